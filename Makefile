@@ -1,0 +1,47 @@
+# ZEV: two commands for everything.
+#   make run   installs what is missing, builds, starts ZEV
+#   make test  installs what is missing, builds, runs every test (offscreen)
+# Further targets: make build, make bench, make deps, make clean.
+
+BUILD_DIR ?= build
+BUILD_TYPE ?= Release
+
+# Debian packages that building, testing and running need. Checked one by one
+# with dpkg, so a second run installs nothing.
+DEPS := g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
+        qt6-base-dev libx11-dev fonts-dejavu-core xdg-utils
+
+SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+.PHONY: deps configure build run test bench clean
+
+deps:
+	@missing=""; for p in $(DEPS); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  $(SUDO) apt-get update -qq && \
+	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
+	fi
+
+$(BUILD_DIR)/build.ninja: | deps
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+
+configure: deps $(BUILD_DIR)/build.ninja
+
+build: configure
+	cmake --build $(BUILD_DIR)
+
+run: build
+	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
+	  echo "No display found: set DISPLAY (or run under xvfb-run) to see ZEV's windows."; fi
+	$(BUILD_DIR)/zev
+
+test: build
+	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$$(mktemp -d) \
+	  ctest --output-on-failure --timeout 300
+
+bench: build
+	@for b in $(BUILD_DIR)/bench/zev_bench_*; do echo "== $$b"; $$b; done
+
+clean:
+	rm -rf $(BUILD_DIR)

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "IndexWindowModel.h"
+#include "report/InMemoryResultDocument.h"
+
+#include <QHash>
+#include <QStringList>
+#include <array>
+#include <vector>
+
+namespace zev {
+
+/// The Index window held in memory, with the window's initial texts: for
+/// tests, benchmarks and the command-line tool. It records every message box
+/// (answering each with OK, or Yes for a question) and the last focus move.
+class InMemoryIndexWindowModel : public IndexWindowModel {
+public:
+    explicit InMemoryIndexWindowModel(const QLocale &locale = QLocale::c());
+
+    QString text(const QString &name, int index = kNoIndex) const override;
+    void setText(const QString &name, int index, const QString &text) override;
+    using IndexWindowModel::setText;
+    QString cell(MatrixGridId grid, int row, int column) const override;
+    void setCell(MatrixGridId grid, int row, int column, const QString &text) override;
+    bool isChecked(int index) const override;
+    QString decimalPlacesText() const override { return m_decimalPlaces; }
+    MessageAnswer showMessage(const Message &message) override;
+    void setFocus(const QString &name, int index = kNoIndex) override;
+    QLocale locale() const override { return m_locale; }
+    QDateTime currentDateTime() const override;
+    ResultDocument &firstResultDocument() override { return m_documents.firstResultDocument(); }
+
+    // Set-up for tests and tools.
+    void setChecked(int index, bool checked);
+    void setDecimalPlacesText(const QString &text) { m_decimalPlaces = text; }
+    void setCurrentDateTime(const QDateTime &when) { m_now = when; }
+    /// Fills txtTotal, both grids, the weights and the intensity from numbers
+    /// written in the general text form.
+    void loadData(const std::vector<std::vector<double>> &P, const std::vector<std::vector<double>> &G,
+                  const std::vector<double> &weights, double intensity);
+    /// Writes texts into box 1 upward of a row and empties the rest.
+    void setRow(const QString &name, const QStringList &texts);
+
+    // What happened.
+    const std::vector<Message> &messages() const { return m_messages; }
+    void clearMessages() { m_messages.clear(); }
+    QString focusName() const { return m_focusName; }
+    int focusIndex() const { return m_focusIndex; }
+    InMemoryResultDocumentSource &documents() { return m_documents; }
+
+private:
+    struct Row {
+        int first = kNoIndex;
+        int last = kNoIndex;
+        std::vector<QString> texts;
+    };
+    QString &box(const QString &name, int index);
+    const QString &box(const QString &name, int index) const;
+    QString &gridCell(MatrixGridId grid, int row, int column);
+
+    QLocale m_locale;
+    QHash<QString, Row> m_rows;
+    std::array<std::array<QString, 11>, 11> m_grids[2];
+    std::array<bool, 4> m_checked = {false, false, false, true};
+    QString m_decimalPlaces = QStringLiteral("4");
+    QDateTime m_now;
+    std::vector<Message> m_messages;
+    QString m_focusName;
+    int m_focusIndex = kNoIndex;
+    InMemoryResultDocumentSource m_documents;
+};
+
+} // namespace zev

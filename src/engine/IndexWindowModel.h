@@ -1,0 +1,55 @@
+#pragma once
+
+#include "IndexWindowBoxes.h"
+#include "Message.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+
+namespace zev {
+
+class ResultDocument;
+
+/// The two variance-covariance grids of the Index window's Data tab.
+enum class MatrixGridId { P, G };
+
+/// What the index engine and the report writer see of the Index window: box
+/// texts by control name (and index, for numbered rows of boxes), the cells of
+/// grdP and grdG, the report options, message boxes, focus and the first
+/// result document. The real window and InMemoryIndexWindowModel implement it.
+///
+/// A box index outside its row, or a grid cell outside rows and columns
+/// 0..10, raises ZevError(SubscriptOutOfRange), as reading trait −1 must.
+/// An unknown control name is a programming error (std::logic_error).
+class IndexWindowModel {
+public:
+    virtual ~IndexWindowModel() = default;
+
+    virtual QString text(const QString &name, int index = kNoIndex) const = 0;
+    virtual void setText(const QString &name, int index, const QString &text) = 0;
+    void setText(const QString &name, const QString &text) { setText(name, kNoIndex, text); }
+
+    /// Cell (row, column) of a grid; row 0 and column 0 are headings.
+    virtual QString cell(MatrixGridId grid, int row, int column) const = 0;
+    virtual void setCell(MatrixGridId grid, int row, int column, const QString &text) = 0;
+
+    /// Whether chkResult(index), index 0..3, is ticked.
+    virtual bool isChecked(int index) const = 0;
+    /// The text of the chosen entry of cboDecimal ("1" to "10").
+    virtual QString decimalPlacesText() const = 0;
+
+    /// Shows a message box and waits for the answer.
+    virtual MessageAnswer showMessage(const Message &message) = 0;
+    /// Moves the focus to a box.
+    virtual void setFocus(const QString &name, int index = kNoIndex) = 0;
+
+    /// The locale in which box texts are read and written.
+    virtual QLocale locale() const = 0;
+    /// The date and time stamped on a report.
+    virtual QDateTime currentDateTime() const = 0;
+    /// The document that receives the reports (opened anew when closed).
+    virtual ResultDocument &firstResultDocument() = 0;
+};
+
+} // namespace zev

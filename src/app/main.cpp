@@ -1,9 +1,14 @@
+// zev: the desktop program. ZevApplication does the wiring: splash first,
+// then the main window with its first result document.
+
+#include "ui/shell/ZevApplication.h"
+
 #include <QApplication>
-#include <QMessageBox>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QMessageBox::information(nullptr, QStringLiteral("ZEV"), QStringLiteral("ZEV is being built."));
-    return 0;
+    zev::ZevApplication zev;
+    zev.start();
+    return app.exec();
 }

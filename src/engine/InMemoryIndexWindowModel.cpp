@@ -17,7 +17,7 @@ InMemoryIndexWindowModel::InMemoryIndexWindowModel(const QLocale &locale) : m_lo
         const int filled = boxRow.initialCount < 0 ? size : boxRow.initialCount;
         for (int k = 0; k < size; ++k)
             row.texts.push_back(k < filled ? boxRow.initialText : QString());
-        m_rows.insert(boxRow.name, row);
+        m_rows.emplace(boxRow.name, row);
     }
     for (auto &grid : m_grids) {
         for (int k = 1; k <= 10; ++k) {
@@ -29,10 +29,10 @@ InMemoryIndexWindowModel::InMemoryIndexWindowModel(const QLocale &locale) : m_lo
 
 const QString &InMemoryIndexWindowModel::box(const QString &name, int index) const
 {
-    const auto it = m_rows.constFind(name);
-    if (it == m_rows.constEnd())
+    const auto it = m_rows.find(name);
+    if (it == m_rows.end())
         throw std::logic_error("unknown Index window box: " + name.toStdString());
-    const Row &row = *it;
+    const Row &row = it->second;
     if (row.first == kNoIndex) {
         if (index != kNoIndex)
             throw ZevError(ErrorKind::SubscriptOutOfRange);
@@ -127,7 +127,8 @@ void InMemoryIndexWindowModel::loadData(const std::vector<std::vector<double>> &
 
 void InMemoryIndexWindowModel::setRow(const QString &name, const QStringList &texts)
 {
-    const Row &row = m_rows.value(name);
+    const auto it = m_rows.find(name);
+    const Row row = it == m_rows.end() ? Row() : it->second;
     if (row.first == kNoIndex)
         throw std::logic_error("not a row of boxes: " + name.toStdString());
     for (int k = row.first; k <= row.last; ++k) {

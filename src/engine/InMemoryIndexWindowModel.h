@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QStringList>
 #include <array>
+#include <unordered_map>
 #include <vector>
 
 namespace zev {
@@ -59,7 +60,18 @@ private:
     QString &gridCell(MatrixGridId grid, int row, int column);
 
     QLocale m_locale;
-    QHash<QString, Row> m_rows;
+    // Box names are short and looked up hundreds of times per construction;
+    // FNV-1a over the UTF-16 units is several times cheaper than qHash here.
+    struct BoxNameHash {
+        size_t operator()(const QString &name) const noexcept
+        {
+            size_t hash = 14695981039346656037ull;
+            for (const QChar c : name)
+                hash = (hash ^ c.unicode()) * 1099511628211ull;
+            return hash;
+        }
+    };
+    std::unordered_map<QString, Row, BoxNameHash> m_rows;
     std::array<std::array<QString, 11>, 11> m_grids[2];
     std::array<bool, 4> m_checked = {false, false, false, true};
     QString m_decimalPlaces = QStringLiteral("4");

@@ -2,6 +2,8 @@
 
 #include "matrix/ZevError.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace zev {
@@ -9,6 +11,83 @@ namespace zev {
 NumberText::NumberText(const QLocale &locale) : m_locale(locale)
 {
     m_locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QString point = m_locale.decimalPoint();
+    if (point.size() == 1 && m_locale.zeroDigit() == QLatin1String("0")
+        && m_locale.negativeSign() == QLatin1String("-") && m_locale.positiveSign() == QLatin1String("+")
+        && m_locale.exponential().compare(QLatin1String("e"), Qt::CaseInsensitive) == 0)
+        m_plainDecimalPoint = point.front();
+}
+
+// Most box texts are plain decimals such as "12.5", "-3" or "1.5E-07".
+// They are read here without the locale's general parser, which is many
+// times slower and dominates an index construction; both round correctly,
+// so the double is the same. Anything else (other signs, grouping, other
+// digits, a lower-case exponent) is left to QLocale.
+bool NumberText::parsePlainDecimal(const QString &text, double &value) const
+{
+    constexpr qsizetype kMaxLength = 64;
+    if (m_plainDecimalPoint.isNull() || text.size() > kMaxLength)
+        return false;
+    char ascii[kMaxLength];
+    qsizetype length = 0;
+    int part = 0; // 0 whole digits, 1 fraction digits, 2 exponent digits
+    int digits[3] = {0, 0, 0};
+    bool signAllowed = true; // at the start of the number or of its exponent
+    for (const QChar c : text) {
+        const bool sign = c == QLatin1Char('-') || (c == QLatin1Char('+') && part == 2);
+        if (sign && !signAllowed)
+            return false;
+        signAllowed = false;
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            ascii[length++] = static_cast<char>(c.unicode());
+            ++digits[part];
+        } else if (c == QLatin1Char('-')) {
+            ascii[length++] = '-';
+        } else if (c == QLatin1Char('+') && part == 2) {
+            continue; // from_chars takes no plus sign
+        } else if (c == m_plainDecimalPoint && part == 0 && digits[0] > 0) {
+            ascii[length++] = '.';
+            part = 1;
+        } else if (c == QLatin1Char('E') && part < 2 && digits[0] > 0 && (part == 0 || digits[1] > 0)) {
+            ascii[length++] = 'e';
+            part = 2;
+            signAllowed = true;
+        } else {
+            return false;
+        }
+    }
+    if (digits[0] == 0 || digits[part] == 0)
+        return false;
+    const auto result = std::from_chars(ascii, ascii + length, value);
+    return result.ec == std::errc() && result.ptr == ascii + length;
+}
+
+// Between 1E-4 and 1E+15 the general form has no exponent: digits, a minus
+// sign and the decimal separator. Those are written here with to_chars,
+// which rounds to 15 digits like the locale's writer does, except that it
+// settles an exact half to even where the locale's writer rounds it away
+// from zero; such values (the 17-digit form ends in "50") and everything
+// outside the range are left to QLocale.
+bool NumberText::writePlainDecimal(double value, QString &text) const
+{
+    const double magnitude = std::fabs(value);
+    if (m_plainDecimalPoint.isNull() || magnitude < 1e-4 || magnitude >= 1e15)
+        return false;
+    char digits[32];
+    const auto exact = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::scientific, 16);
+    const char *mantissaEnd = std::find(digits, exact.ptr, 'e');
+    if (mantissaEnd - digits >= 2 && mantissaEnd[-2] == '5' && mantissaEnd[-1] == '0')
+        return false;
+    char ascii[32];
+    const auto written = std::to_chars(ascii, ascii + sizeof ascii, value, std::chars_format::general, 15);
+    if (written.ec != std::errc() || std::find(ascii, written.ptr, 'e') != written.ptr)
+        return false;
+    QChar units[sizeof ascii];
+    const qsizetype length = written.ptr - ascii;
+    for (qsizetype k = 0; k < length; ++k)
+        units[k] = ascii[k] == '.' ? m_plainDecimalPoint : QChar(QLatin1Char(ascii[k]));
+    text = QString(units, length);
+    return true;
 }
 
 bool NumberText::parse(const QString &text, double &value) const
@@ -17,6 +96,8 @@ bool NumberText::parse(const QString &text, double &value) const
     value = 0.0;
     if (trimmed.isEmpty())
         return false;
+    if (parsePlainDecimal(trimmed, value))
+        return true;
     bool ok = false;
     value = m_locale.toDouble(trimmed, &ok);
     return ok;
@@ -55,6 +136,9 @@ QString NumberText::toText(double value) const
         throw ZevError(ErrorKind::Overflow);
     if (value == 0.0)
         return QStringLiteral("0");
+    QString text;
+    if (writePlainDecimal(value, text))
+        return text;
     // 'G' with 15 digits: at most 15 significant digits, trailing zeros
     // dropped, exponent form below 1E-4 and from 1E+15 in magnitude.
     return m_locale.toString(value, 'G', 15);

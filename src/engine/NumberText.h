@@ -38,8 +38,11 @@ public:
 
 private:
     bool parse(const QString &text, double &value) const;
+    bool parsePlainDecimal(const QString &text, double &value) const;
+    bool writePlainDecimal(double value, QString &text) const;
 
     QLocale m_locale;
+    QChar m_plainDecimalPoint; ///< null when the locale writes numbers with other than ASCII digits, signs and "E"
 };
 
 } // namespace zev

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "IndexKind.h"
+
+#include <vector>
+
+namespace zev {
+
+/// The results of one construction, as written into its result frame.
+/// Vectors are in list order: b and Cost follow the criterion, Rsp and
+/// Contrb the objective, CorrRsp the correlated-response traits.
+struct IndexResult {
+    IndexKind kind = IndexKind::General;
+    std::vector<double> b;      ///< index coefficients
+    double VI = 0.0;            ///< variance of the index
+    double SI = 0.0;            ///< its standard deviation
+    double VH = 0.0;            ///< variance of the aggregate genotype
+    double SH = 0.0;            ///< its standard deviation
+    double CovIH = 0.0;         ///< covariance of index and aggregate genotype
+    double rIH = 0.0;           ///< accuracy
+    double DH = 0.0;            ///< overall response in the aggregate genotype
+    std::vector<double> Rsp;     ///< response of each objective trait
+    std::vector<double> CorrRsp; ///< correlated response of each further trait
+    std::vector<double> Cost;    ///< share of the response lost without each criterion trait
+    std::vector<double> Contrb;  ///< contribution of each objective trait
+    std::vector<double> multipliers; ///< Lagrange multipliers of the restricted kinds
+};
+
+} // namespace zev

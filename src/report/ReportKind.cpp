@@ -1,0 +1,40 @@
+#include "ReportKind.h"
+
+#include <array>
+#include <stdexcept>
+
+namespace zev {
+
+const ReportKind &ReportKind::of(int IndexId)
+{
+    static const std::array<ReportKind, 4> kinds = {{
+        {IndexKind::General, QStringLiteral("GENERAL SELECTION INDEX"),
+         QStringLiteral("Construction of General Selection Index completed"), QString()},
+        {IndexKind::CompletelyRestricted, QStringLiteral("RESTRICTED SELECTION INDEX"),
+         QStringLiteral("Construction of Restricted Selection Index completed"), QStringLiteral("R")},
+        {IndexKind::PartiallyRestricted, QStringLiteral("PARTIALLY RESTRICTED SELECTION INDEX"),
+         QStringLiteral("Construction of Partially Restricted Selection Index completed"), QStringLiteral("P")},
+        {IndexKind::DesiredGain, QStringLiteral("SELECTION INDEX WITH DESIRED GENETIC GAIN"),
+         QStringLiteral("Construction of Selection Index with Desired Genetic Gain completed"), QStringLiteral("D")},
+    }};
+    if (IndexId < 1 || IndexId > static_cast<int>(kinds.size()))
+        throw std::invalid_argument("no report for index kind " + std::to_string(IndexId));
+    return kinds[static_cast<size_t>(IndexId - 1)];
+}
+
+QString ReportKind::resultBox(const char *quantity) const
+{
+    return QStringLiteral("txt") + boxPrefix + QLatin1String(quantity);
+}
+
+Message ReportKind::completionMessage() const
+{
+    Message message;
+    message.title = QStringLiteral("Selection Index");
+    message.text = completionLine + kCrLf + kCrLf + QStringLiteral("Check Result window to view the result");
+    message.icon = MessageIcon::Information;
+    message.buttons = MessageButtons::Ok;
+    return message;
+}
+
+} // namespace zev

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "MatrixGrid.h"
+#include "MatrixGridItemModel.h"
+
+#include <QTableView>
+
+namespace zev {
+
+/// The widget of one Data-window grid, bound to a MatrixGrid: a fixed heading
+/// row and column from the grid's format text ("*" in the corner), the
+/// current cell in bold on yellow, and a selected block that the mouse (drag,
+/// Shift+click) and Shift+arrow keys extend. Typing goes to the grid's editing
+/// rules (MatrixGrid::keyPress and keyDown), not to an item editor; arrow,
+/// Home, End and page keys move the current cell. Tab leaves the grid.
+class MatrixGridView : public QTableView {
+    Q_OBJECT
+
+public:
+    /// The grid must outlive the view.
+    explicit MatrixGridView(MatrixGrid &grid, QWidget *parent = nullptr);
+
+    MatrixGrid &grid() const { return m_grid; }
+
+    /// Sets the width of the heading column in pixels (never narrower than
+    /// its headings need).
+    void setHeadingColumnWidth(int pixels);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool moveByKey(QKeyEvent *event);
+    QModelIndex cellIndexAt(const QPoint &position, bool clampToViewport) const;
+    void showCurrentCell();
+    void showSelection();
+    void applyColumnWidths();
+    void paintCorner(QWidget *corner);
+
+    MatrixGrid &m_grid;
+    MatrixGridItemModel *m_items; // child of the view
+    bool m_dragging = false;
+};
+
+} // namespace zev

@@ -1,0 +1,447 @@
+#include "frmDataGrd.h"
+
+#include "datafile/MatrixDataFile.h"
+#include "engine/IndexWindowModel.h"
+#include "engine/NumberText.h"
+#include "matrix/ZevError.h"
+#include "report/ResultDocument.h"
+#include "ui/shell/WindowUtilities.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <exception>
+
+namespace zev {
+
+namespace {
+
+// Window and control sizes in twips (1/1440 inch).
+constexpr int kWindowWidth = 8250;
+constexpr int kWindowHeight = 8460;
+constexpr int kLabelWidth = 4455;
+constexpr int kBoxWidth = 1335;
+constexpr int kWeightBoxWidth = 735;
+constexpr int kButtonWidth = 1455;
+constexpr int kButtonHeight = 375;
+constexpr int kHeadingColumnWidth = 300;
+
+const QString kNumericTotal = QStringLiteral("Enter total number of traits in numeric form");
+const QString kIntensityEnter = QStringLiteral("Click INFO tab and enter required information for construction of Index");
+const QString kAskLoad = QStringLiteral("Do you want to load the data before closing this window?");
+const QString kEnterTotal = QStringLiteral("Please enter total number of traits.");
+const QString kLoadError = QStringLiteral("Error in Data entered! Please check your data.");
+const QString kSaveError = QStringLiteral("Unknown error has occured while opening file ");
+
+QString loadedNote(const QString &total)
+{
+    return QStringLiteral("Data on ") + total + QStringLiteral(" traits are loaded successfully");
+}
+
+bool isEnterKey(const QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent *>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+QLabel *makeLabel(const QString &name, const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+QLineEdit *makeBox(const QString &name, const QString &accessibleName, QWidget *parent)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setAccessibleName(accessibleName);
+    return box;
+}
+
+} // namespace
+
+frmDataGrd::frmDataGrd(DialogService &dialogs, ResultDocumentSource &documents,
+                       std::function<IndexWindowModel &()> indexWindow, QWidget *parent)
+    : QDialog(parent), m_dialogs(dialogs), m_documents(documents), m_indexWindow(std::move(indexWindow))
+{
+    setObjectName(QStringLiteral("frmDataGrd"));
+    setWindowTitle(QStringLiteral("Data Window"));
+    createControls();
+    createMenus();
+    setTabOrderChain();
+    connect(m_txtTotal, &QLineEdit::textChanged, this, &frmDataGrd::txtTotal_Change);
+    placeWindow();
+    RemoveCloseCommand(this);
+}
+
+frmDataGrd::~frmDataGrd()
+{
+    // The views draw the grids, which are members: let them go first.
+    delete m_grdP;
+    delete m_grdG;
+}
+
+int frmDataGrd::twipsToPixelsX(int twips) const
+{
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    return qRound(twips * screen->logicalDotsPerInchX() / 1440.0);
+}
+
+int frmDataGrd::twipsToPixelsY(int twips) const
+{
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    return qRound(twips * screen->logicalDotsPerInchY() / 1440.0);
+}
+
+void frmDataGrd::createControls()
+{
+    auto *layout = new QVBoxLayout(this);
+
+    auto *totalRow = new QHBoxLayout;
+    QLabel *label3 = makeLabel(QStringLiteral("Label3"), QStringLiteral("Total Number of Traits"), this);
+    label3->setMinimumWidth(twipsToPixelsX(kLabelWidth));
+    m_txtTotal = makeBox(QStringLiteral("txtTotal"), label3->text(), this);
+    m_txtTotal->setFixedWidth(twipsToPixelsX(kBoxWidth));
+    totalRow->addWidget(label3);
+    totalRow->addWidget(m_txtTotal);
+    totalRow->addStretch();
+    layout->addLayout(totalRow);
+
+    const int headingWidth = twipsToPixelsX(kHeadingColumnWidth);
+    layout->addWidget(makeLabel(QStringLiteral("Label2"), QStringLiteral("Phenotypic Variance-Covariance Matrix"), this));
+    m_grdP = new MatrixGridView(m_gridP, this);
+    m_grdP->setObjectName(QStringLiteral("grdP"));
+    m_grdP->setAccessibleName(QStringLiteral("Phenotypic Variance-Covariance Matrix"));
+    m_grdP->setHeadingColumnWidth(headingWidth);
+    layout->addWidget(m_grdP, 1);
+
+    layout->addWidget(makeLabel(QStringLiteral("Label4"), QStringLiteral("Genetic Variance-Covariance Matrix"), this));
+    m_grdG = new MatrixGridView(m_gridG, this);
+    m_grdG->setObjectName(QStringLiteral("grdG"));
+    m_grdG->setAccessibleName(QStringLiteral("Genetic Variance-Covariance Matrix"));
+    m_grdG->setHeadingColumnWidth(headingWidth);
+    layout->addWidget(m_grdG, 1);
+
+    layout->addWidget(makeLabel(QStringLiteral("Label5"), QStringLiteral("Economic Weights"), this));
+    // The weight boxes stand side by side without gaps, as one row.
+    auto *weights = new QGridLayout;
+    weights->setHorizontalSpacing(0);
+    weights->setVerticalSpacing(0);
+    for (int k = 1; k <= 10; ++k) {
+        QLabel *number = makeLabel(QStringLiteral("Label7"), QString::number(k), this);
+        number->setProperty("index", k);
+        QLineEdit *box = makeBox(QStringLiteral("txtEcon"), QStringLiteral("Economic weight %1").arg(k), this);
+        box->setProperty("index", k);
+        box->setFixedWidth(twipsToPixelsX(kWeightBoxWidth));
+        box->installEventFilter(this);
+        m_txtEcon[static_cast<size_t>(k - 1)] = box;
+        weights->addWidget(number, 0, k - 1);
+        weights->addWidget(box, 1, k - 1);
+    }
+    weights->setColumnStretch(10, 1);
+    layout->addLayout(weights);
+
+    auto *intensityRow = new QHBoxLayout;
+    QLabel *label6 = makeLabel(QStringLiteral("Label6"), QStringLiteral("Intensity of Selection"), this);
+    label6->setMinimumWidth(twipsToPixelsX(kLabelWidth));
+    m_txtIntensity = makeBox(QStringLiteral("txtIntensity"), label6->text(), this);
+    m_txtIntensity->setFixedWidth(twipsToPixelsX(kBoxWidth));
+    m_txtIntensity->setText(QStringLiteral("1.40"));
+    m_txtIntensity->installEventFilter(this);
+    intensityRow->addWidget(label6);
+    intensityRow->addWidget(m_txtIntensity);
+    intensityRow->addStretch();
+    layout->addLayout(intensityRow);
+
+    // Load Data in the middle, Close at the right edge under the grids.
+    auto *buttons = new QGridLayout;
+    m_cmdLoad = new QPushButton(QStringLiteral("Load Data"), this);
+    m_cmdLoad->setObjectName(QStringLiteral("cmdLoad"));
+    m_cmdClose = new QPushButton(QStringLiteral("Close"), this);
+    m_cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    for (QPushButton *button : {m_cmdLoad, m_cmdClose}) {
+        // No default button: Enter in the boxes has its own meaning.
+        button->setAutoDefault(false);
+        button->setMinimumSize(twipsToPixelsX(kButtonWidth), twipsToPixelsY(kButtonHeight));
+        button->installEventFilter(this);
+    }
+    buttons->addWidget(m_cmdLoad, 0, 1, Qt::AlignHCenter);
+    buttons->addWidget(m_cmdClose, 0, 2, Qt::AlignRight);
+    for (int column = 0; column < 3; ++column)
+        buttons->setColumnStretch(column, 1);
+    layout->addLayout(buttons);
+
+    connect(m_cmdLoad, &QPushButton::clicked, this, &frmDataGrd::cmdLoad_Click);
+    connect(m_cmdClose, &QPushButton::clicked, this, &frmDataGrd::cmdClose_Click);
+}
+
+void frmDataGrd::createMenus()
+{
+    using Handler = void (frmDataGrd::*)();
+    struct Command {
+        const char *name; // the item's name; its P and G entries add "P" and "G"
+        const char *text;
+        Handler p;
+        Handler g;
+    };
+    auto addCommands = [this](QMenu *menu, std::initializer_list<Command> commands) {
+        for (const Command &command : commands) {
+            if (!command.name) {
+                menu->addSeparator();
+                continue;
+            }
+            QMenu *sub = menu->addMenu(QString::fromLatin1(command.text));
+            sub->setObjectName(QString::fromLatin1(command.name));
+            const QString name = QString::fromLatin1(command.name);
+            QAction *p = sub->addAction(QStringLiteral("&P Matrix"));
+            p->setObjectName(name + QLatin1Char('P'));
+            connect(p, &QAction::triggered, this, command.p);
+            QAction *g = sub->addAction(QStringLiteral("&G Matrix"));
+            g->setObjectName(name + QLatin1Char('G'));
+            connect(g, &QAction::triggered, this, command.g);
+        }
+    };
+    const Command separator{nullptr, nullptr, nullptr, nullptr};
+
+    auto *bar = new QMenuBar(this);
+    bar->setObjectName(QStringLiteral("menuBar"));
+    layout()->setMenuBar(bar);
+
+    QMenu *file = bar->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    addCommands(file, {{"mnuFileNew", "&New", &frmDataGrd::mnuFileNewP_Click, &frmDataGrd::mnuFileNewG_Click},
+                       {"mnuFileOpen", "Open", &frmDataGrd::mnuFileOpenP_Click, &frmDataGrd::mnuFileOpenG_Click},
+                       separator,
+                       {"mnuFileSave", "Save", &frmDataGrd::mnuFileSaveP_Click, &frmDataGrd::mnuFileSaveG_Click},
+                       separator});
+    QAction *close = file->addAction(QStringLiteral("&Close"));
+    close->setObjectName(QStringLiteral("mnuFileClose"));
+    connect(close, &QAction::triggered, this, &frmDataGrd::mnuFileClose_Click);
+
+    QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
+    edit->setObjectName(QStringLiteral("mnuEdit"));
+    addCommands(edit,
+                {{"mnuEditCut", "C&ut", &frmDataGrd::mnuEditCutP_Click, &frmDataGrd::mnuEditCutG_Click},
+                 {"mnuEditCopy", "&Copy", &frmDataGrd::mnuEditCopyP_Click, &frmDataGrd::mnuEditCopyG_Click},
+                 {"mnuEditPaste", "&Paste in", &frmDataGrd::mnuEditPasteP_Click, &frmDataGrd::mnuEditPasteG_Click},
+                 {"mnuEditPasteXl", "Paste &Excel Data in", &frmDataGrd::mnuEditPasteXlP_Click,
+                  &frmDataGrd::mnuEditPasteXlG_Click},
+                 {"mnuEditClear", "Clea&r", &frmDataGrd::mnuEditClearP_Click, &frmDataGrd::mnuEditClearG_Click},
+                 separator,
+                 {"mnuEditSelect", "&Select", &frmDataGrd::mnuEditSelectP_Click, &frmDataGrd::mnuEditSelectG_Click}});
+}
+
+void frmDataGrd::setTabOrderChain()
+{
+    QList<QWidget *> chain = {m_txtTotal, m_grdP, m_grdG};
+    for (QLineEdit *box : m_txtEcon)
+        chain.append(box);
+    chain << m_txtIntensity << m_cmdLoad << m_cmdClose;
+    for (qsizetype k = 1; k < chain.size(); ++k)
+        setTabOrder(chain.at(k - 1), chain.at(k));
+    m_txtTotal->setFocus();
+}
+
+void frmDataGrd::placeWindow()
+{
+    resize(twipsToPixelsX(kWindowWidth), twipsToPixelsY(kWindowHeight));
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+}
+
+QLineEdit *frmDataGrd::txtEcon(int index) const
+{
+    if (index < 1 || index > static_cast<int>(m_txtEcon.size()))
+        throw ZevError(ErrorKind::SubscriptOutOfRange);
+    return m_txtEcon[static_cast<size_t>(index - 1)];
+}
+
+bool frmDataGrd::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *box = qobject_cast<QLineEdit *>(watched);
+    const bool weightBox = box && std::find(m_txtEcon.begin(), m_txtEcon.end(), box) != m_txtEcon.end();
+    if (weightBox && event->type() == QEvent::FocusIn) {
+        // Queued, so a mouse click that gave the focus cannot undo it.
+        QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
+    } else if (weightBox && isEnterKey(event)) {
+        focusNextChild();
+        return true;
+    } else if (box == m_txtIntensity && isEnterKey(event)) {
+        showMessage(kIntensityEnter);
+        return true;
+    } else if (auto *button = qobject_cast<QPushButton *>(watched); button && isEnterKey(event)) {
+        button->click(); // Enter presses the focused button, as Space does
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+MessageAnswer frmDataGrd::showMessage(const QString &text, MessageIcon icon, MessageButtons buttons)
+{
+    return m_dialogs.message(this, Message{kAppTitle, text, icon, buttons});
+}
+
+bool frmDataGrd::totalIsNumeric() const
+{
+    return NumberText().isNumeric(m_txtTotal->text());
+}
+
+void frmDataGrd::txtTotal_Change()
+{
+    if (!totalIsNumeric())
+        showMessage(kNumericTotal);
+}
+
+void frmDataGrd::cmdLoad_Click()
+{
+    if (!totalIsNumeric()) {
+        showMessage(kEnterTotal);
+        m_txtTotal->setFocus();
+        return;
+    }
+    const QString total = m_txtTotal->text();
+    try {
+        const int traitCount = NumberText().toWhole(total); // beyond 16 bits: Overflow
+        // The Index window's grids hold ten traits. Refusing a larger total
+        // before anything is copied leaves its data set as it was.
+        if (traitCount > MatrixGrid::kSize)
+            throw ZevError(ErrorKind::SubscriptOutOfRange);
+        IndexWindowModel &index = m_indexWindow();
+        index.setText(QStringLiteral("txtTotal"), total);
+        copyDataSet(index, traitCount);
+        m_documents.firstResultDocument().appendText(kCrLf + kCrLf + loadedNote(total));
+    } catch (const std::exception &) {
+        showMessage(kLoadError);
+        return;
+    }
+    showMessage(loadedNote(total));
+    hide();
+}
+
+void frmDataGrd::copyDataSet(IndexWindowModel &index, int traitCount) const
+{
+    // With no traits (or a negative count) the loops copy nothing.
+    for (int row = 1; row <= traitCount; ++row) {
+        for (int column = 1; column <= traitCount; ++column)
+            index.setCell(MatrixGridId::P, row, column, m_gridP.cell(row, column));
+    }
+    for (int row = 1; row <= traitCount; ++row) {
+        for (int column = 1; column <= traitCount; ++column)
+            index.setCell(MatrixGridId::G, row, column, m_gridG.cell(row, column));
+    }
+    for (int k = 1; k <= traitCount; ++k)
+        index.setText(QStringLiteral("txtEcon"), k, txtEcon(k)->text());
+    index.setText(QStringLiteral("txtIntensity"), m_txtIntensity->text());
+}
+
+void frmDataGrd::cmdClose_Click()
+{
+    if (showMessage(kAskLoad, MessageIcon::Information, MessageButtons::YesNo) == MessageAnswer::Yes) {
+        if (!totalIsNumeric()) {
+            showMessage(kEnterTotal);
+            m_txtTotal->setFocus();
+            return;
+        }
+        cmdLoad_Click();
+    }
+    hide();
+}
+
+void frmDataGrd::newMatrix(MatrixGrid &grid)
+{
+    grid.clearAll();
+}
+
+void frmDataGrd::rememberFileDialogPath(const QString &path)
+{
+    const QFileInfo info(path);
+    m_fileDialog.directory = info.absolutePath();
+    m_fileDialog.fileName = info.fileName();
+}
+
+void frmDataGrd::saveMatrix(MatrixGrid &grid)
+{
+    const int row = grid.currentRow();
+    const int column = grid.currentColumn();
+    // A name typed without an extension gets ".zev", so Open lists it.
+    m_fileDialog.filters = QStringList{QStringLiteral("ZEV File (*.zev)"), QStringLiteral("All Files (*)")};
+    m_fileDialog.selectedFilter.clear();
+    m_fileDialog.defaultSuffix = QStringLiteral("zev");
+    const QString path = m_dialogs.saveFileName(this, m_fileDialog);
+    if (path.isEmpty())
+        return;
+    rememberFileDialogPath(path);
+    grid.selectAll();
+    if (!WriteMatrixFile(path, grid.clipText())) {
+        // The old file, if any, is still whole; the data area stays selected.
+        showMessage(kSaveError + path, MessageIcon::None);
+        return;
+    }
+    grid.setCurrentCell(row, column);
+}
+
+void frmDataGrd::openMatrix(MatrixGrid &grid)
+{
+    grid.selectAll();
+    m_fileDialog.filters = QStringList{QStringLiteral("ZEV Files (*.zev)"), QStringLiteral("All Files (*)")};
+    m_fileDialog.selectedFilter.clear();
+    if (m_fileDialog.directory.isEmpty())
+        m_fileDialog.directory = QCoreApplication::applicationDirPath();
+    const QString path = m_dialogs.openFileName(this, m_fileDialog);
+    if (path.isEmpty())
+        return;
+    rememberFileDialogPath(path);
+    const std::optional<QString> item = ReadMatrixFile(path);
+    if (!item)
+        return; // unreadable or empty: nothing changes, no message
+    grid.selectAll();
+    grid.setClipText(*item);
+    grid.setCurrentCell(1, 1);
+}
+
+void frmDataGrd::copyBlock(MatrixGrid &grid)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(grid.clipText());
+}
+
+void frmDataGrd::cutBlock(MatrixGrid &grid)
+{
+    copyBlock(grid);
+    grid.clearSelection();
+}
+
+void frmDataGrd::pasteBlock(MatrixGrid &grid)
+{
+    grid.setClipText(QGuiApplication::clipboard()->text());
+}
+
+void frmDataGrd::pasteSpreadsheet(MatrixGrid &grid)
+{
+    // Spreadsheet rows end in CR LF (or LF); clip text reading takes either
+    // as a row end, so every cell arrives exactly as the spreadsheet held it.
+    grid.selectAll();
+    grid.setClipText(QGuiApplication::clipboard()->text());
+}
+
+} // namespace zev

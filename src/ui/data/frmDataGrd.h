@@ -1,0 +1,122 @@
+#pragma once
+
+#include "MatrixGrid.h"
+#include "MatrixGridView.h"
+#include "ui/shell/DialogService.h"
+
+#include <QDialog>
+#include <array>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace zev {
+
+class IndexWindowModel;
+class ResultDocumentSource;
+
+/// The Data window ("Data Window"): the P and G grids, the economic weights,
+/// the total number of traits and the selection intensity, all held as texts.
+/// Its menus open and save matrix data files and exchange grid blocks with the
+/// clipboard; Load Data copies the data set into the Index window and notes it
+/// in the first result document. The main window creates it once and shows it
+/// modally; Close hides it, so every entry survives until the program ends.
+///
+/// Messages and file dialogs go through the DialogService. The services and
+/// the Index window (reached through indexWindow(), which creates it hidden
+/// when needed) must outlive this window.
+class frmDataGrd : public QDialog {
+    Q_OBJECT
+
+public:
+    frmDataGrd(DialogService &dialogs, ResultDocumentSource &documents,
+               std::function<IndexWindowModel &()> indexWindow, QWidget *parent = nullptr);
+    ~frmDataGrd() override;
+
+    MatrixGrid &gridP() { return m_gridP; }
+    MatrixGrid &gridG() { return m_gridG; }
+    /// Weight box k, 1..10.
+    QLineEdit *txtEcon(int index) const;
+
+    // File menu.
+    void mnuFileNewP_Click() { newMatrix(m_gridP); }
+    void mnuFileNewG_Click() { newMatrix(m_gridG); }
+    void mnuFileOpenP_Click() { openMatrix(m_gridP); }
+    void mnuFileOpenG_Click() { openMatrix(m_gridG); }
+    void mnuFileSaveP_Click() { saveMatrix(m_gridP); }
+    void mnuFileSaveG_Click() { saveMatrix(m_gridG); }
+    void mnuFileClose_Click() { cmdClose_Click(); }
+
+    // Edit menu.
+    void mnuEditCutP_Click() { cutBlock(m_gridP); }
+    void mnuEditCutG_Click() { cutBlock(m_gridG); }
+    void mnuEditCopyP_Click() { copyBlock(m_gridP); }
+    void mnuEditCopyG_Click() { copyBlock(m_gridG); }
+    void mnuEditPasteP_Click() { pasteBlock(m_gridP); }
+    void mnuEditPasteG_Click() { pasteBlock(m_gridG); }
+    void mnuEditPasteXlP_Click() { pasteSpreadsheet(m_gridP); }
+    void mnuEditPasteXlG_Click() { pasteSpreadsheet(m_gridG); }
+    void mnuEditClearP_Click() { m_gridP.clearSelection(); }
+    void mnuEditClearG_Click() { m_gridG.clearSelection(); }
+    void mnuEditSelectP_Click() { m_gridP.selectAll(); }
+    void mnuEditSelectG_Click() { m_gridG.selectAll(); }
+
+    /// Load Data: copies the total, cells 1..n of both grids, weights 1..n and
+    /// the intensity into the Index window as texts, appends the loading note
+    /// to the first result document, reports success and hides this window.
+    /// A total that is not a number: message, focus on the total, window stays.
+    /// A total the grids cannot hold (above 10, or beyond 16 bits) is reported
+    /// before anything is copied, so the Index window keeps its data set.
+    void cmdLoad_Click();
+    /// Close: offers to load the data first, then hides the window (it stays
+    /// open only when the user wants to load and the total is not a number).
+    void cmdClose_Click();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createControls();
+    void createMenus();
+    void setTabOrderChain();
+    void placeWindow();
+    int twipsToPixelsX(int twips) const;
+    int twipsToPixelsY(int twips) const;
+
+    void txtTotal_Change();
+    bool totalIsNumeric() const;
+    MessageAnswer showMessage(const QString &text, MessageIcon icon = MessageIcon::Information,
+                              MessageButtons buttons = MessageButtons::Ok);
+    void copyDataSet(IndexWindowModel &index, int traitCount) const;
+
+    void newMatrix(MatrixGrid &grid);
+    void openMatrix(MatrixGrid &grid);
+    void saveMatrix(MatrixGrid &grid);
+    void cutBlock(MatrixGrid &grid);
+    void copyBlock(MatrixGrid &grid);
+    void pasteBlock(MatrixGrid &grid);
+    void pasteSpreadsheet(MatrixGrid &grid);
+    void rememberFileDialogPath(const QString &path);
+
+    DialogService &m_dialogs;
+    ResultDocumentSource &m_documents;
+    std::function<IndexWindowModel &()> m_indexWindow;
+
+    MatrixGrid m_gridP;
+    MatrixGrid m_gridG;
+    /// The window's one file dialog: folder and file name persist between
+    /// uses; each command sets only its filters and default extension.
+    FileDialogRequest m_fileDialog;
+
+    QLineEdit *m_txtTotal = nullptr;
+    MatrixGridView *m_grdP = nullptr;
+    MatrixGridView *m_grdG = nullptr;
+    std::array<QLineEdit *, 10> m_txtEcon{};
+    QLineEdit *m_txtIntensity = nullptr;
+    QPushButton *m_cmdLoad = nullptr;
+    QPushButton *m_cmdClose = nullptr;
+};
+
+} // namespace zev

@@ -1,0 +1,314 @@
+#include "frmText.h"
+
+#include "datafile/TextFileCodec.h"
+#include "engine/Message.h"
+#include "ui/shell/DialogService.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QStyle>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+namespace zev {
+
+namespace {
+
+const QString kUntitled = QStringLiteral("(untitled)");
+
+// Courier New is what the reports were laid out in; where it is missing the
+// system's fixed-pitch font keeps the report's columns aligned.
+QFont documentFont()
+{
+    const QString courier = QStringLiteral("Courier New");
+    QFont font = QFontDatabase::families().contains(courier) ? QFont(courier)
+                                                             : QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSizeF(9.75);
+    font.setStyleHint(QFont::TypeWriter);
+    return font;
+}
+
+// The editor keeps paragraphs; its raw text separates them with U+2029 (and
+// line breaks typed inside a paragraph with U+2028). Files, reports and the
+// report writer see CR LF instead. The raw text is used because the
+// editor's plain text would turn non-breaking spaces into ordinary ones.
+QString toCrLf(QString raw)
+{
+    raw.replace(QChar::ParagraphSeparator, kCrLf);
+    raw.replace(QChar::LineSeparator, kCrLf);
+    return raw;
+}
+
+} // namespace
+
+frmText::frmText(DialogService &dialogs, QWidget *parent) : QWidget(parent), m_dialogs(dialogs)
+{
+    setWindowTitle(QStringLiteral("Result"));
+
+    m_txtLog = new QPlainTextEdit(this);
+    m_txtLog->setObjectName(QStringLiteral("txtLog"));
+    m_txtLog->setAccessibleName(QStringLiteral("Result text"));
+    m_txtLog->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_txtLog->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_txtLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_txtLog->setFont(documentFont());
+    QPalette palette = m_txtLog->palette();
+    palette.setColor(QPalette::Text, Qt::blue);
+    m_txtLog->setPalette(palette);
+    m_txtLog->viewport()->setMouseTracking(true);
+    m_txtLog->viewport()->installEventFilter(this);
+
+    // The text box always fills the window's client area.
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_txtLog);
+    setFocusProxy(m_txtLog);
+
+    connect(m_txtLog, &QPlainTextEdit::textChanged, this, [this] { m_isDirty = true; });
+
+    // Writing the introductory text is a change: a new window is modified
+    // until its creator says otherwise.
+    replaceText(ResultDocument::introductoryText());
+}
+
+void frmText::filename(const QString &newValue)
+{
+    m_filename = newValue;
+    applyCaptionRule();
+}
+
+bool frmText::IsEmpty() const
+{
+    return m_txtLog->document()->isEmpty();
+}
+
+bool frmText::CanCopy() const
+{
+    return m_txtLog->textCursor().hasSelection();
+}
+
+bool frmText::CanPaste() const
+{
+    return !QGuiApplication::clipboard()->text().isEmpty();
+}
+
+void frmText::Copy()
+{
+    if (CanCopy())
+        m_txtLog->copy();
+    else
+        QGuiApplication::clipboard()->setText(QString());
+}
+
+void frmText::Cut()
+{
+    if (CanCut())
+        m_txtLog->cut();
+    else
+        QGuiApplication::clipboard()->setText(QString());
+}
+
+void frmText::Paste()
+{
+    m_txtLog->insertPlainText(QGuiApplication::clipboard()->text());
+}
+
+bool frmText::PrintDoc()
+{
+    if (m_printer)
+        return PrintDoc(*m_printer);
+    QPrinter printer(QPrinter::HighResolution);
+    return PrintDoc(printer);
+}
+
+bool frmText::PrintDoc(QPrinter &printer)
+{
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+
+    // Lay the text out in the printer's own resolution, one printable area
+    // per page; the layout moves a line that would straddle a page break to
+    // the next page. The window's fixed-pitch font keeps report columns
+    // aligned on paper too.
+    QTextDocument document;
+    document.documentLayout()->setPaintDevice(&printer);
+    document.setDefaultFont(m_txtLog->font());
+    document.setDocumentMargin(0);
+    document.setPlainText(text());
+    const QSizeF page = printer.pageLayout().paintRectPixels(printer.resolution()).size();
+    document.setPageSize(page);
+
+    for (int p = 0; p < document.pageCount(); ++p) {
+        if (p > 0)
+            printer.newPage();
+        const QRectF area(0, p * page.height(), page.width(), page.height());
+        painter.save();
+        painter.translate(0, -area.top());
+        document.drawContents(&painter, area);
+        painter.restore();
+    }
+    return painter.end();
+}
+
+bool frmText::LoadFile(const QString &newFile)
+{
+    if (newFile.isEmpty())
+        return false;
+    QFile file(newFile);
+    if (!file.open(QIODevice::ReadOnly)) {
+        showFileError(QStringLiteral("Error while opening file: "), newFile);
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        showFileError(QStringLiteral("Error while opening file: "), newFile);
+        return false;
+    }
+    file.close();
+
+    replaceText(TextFileCodec::decode(bytes));
+    filename(newFile);
+    m_isDirty = false;
+    return true;
+}
+
+bool frmText::SaveFile(const QString &newFile)
+{
+    if (newFile.isEmpty())
+        return false;
+    // QSaveFile writes beside the target and renames on commit, so a
+    // failure leaves an existing file as it was.
+    QSaveFile file(newFile);
+    const QByteArray bytes = TextFileCodec::encode(text() + kCrLf);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        showFileError(QStringLiteral("Error while writing file: "), newFile);
+        return false;
+    }
+    filename(newFile);
+    m_isDirty = false;
+    return true;
+}
+
+QString frmText::AskFilename(bool saveFlag)
+{
+    FileDialogRequest request;
+    request.title = saveFlag ? QStringLiteral("Save As") : QStringLiteral("Open");
+    request.filters = QStringList{QStringLiteral("All Files (*)"), QStringLiteral("Text Files (*.txt)")};
+    request.selectedFilter = request.filters.constFirst();
+    if (!m_lastDialogName.isEmpty()) {
+        const QFileInfo last(m_lastDialogName);
+        request.directory = last.absolutePath();
+        request.fileName = last.fileName();
+    }
+    const QString name = saveFlag ? m_dialogs.saveFileName(this, request) : m_dialogs.openFileName(this, request);
+    // Cancel answers empty: the caller must not act on an earlier choice.
+    if (!name.isEmpty())
+        m_lastDialogName = name;
+    return name;
+}
+
+bool frmText::confirmClose()
+{
+    if (!m_isDirty)
+        return true;
+    const Message prompt{windowTitle(),
+                         QStringLiteral("The text in this window has been modified.") + QStringLiteral("\r")
+                             + QStringLiteral("Do you wish to save it?"),
+                         MessageIcon::Information, MessageButtons::YesNoCancel};
+    switch (m_dialogs.message(this, prompt)) {
+    case MessageAnswer::No:
+        return true;
+    case MessageAnswer::Yes:
+        break;
+    default:
+        return false;
+    }
+    const QString name = m_filename.isEmpty() ? AskFilename(true) : m_filename;
+    if (name.isEmpty())
+        return false;
+    // A failed save has shown its error; closing now would lose the text.
+    return SaveFile(name);
+}
+
+QString frmText::text() const
+{
+    return toCrLf(m_txtLog->document()->toRawText());
+}
+
+void frmText::appendText(const QString &text)
+{
+    // Inserting at the end touches only the new paragraphs, so a document
+    // that has collected many reports takes the next one as fast as the
+    // first. The cursor takes CR LF as a single paragraph break.
+    QTextCursor cursor(m_txtLog->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(text);
+}
+
+void frmText::moveCaretToEnd()
+{
+    m_txtLog->moveCursor(QTextCursor::End);
+}
+
+// Wide enough for the longest line of the introductory text and of the
+// reports, and about thirty lines high.
+QSize frmText::sizeHint() const
+{
+    const QFontMetrics metrics(m_txtLog->font());
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const int frame = 2 * m_txtLog->frameWidth() + 8;
+    return QSize(metrics.horizontalAdvance(QLatin1Char('0')) * 124 + scrollBar + frame,
+                 metrics.lineSpacing() * 30 + scrollBar + frame);
+}
+
+void frmText::closeEvent(QCloseEvent *event)
+{
+    if (!confirmClose()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    emit documentClosed();
+}
+
+void frmText::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    applyCaptionRule();
+}
+
+bool frmText::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_txtLog->viewport() && event->type() == QEvent::MouseMove)
+        emit mouseOverText();
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmText::applyCaptionRule()
+{
+    setWindowTitle(m_filename.isEmpty() ? kUntitled : m_filename);
+}
+
+void frmText::replaceText(const QString &text)
+{
+    m_txtLog->setPlainText(text);
+}
+
+void frmText::showFileError(const QString &prefix, const QString &file)
+{
+    m_dialogs.message(this, Message{kAppTitle, prefix + file, MessageIcon::Critical, MessageButtons::Ok});
+}
+
+} // namespace zev

@@ -1,0 +1,859 @@
+#include "frmIndex.h"
+
+#include "EntryBox.h"
+#include "ResultBox.h"
+#include "engine/IndexConstructions.h"
+#include "matrix/ZevError.h"
+#include "report/PrintResult.h"
+#include "report/ResultDocument.h"
+#include "ui/shell/DialogService.h"
+#include "ui/shell/WindowUtilities.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <iterator>
+
+namespace zev {
+
+namespace {
+
+// The rows of boxes in which the breeder types the request; they get the
+// Enter and focus behaviour of EntryBox.
+const QStringList kEntryRows = {QStringLiteral("txtIndex"),   QStringLiteral("txtAggre"),
+                                QStringLiteral("txtCorr"),    QStringLiteral("txtRestr"),
+                                QStringLiteral("txtPartial"), QStringLiteral("txtDesire")};
+
+// The boxes of the request's counts and of the data set; every other box of
+// the window holds a result.
+const QStringList kPlainBoxes = {QStringLiteral("txtIndexTotal"), QStringLiteral("txtAggreTotal"),
+                                 QStringLiteral("txtCorrTotal"),  QStringLiteral("txtRestrTotal"),
+                                 QStringLiteral("txtPartialTotal"), QStringLiteral("txtDesireTotal"),
+                                 QStringLiteral("txtEcon"),       QStringLiteral("txtIntensity"),
+                                 QStringLiteral("txtTotal")};
+
+// Grids hold the heading row and column 0 plus ten traits.
+constexpr int kGridSize = 11;
+
+// Window size at design, in twips (1/1440 inch).
+constexpr int kWidthTwips = 9060;
+constexpr int kHeightTwips = 9150;
+// The font size at which the window's content fits that size.
+constexpr qreal kDesignPointSize = 8.0;
+
+// What choosing each kind of index does to the command button and the
+// frames: the frames of the later steps are enabled only for the kinds that
+// read them.
+struct OptionLook {
+    const char *command;
+    const char *general;
+    const char *restr;
+    bool restrOn;
+    const char *partial;
+    bool partialOn;
+    const char *desire;
+    bool desireOn;
+};
+
+const OptionLook kOptionLooks[] = {
+    {"Construct General SI", "General Selection Index", "Completely Restricted Selection Index", false,
+     "Partially Restricted Selection Index", false, "Selection Index with Desired Genetic Gain", false},
+    {"Construct Completely Restricted SI", "Step 1: General Selection Index",
+     "Step 2: Completely Restricted Selection Index", true, "Partially Restricted Selection Index", false,
+     "Selection Index with Desired Genetic Gain", false},
+    {"Construct Partially Restricted SI", "Step 1: General Selection Index",
+     "Step 2: Completely Restricted Selection Index", true, "Step 3: Partially Restricted Selection Index", true,
+     "Selection Index with Desired Genetic Gain", false},
+    {"Construct SI with Desired Genetic Gain", "Step 1: General Selection Index",
+     "Completely Restricted Selection Index", false, "Partially Restricted Selection Index", false,
+     "Step 2: Selection Index with Desired Genetic Gain", true},
+    {"Construct All Indices", "General Selection Index", "Completely Restricted Selection Index", true,
+     "Partially Restricted Selection Index", true, "Selection Index with Desired Genetic Gain", true},
+};
+
+void setIndex(QObject *control, int index)
+{
+    control->setProperty(IndexBoxRegistry::kIndexProperty, index);
+}
+
+QLabel *namedLabel(const QString &name, const QString &text)
+{
+    auto *label = new QLabel(text);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    return label;
+}
+
+// A box wide enough for `characters` digits in the window's font.
+void fitWidth(QLineEdit *box, int characters, const QFontMetrics &metrics)
+{
+    box->setFixedWidth(metrics.horizontalAdvance(QString(characters, QLatin1Char('0'))) + 14);
+}
+
+// Tab pages sit in scroll areas, so a large font or a small screen never
+// clips a box: the page scrolls instead.
+QScrollArea *scrolled(QWidget *page)
+{
+    auto *area = new QScrollArea;
+    area->setWidget(page);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    return area;
+}
+
+// Frames sit close together so the whole request fits the window.
+void setFrameMargins(QLayout *layout)
+{
+    layout->setContentsMargins(4, 2, 4, 4);
+}
+
+// Bold, and otherwise the font of wherever it is used.
+QFont boldFont()
+{
+    QFont font;
+    font.setBold(true);
+    return font;
+}
+
+QLabel *heading(const QString &text)
+{
+    auto *label = new QLabel(text);
+    label->setFont(boldFont());
+    return label;
+}
+
+} // namespace
+
+frmIndex::frmIndex(DialogService &dialogs, ResultDocumentSource &documents, QWidget *parent)
+    : QDialog(parent),
+      m_dialogs(dialogs),
+      m_documents(documents),
+      m_boxes([this](const QString &name) -> QLineEdit * {
+          if (kEntryRows.contains(name))
+              return new EntryBox(this);
+          if (kPlainBoxes.contains(name))
+              return new QLineEdit(this);
+          return new ResultBox(this);
+      })
+{
+    setObjectName(QStringLiteral("frmIndex"));
+    setWindowTitle(QStringLiteral("Index Window"));
+    useDesignFont();
+
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(6, 6, 6, 6);
+    outer->setSpacing(4);
+    createMenus(outer);
+
+    m_tabs = new QTabWidget;
+    m_tabs->setObjectName(QStringLiteral("SSTab1"));
+    m_tabs->addTab(scrolled(createConstructionTab()), QStringLiteral("Construction of Index"));
+    m_tabs->addTab(scrolled(createDataTab()), QStringLiteral("Data"));
+    m_tabs->addTab(scrolled(createResultTab()), QStringLiteral("Result Data"));
+    outer->addWidget(m_tabs, 1);
+
+    m_cmdIndex = new QPushButton(QStringLiteral("Construct Index"));
+    m_cmdIndex->setObjectName(QStringLiteral("cmdIndex"));
+    m_cmdClose = new QPushButton(QStringLiteral("Close"));
+    m_cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_cmdIndex);
+    buttons->addWidget(m_cmdClose);
+    outer->addLayout(buttons);
+
+    connect(m_cmdIndex, &QPushButton::clicked, this, &frmIndex::cmdIndex_Click);
+    connect(m_cmdClose, &QPushButton::clicked, this, &frmIndex::cmdClose_Click);
+    connect(m_options, &QButtonGroup::idClicked, this, &frmIndex::optIndex_Click);
+    connectEntryRules();
+    arrangeTabOrder();
+    load();
+}
+
+frmIndex::~frmIndex() = default;
+
+// ---------------------------------------------------------------------------
+// Building the window
+
+void frmIndex::useDesignFont()
+{
+    // The window's size is fixed in physical units, and its request (two
+    // frames of options side by side, five frames of boxes) fits it at an
+    // 8-point font; a larger desktop font would push the lower frames out of
+    // sight. Both scale together with the screen's resolution.
+    QFont designFont = font();
+    if (designFont.pointSizeF() > kDesignPointSize) {
+        designFont.setPointSizeF(kDesignPointSize);
+        setFont(designFont);
+    }
+}
+
+void frmIndex::createMenus(QBoxLayout *outer)
+{
+    auto *bar = new QMenuBar(this);
+
+    QMenu *file = bar->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    QAction *close = file->addAction(QStringLiteral("&Close"));
+    close->setObjectName(QStringLiteral("mnuFileClose"));
+    connect(close, &QAction::triggered, this, &frmIndex::mnuFileClose_Click);
+
+    QMenu *index = bar->addMenu(QStringLiteral("&Index"));
+    index->setObjectName(QStringLiteral("mnuEditSelect"));
+    const struct {
+        const char *name;
+        const char *caption;
+        void (frmIndex::*handler)();
+    } items[] = {
+        {"mnuIndexGeneral", "&General Index", &frmIndex::mnuIndexGeneral_Click},
+        {"mnuIndexRestr", "Completely &Restricted Index", &frmIndex::mnuIndexRestr_Click},
+        {"mnuIndexPartial", "&Partially Restricted Index", &frmIndex::mnuIndexPartial_Click},
+        {"mnuIndexDesire", "SI with &Desired Genetic Gain", &frmIndex::mnuIndexDesire_Click},
+    };
+    for (const auto &item : items) {
+        QAction *action = index->addAction(QString::fromLatin1(item.caption));
+        action->setObjectName(QString::fromLatin1(item.name));
+        connect(action, &QAction::triggered, this, item.handler);
+    }
+    index->addSeparator()->setObjectName(QStringLiteral("mnuIndexSep1"));
+    QAction *all = index->addAction(QStringLiteral("&All Indices Simultaneously"));
+    all->setObjectName(QStringLiteral("mnuIndexAll"));
+    connect(all, &QAction::triggered, this, &frmIndex::mnuIndexAll_Click);
+
+    outer->setMenuBar(bar);
+}
+
+QWidget *frmIndex::createConstructionTab()
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(2, 4, 2, 4);
+    layout->setSpacing(4);
+    layout->addWidget(createInfoFrame());
+
+    const QString generalTexts[] = {
+        QStringLiteral("Selection Criterion: Enter Trait Number(s) to be included in the Index"),
+        QStringLiteral("Selection Objective: Enter Trait Number(s) to be improved"),
+        QStringLiteral("Enter Trait Number(s) for which Correlated Response(s) to be estimated"),
+    };
+    std::vector<std::pair<QLabel *, QString>> generalRows;
+    const QString generalBoxes[] = {QStringLiteral("txtIndex"), QStringLiteral("txtAggre"),
+                                    QStringLiteral("txtCorr")};
+    for (int k = 0; k < 3; ++k) {
+        QLabel *label = namedLabel(QStringLiteral("lblGeneral"), generalTexts[k]);
+        setIndex(label, k);
+        generalRows.emplace_back(label, generalBoxes[k]);
+    }
+    m_fraGeneral = createEntryFrame(QStringLiteral("fraGeneral"), QStringLiteral("General Selection Index"),
+                                    generalRows,
+                                    {QStringLiteral("txtIndexTotal"), QStringLiteral("txtAggreTotal"),
+                                     QStringLiteral("txtCorrTotal")});
+
+    m_lblRestr = namedLabel(QStringLiteral("lblRestr"),
+                            QStringLiteral("Enter Trait Number(s) to be restricted in the Selection Objective"));
+    m_fraRestr = createEntryFrame(QStringLiteral("fraRestr"), QStringLiteral("Completely Restricted Selection Index"),
+                                  {{m_lblRestr, QStringLiteral("txtRestr")}}, {QStringLiteral("txtRestrTotal")});
+
+    m_lblPartial = namedLabel(
+        QStringLiteral("lblPartial"),
+        QStringLiteral("Enter Degree of Restriction for Trait(s) restricted in Selection Objective"));
+    m_fraPartial = createEntryFrame(QStringLiteral("fraPartial"), QStringLiteral("Partially Restricted Selection Index"),
+                                    {{m_lblPartial, QStringLiteral("txtPartial")}},
+                                    {QStringLiteral("txtPartialTotal")});
+
+    m_lblDesire = namedLabel(
+        QStringLiteral("lblDesire"),
+        QStringLiteral("Enter Desired Gain for each Trait(s) included in the Selection Objective"));
+    m_fraDesire = createEntryFrame(QStringLiteral("fraDesire"),
+                                   QStringLiteral("Selection Index with Desired Genetic Gain"),
+                                   {{m_lblDesire, QStringLiteral("txtDesire")}}, {QStringLiteral("txtDesireTotal")});
+
+    for (QGroupBox *frame : {m_fraGeneral, m_fraRestr, m_fraPartial, m_fraDesire})
+        layout->addWidget(frame);
+    layout->addStretch(1);
+    return page;
+}
+
+QGroupBox *frmIndex::createInfoFrame()
+{
+    auto *fraInfo = new QGroupBox(QStringLiteral("Info"));
+    fraInfo->setObjectName(QStringLiteral("fraInfo"));
+    auto *layout = new QHBoxLayout(fraInfo);
+    setFrameMargins(layout);
+    layout->setSpacing(4);
+
+    auto *fraRslt = new QGroupBox(QStringLiteral("Results to be shown"));
+    fraRslt->setObjectName(QStringLiteral("fraRslt"));
+    auto *results = new QVBoxLayout(fraRslt);
+    setFrameMargins(results);
+    results->setSpacing(0);
+    const char *const checkCaptions[] = {"Phenotypic Var-Covar Matrix", "Genetic Var-Covar Matrix",
+                                         "Economic weight", "Heritability && Genetic-Phenotypic Correlation"};
+    for (int k = 0; k < 4; ++k) {
+        m_chkResult[k] = new QCheckBox(QString::fromLatin1(checkCaptions[k]));
+        m_chkResult[k]->setObjectName(QStringLiteral("chkResult"));
+        setIndex(m_chkResult[k], k);
+    }
+    m_chkResult[3]->setChecked(true);
+
+    m_cboDecimal = new QComboBox;
+    m_cboDecimal->setObjectName(QStringLiteral("cboDecimal"));
+    for (int d = 1; d <= 10; ++d)
+        m_cboDecimal->addItem(QString::number(d));
+    auto *decimalLabel = new QLabel(QStringLiteral("Decimal places"));
+    decimalLabel->setBuddy(m_cboDecimal);
+
+    // The number of decimals of the report sits beside the short caption of
+    // the weights, so the frame is no taller than the list of kinds beside it.
+    results->addWidget(m_chkResult[0]);
+    results->addWidget(m_chkResult[1]);
+    auto *weightsLine = new QHBoxLayout;
+    weightsLine->addWidget(m_chkResult[2]);
+    weightsLine->addStretch(1);
+    weightsLine->addWidget(decimalLabel);
+    weightsLine->addWidget(m_cboDecimal);
+    results->addLayout(weightsLine);
+    results->addWidget(m_chkResult[3]);
+    results->addStretch(1);
+
+    auto *fraType = new QGroupBox(QStringLiteral("Select Type of Index to be Constructed"));
+    fraType->setObjectName(QStringLiteral("fraType"));
+    auto *types = new QVBoxLayout(fraType);
+    setFrameMargins(types);
+    types->setSpacing(0);
+    const char *const optionCaptions[] = {"General Selection Index", "Completely Restricted Selection Index",
+                                          "Partially Restricted Selection Index",
+                                          "Selection Index with Desired Genetic Gain", "All Indices simultaneously"};
+    m_options = new QButtonGroup(this);
+    for (int k = 0; k < 5; ++k) {
+        m_optIndex[k] = new QRadioButton(QString::fromLatin1(optionCaptions[k]));
+        m_optIndex[k]->setObjectName(QStringLiteral("optIndex"));
+        setIndex(m_optIndex[k], k);
+        m_options->addButton(m_optIndex[k], k);
+        types->addWidget(m_optIndex[k]);
+    }
+    m_optIndex[0]->setChecked(true);
+    types->addStretch(1);
+
+    // The option in force, as the constructions' dispatch reads it.
+    m_lblOpt = new QLabel(QStringLiteral("0"), fraInfo);
+    m_lblOpt->setObjectName(QStringLiteral("lblOpt"));
+    m_lblOpt->hide();
+
+    layout->addWidget(fraRslt);
+    layout->addWidget(fraType, 1);
+    return fraInfo;
+}
+
+QGroupBox *frmIndex::createEntryFrame(const QString &frameName, const QString &caption,
+                                      const std::vector<std::pair<QLabel *, QString>> &labelledRows,
+                                      const QStringList &hiddenBoxes)
+{
+    auto *frame = new QGroupBox(caption);
+    frame->setObjectName(frameName);
+    auto *grid = new QGridLayout(frame);
+    setFrameMargins(grid);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(2);
+    int gridRow = 0;
+    int widestRow = 0;
+    for (const auto &[label, rowName] : labelledRows) {
+        const std::vector<QLineEdit *> &boxes = m_boxes.row(rowName);
+        grid->addWidget(label, gridRow++, 0, 1, -1);
+        for (size_t k = 0; k < boxes.size(); ++k) {
+            fitWidth(boxes[k], 4, fontMetrics());
+            grid->addWidget(boxes[k], gridRow, static_cast<int>(k));
+        }
+        widestRow = std::max(widestRow, static_cast<int>(boxes.size()));
+        ++gridRow;
+    }
+    grid->setColumnStretch(widestRow, 1);
+    // Count boxes are state for the constructions, never shown.
+    for (const QString &name : hiddenBoxes) {
+        QLineEdit *box = m_boxes.box(name);
+        box->setParent(frame);
+        box->hide();
+    }
+    return frame;
+}
+
+QWidget *frmIndex::createDataTab()
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(2, 4, 2, 4);
+    layout->setSpacing(4);
+
+    layout->addWidget(new QLabel(QStringLiteral("Phenotypic Variance-Covariance Matrix")));
+    m_grdP = createGrid(QStringLiteral("grdP"));
+    layout->addWidget(m_grdP);
+    layout->addWidget(new QLabel(QStringLiteral("Genetic Variance-Covariance Matrix")));
+    m_grdG = createGrid(QStringLiteral("grdG"));
+    layout->addWidget(m_grdG);
+
+    layout->addWidget(new QLabel(QStringLiteral("Economic Weights")));
+    auto *weights = new QGridLayout;
+    weights->setHorizontalSpacing(4);
+    weights->setVerticalSpacing(0);
+    const std::vector<QLineEdit *> &econ = m_boxes.row(QStringLiteral("txtEcon"));
+    for (size_t k = 0; k < econ.size(); ++k) {
+        auto *number = new QLabel(QString::number(k + 1));
+        number->setAlignment(Qt::AlignCenter);
+        fitWidth(econ[k], 5, fontMetrics());
+        weights->addWidget(number, 0, static_cast<int>(k));
+        weights->addWidget(econ[k], 1, static_cast<int>(k));
+    }
+    weights->setColumnStretch(static_cast<int>(econ.size()), 1);
+    layout->addLayout(weights);
+
+    auto *scalars = new QHBoxLayout;
+    QLineEdit *intensity = m_boxes.box(QStringLiteral("txtIntensity"));
+    QLineEdit *total = m_boxes.box(QStringLiteral("txtTotal"));
+    fitWidth(intensity, 6, fontMetrics());
+    fitWidth(total, 4, fontMetrics());
+    auto *intensityLabel = new QLabel(QStringLiteral("Intensity of Selection"));
+    intensityLabel->setBuddy(intensity);
+    auto *totalLabel = new QLabel(QStringLiteral("Total Number of Traits"));
+    totalLabel->setBuddy(total);
+    scalars->addWidget(intensityLabel);
+    scalars->addWidget(intensity);
+    scalars->addSpacing(24);
+    scalars->addWidget(totalLabel);
+    scalars->addWidget(total);
+    scalars->addStretch(1);
+    layout->addLayout(scalars);
+    layout->addStretch(1);
+    return page;
+}
+
+QTableWidget *frmIndex::createGrid(const QString &name)
+{
+    auto *grid = new QTableWidget(kGridSize, kGridSize);
+    grid->setObjectName(name);
+    grid->horizontalHeader()->hide();
+    grid->verticalHeader()->hide();
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    const QFontMetrics metrics = fontMetrics(); // the window's, which the grid takes on
+    const int cellWidth = metrics.horizontalAdvance(QStringLiteral("000000")) + 8;
+    grid->verticalHeader()->setMinimumSectionSize(metrics.height());
+    grid->verticalHeader()->setDefaultSectionSize(metrics.height() + 2);
+    grid->horizontalHeader()->setDefaultSectionSize(cellWidth);
+    grid->setColumnWidth(0, metrics.horizontalAdvance(QStringLiteral("00")) + 12);
+
+    const QFont headingFont = boldFont();
+    for (int row = 0; row < kGridSize; ++row) {
+        for (int column = 0; column < kGridSize; ++column) {
+            auto *item = new QTableWidgetItem;
+            if (row == 0 || column == 0) {
+                // The fixed heading row and column number the traits.
+                const int trait = row == 0 ? column : row;
+                item->setText(trait == 0 ? QString() : QString::number(trait));
+                item->setFlags(Qt::ItemIsEnabled);
+                item->setTextAlignment(Qt::AlignCenter);
+                item->setFont(headingFont);
+                item->setBackground(grid->palette().brush(QPalette::Button));
+            }
+            grid->setItem(row, column, item);
+        }
+    }
+    const int frame = 2 * grid->frameWidth();
+    grid->setFixedSize(grid->horizontalHeader()->length() + frame, grid->verticalHeader()->length() + frame);
+    return grid;
+}
+
+QWidget *frmIndex::createResultTab()
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(2, 4, 2, 4);
+    layout->setSpacing(4);
+    layout->addWidget(createResultFrame(QStringLiteral("fraResultGeneral"), QStringLiteral("General Selection Index"),
+                                        QString(), false));
+    layout->addWidget(createResultFrame(QStringLiteral("fraResultRestr"),
+                                        QStringLiteral("Restricted Selection Index"), QStringLiteral("R"), false));
+    layout->addWidget(createResultFrame(QStringLiteral("fraResultPartial"),
+                                        QStringLiteral("Partial Restricted Selection Index"), QStringLiteral("P"),
+                                        true));
+    layout->addWidget(createResultFrame(QStringLiteral("fraResultDesire"),
+                                        QStringLiteral("Selection Index with Desired Gain"), QStringLiteral("D"),
+                                        false));
+    layout->addStretch(1);
+    return page;
+}
+
+QGroupBox *frmIndex::createResultFrame(const QString &frameName, const QString &caption, const QString &prefix,
+                                       bool partial)
+{
+    auto *frame = new QGroupBox(caption);
+    frame->setObjectName(frameName);
+    auto *layout = new QVBoxLayout(frame);
+    setFrameMargins(layout);
+    const auto name = [&prefix](const char *suffix) {
+        return QStringLiteral("txt") + prefix + QLatin1String(suffix);
+    };
+
+    // The scalar results, four to a line.
+    std::vector<std::pair<QString, QString>> scalars = {
+        {name("VI"), QStringLiteral("VI")},       {name("SI"), QStringLiteral("SI")},
+        {name("VH"), QStringLiteral("VH")},       {name("SH"), QStringLiteral("SH")},
+        {name("CovIH"), QStringLiteral("CovIH")}, {name("rIH"), QStringLiteral("rIH")},
+        {name("DH"), QStringLiteral("R")},        {name("Inv"), QStringLiteral("Inv")},
+    };
+    if (partial) {
+        scalars.emplace_back(QStringLiteral("txtConst"), QStringLiteral("Const"));
+        scalars.emplace_back(QStringLiteral("txtbd"), QStringLiteral("bd"));
+    }
+    auto *scalarGrid = new QGridLayout;
+    scalarGrid->setHorizontalSpacing(6);
+    scalarGrid->setVerticalSpacing(2);
+    for (size_t k = 0; k < scalars.size(); ++k) {
+        QLineEdit *box = m_boxes.box(scalars[k].first);
+        fitWidth(box, 11, fontMetrics());
+        auto *label = new QLabel(scalars[k].second);
+        label->setBuddy(box);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        const int line = static_cast<int>(k) / 4;
+        const int column = 2 * (static_cast<int>(k) % 4);
+        scalarGrid->addWidget(label, line, column);
+        scalarGrid->addWidget(box, line, column + 1);
+    }
+    scalarGrid->setColumnStretch(8, 1);
+    layout->addLayout(scalarGrid);
+
+    // The rows, box k belonging to the k-th trait of its list; the
+    // coefficient row of the restricted index runs on with the multipliers.
+    auto *rows = new QGridLayout;
+    rows->setHorizontalSpacing(3);
+    rows->setVerticalSpacing(2);
+    int line = 0;
+    const auto addHeading = [&](const QString &text) { rows->addWidget(heading(text), line++, 0, 1, -1); };
+    const auto addRow = [&](const QString &rowCaption, const QString &rowName) {
+        const std::vector<QLineEdit *> &boxes = m_boxes.row(rowName);
+        for (size_t start = 0; start < boxes.size(); start += 10) {
+            if (start == 0)
+                rows->addWidget(new QLabel(rowCaption), line, 0);
+            for (size_t k = start; k < std::min(boxes.size(), start + 10); ++k) {
+                fitWidth(boxes[k], 8, fontMetrics());
+                rows->addWidget(boxes[k], line, 1 + static_cast<int>(k - start));
+            }
+            ++line;
+        }
+    };
+    addHeading(QStringLiteral("Selection Criterion:"));
+    addRow(QStringLiteral("b"), name("b"));
+    addRow(QStringLiteral("Contribution"), name("Cost"));
+    addHeading(QStringLiteral("Selection Objective:"));
+    addRow(QStringLiteral("Response"), name("Rsp"));
+    addRow(QStringLiteral("Contribution"), name("Contrb"));
+    addHeading(QStringLiteral("Trait Not included in the Selection Obj"));
+    addRow(QStringLiteral("Corr. Response"), name("CorrRsp"));
+    rows->setColumnStretch(11, 1);
+    layout->addLayout(rows);
+    return frame;
+}
+
+void frmIndex::arrangeTabOrder()
+{
+    std::vector<QWidget *> order(m_chkResult.begin(), m_chkResult.end());
+    order.push_back(m_cboDecimal);
+    order.insert(order.end(), m_optIndex.begin(), m_optIndex.end());
+    for (const QString &rowName : kEntryRows) {
+        const std::vector<QLineEdit *> &boxes = m_boxes.row(rowName);
+        order.insert(order.end(), boxes.begin(), boxes.end());
+    }
+    order.push_back(m_cmdIndex);
+    order.push_back(m_cmdClose);
+    for (size_t k = 1; k < order.size(); ++k)
+        QWidget::setTabOrder(order[k - 1], order[k]);
+}
+
+void frmIndex::load()
+{
+    // 9060 × 9150 twips at the screen's logical resolution, centred.
+    QScreen *screen = this->screen();
+    const qreal dpi = screen->logicalDotsPerInch();
+    const auto pixels = [dpi](int twips) { return qRound(twips / 1440.0 * dpi); };
+    resize(pixels(kWidthTwips), pixels(kHeightTwips));
+    const QRect area = screen->geometry();
+    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+
+    RemoveCloseCommand(this);
+    m_cboDecimal->setCurrentIndex(3);
+    // The breeder works on the request; the data arrive through Load Data and
+    // the results through the report.
+    m_tabs->setTabEnabled(1, false);
+    m_tabs->setTabEnabled(2, false);
+    // Their tabs stay unselectable, but their contents stay readable (not
+    // greyed) should a program bring them to the front.
+    m_tabs->widget(1)->setEnabled(true);
+    m_tabs->widget(2)->setEnabled(true);
+    m_tabs->setCurrentIndex(0);
+    optIndex_Click(0);
+}
+
+void frmIndex::connectEntryRules()
+{
+    for (QLineEdit *box : m_boxes.row(QStringLiteral("txtPartial"))) {
+        connect(static_cast<EntryBox *>(box), &EntryBox::focusEntered, this,
+                [this] { highlightFilledPartners(QStringLiteral("txtPartial"), QStringLiteral("txtRestr")); });
+    }
+    for (QLineEdit *box : m_boxes.row(QStringLiteral("txtDesire"))) {
+        connect(static_cast<EntryBox *>(box), &EntryBox::focusEntered, this,
+                [this] { highlightFilledPartners(QStringLiteral("txtDesire"), QStringLiteral("txtAggre")); });
+    }
+    const int objectiveBoxes = static_cast<int>(m_boxes.row(QStringLiteral("txtAggre")).size());
+    for (int k = 1; k <= objectiveBoxes; ++k) {
+        connect(entryBox(QStringLiteral("txtAggre"), k), &EntryBox::focusLeft, this,
+                [this, k] { clearPartnerWhenEmpty(QStringLiteral("txtAggre"), k, QStringLiteral("txtDesire")); });
+    }
+    const int restrictedBoxes = static_cast<int>(m_boxes.row(QStringLiteral("txtRestr")).size());
+    for (int k = 1; k <= restrictedBoxes; ++k) {
+        connect(entryBox(QStringLiteral("txtRestr"), k), &EntryBox::focusLeft, this,
+                [this, k] { clearPartnerWhenEmpty(QStringLiteral("txtRestr"), k, QStringLiteral("txtPartial")); });
+    }
+}
+
+// ---------------------------------------------------------------------------
+// IndexWindowModel
+
+QString frmIndex::text(const QString &name, int index) const
+{
+    return m_boxes.box(name, index)->text();
+}
+
+void frmIndex::setText(const QString &name, int index, const QString &text)
+{
+    QLineEdit *box = m_boxes.box(name, index);
+    box->setText(text);
+    box->setCursorPosition(0); // a long number shows its leading digits
+}
+
+QTableWidget *frmIndex::grid(MatrixGridId id) const
+{
+    return id == MatrixGridId::P ? m_grdP : m_grdG;
+}
+
+QString frmIndex::cell(MatrixGridId grid, int row, int column) const
+{
+    if (row < 0 || row >= kGridSize || column < 0 || column >= kGridSize)
+        throw ZevError(ErrorKind::SubscriptOutOfRange);
+    return this->grid(grid)->item(row, column)->text();
+}
+
+void frmIndex::setCell(MatrixGridId grid, int row, int column, const QString &text)
+{
+    if (row < 0 || row >= kGridSize || column < 0 || column >= kGridSize)
+        throw ZevError(ErrorKind::SubscriptOutOfRange);
+    this->grid(grid)->item(row, column)->setText(text);
+}
+
+bool frmIndex::isChecked(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(m_chkResult.size()))
+        throw ZevError(ErrorKind::SubscriptOutOfRange);
+    return m_chkResult[static_cast<size_t>(index)]->isChecked();
+}
+
+QString frmIndex::decimalPlacesText() const
+{
+    return m_cboDecimal->currentText();
+}
+
+MessageAnswer frmIndex::showMessage(const Message &message)
+{
+    return m_dialogs.message(this, message);
+}
+
+void frmIndex::setFocus(const QString &name, int index)
+{
+    m_boxes.box(name, index)->setFocus();
+}
+
+QLocale frmIndex::locale() const
+{
+    return QLocale();
+}
+
+QDateTime frmIndex::currentDateTime() const
+{
+    return QDateTime::currentDateTime();
+}
+
+ResultDocument &frmIndex::firstResultDocument()
+{
+    return m_documents.firstResultDocument();
+}
+
+void frmIndex::PrintResult(int IndexId, const Matrix &Pi, const Matrix &Gi, const Matrix &Gg, const Matrix &Ag,
+                           const Matrix &Sp, const Matrix &Sg)
+{
+    zev::PrintResult(*this, IndexId, Pi, Gi, Gg, Ag, Sp, Sg);
+}
+
+QWidget *frmIndex::control(const QString &name, int index) const
+{
+    const QList<QWidget *> candidates = findChildren<QWidget *>(name);
+    for (QWidget *candidate : candidates) {
+        const QVariant value = candidate->property(IndexBoxRegistry::kIndexProperty);
+        if (index == kNoIndex ? !value.isValid() : (value.isValid() && value.toInt() == index))
+            return candidate;
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Behaviour
+
+void frmIndex::optIndex_Click(int k)
+{
+    if (k < 0 || k >= static_cast<int>(std::size(kOptionLooks)))
+        return;
+    const OptionLook &look = kOptionLooks[k];
+    m_lblOpt->setText(QString::number(k));
+    m_cmdIndex->setText(QString::fromLatin1(look.command));
+    m_fraGeneral->setTitle(QString::fromLatin1(look.general));
+    m_fraRestr->setTitle(QString::fromLatin1(look.restr));
+    setEntryFrameEnabled(m_fraRestr, m_lblRestr, QStringLiteral("txtRestr"), look.restrOn);
+    m_fraPartial->setTitle(QString::fromLatin1(look.partial));
+    setEntryFrameEnabled(m_fraPartial, m_lblPartial, QStringLiteral("txtPartial"), look.partialOn);
+    m_fraDesire->setTitle(QString::fromLatin1(look.desire));
+    setEntryFrameEnabled(m_fraDesire, m_lblDesire, QStringLiteral("txtDesire"), look.desireOn);
+}
+
+void frmIndex::setEntryFrameEnabled(QGroupBox *frame, QLabel *label, const QString &rowName, bool enabled)
+{
+    // Disabling greys the boxes out but keeps what was typed in them.
+    frame->setEnabled(enabled);
+    label->setEnabled(enabled);
+    for (QLineEdit *box : m_boxes.row(rowName))
+        box->setEnabled(enabled);
+}
+
+void frmIndex::cmdIndex_Click()
+{
+    const QString option = m_lblOpt->text();
+    if (option == QLatin1String("0"))
+        ConstructGeneralIndex(*this, true);
+    else if (option == QLatin1String("1"))
+        ConstructRestrictedIndex(*this, true);
+    else if (option == QLatin1String("2"))
+        ConstructPartiallyRestrictedIndex(*this);
+    else if (option == QLatin1String("3"))
+        ConstructDesiredGainIndex(*this);
+    else if (option == QLatin1String("4"))
+        runAllConstructions();
+}
+
+void frmIndex::runAllConstructions()
+{
+    // Each construction reports its own checks and errors and never throws,
+    // so a failure of one does not keep the next from running.
+    ConstructGeneralIndex(*this, true);
+    ConstructRestrictedIndex(*this, true);
+    ConstructPartiallyRestrictedIndex(*this);
+    ConstructDesiredGainIndex(*this);
+}
+
+void frmIndex::cmdClose_Click()
+{
+    hide();
+}
+
+void frmIndex::mnuFileClose_Click()
+{
+    hide();
+}
+
+void frmIndex::mnuIndexGeneral_Click()
+{
+    ConstructGeneralIndex(*this, true);
+}
+
+void frmIndex::mnuIndexRestr_Click()
+{
+    if (!m_optIndex[1]->isChecked()) {
+        showOptionNeeded(QStringLiteral("Please select the option for Completely Restricted Selection Index in in "
+                                        "Info section of Index window"));
+        return;
+    }
+    ConstructRestrictedIndex(*this, true);
+}
+
+void frmIndex::mnuIndexPartial_Click()
+{
+    if (!m_optIndex[2]->isChecked()) {
+        showOptionNeeded(QStringLiteral("Please select the option for Partially Restricted Selection Index in Info "
+                                        "section of Index window"));
+        return;
+    }
+    ConstructPartiallyRestrictedIndex(*this);
+}
+
+void frmIndex::mnuIndexDesire_Click()
+{
+    if (!m_optIndex[3]->isChecked()) {
+        showOptionNeeded(QStringLiteral("Please select the option for Selection Index with Desired Genetic Gain in "
+                                        "in Info section of Index window"));
+        return;
+    }
+    ConstructDesiredGainIndex(*this);
+}
+
+void frmIndex::mnuIndexAll_Click()
+{
+    if (!m_optIndex[4]->isChecked()) {
+        showOptionNeeded(
+            QStringLiteral("Please select the option for 'All Indices' in in Info section of Index window"));
+        return;
+    }
+    runAllConstructions();
+}
+
+void frmIndex::showOptionNeeded(const QString &text)
+{
+    m_dialogs.message(this, Message{kAppTitle, text, MessageIcon::Information, MessageButtons::Ok});
+}
+
+void frmIndex::highlightFilledPartners(const QString &rowName, const QString &partnerName)
+{
+    const int count = static_cast<int>(m_boxes.row(rowName).size());
+    for (int k = 1; k <= count; ++k) {
+        if (!text(partnerName, k).isEmpty())
+            entryBox(rowName, k)->setHighlighted(true);
+    }
+}
+
+void frmIndex::clearPartnerWhenEmpty(const QString &rowName, int k, const QString &partnerName)
+{
+    if (!text(rowName, k).isEmpty())
+        return;
+    EntryBox *partner = entryBox(partnerName, k);
+    partner->clear();
+    partner->setHighlighted(false);
+}
+
+EntryBox *frmIndex::entryBox(const QString &name, int index) const
+{
+    return static_cast<EntryBox *>(m_boxes.box(name, index));
+}
+
+} // namespace zev

@@ -1,0 +1,150 @@
+#pragma once
+
+#include "IndexBoxRegistry.h"
+#include "engine/IndexWindowModel.h"
+
+#include <QDialog>
+#include <QStringList>
+#include <array>
+#include <utility>
+#include <vector>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QBoxLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTableWidget;
+
+namespace zev {
+
+class DialogService;
+class EntryBox;
+class Matrix;
+class ResultDocumentSource;
+
+/// The Index window: the breeder's request (trait lists, kind of index,
+/// restrictions, desired gains, report options) on the "Construction of
+/// Index" tab, the data set copied in by Load Data on the "Data" tab, and
+/// the results of the four constructions on the "Result Data" tab.
+///
+/// It is also the store on which the index engine works: it implements
+/// IndexWindowModel over its real controls, so the constructions, the report
+/// writer and Load Data read and write exactly what the window shows. There
+/// is one Index window; the main window creates it on first use and shows it
+/// modally with exec(). Close and File > Close only hide it, so everything
+/// typed or computed in it lives until the application ends.
+///
+/// Finding a control: every control's objectName is its control name
+/// ("txtIndex", "optIndex", "fraGeneral", "cmdIndex"; menu actions are
+/// QActions named "mnuIndexGeneral" and so on). A control that belongs to a
+/// numbered row (txtIndex(1..10), chkResult(0..3), optIndex(0..4),
+/// lblGeneral(0..2), every result row) also carries the dynamic property
+/// "index" (IndexBoxRegistry::kIndexProperty) holding its index; control()
+/// finds a control by (name, index).
+class frmIndex : public QDialog, public IndexWindowModel {
+    Q_OBJECT
+
+public:
+    /// Builds and loads the window (size, centring, options, tabs). The
+    /// dialog service shows every message box of the window and of the
+    /// constructions it runs; the document source hands out the first result
+    /// document. Both must outlive the window.
+    frmIndex(DialogService &dialogs, ResultDocumentSource &documents, QWidget *parent = nullptr);
+    ~frmIndex() override;
+
+    // IndexWindowModel, bound to the real controls. A box index outside its
+    // row, a grid cell outside 0..10 or a chkResult index outside 0..3 raises
+    // ZevError(SubscriptOutOfRange); an unknown box name std::logic_error.
+    QString text(const QString &name, int index = kNoIndex) const override;
+    void setText(const QString &name, int index, const QString &text) override;
+    using IndexWindowModel::setText;
+    QString cell(MatrixGridId grid, int row, int column) const override;
+    void setCell(MatrixGridId grid, int row, int column, const QString &text) override;
+    bool isChecked(int index) const override;
+    QString decimalPlacesText() const override;
+    MessageAnswer showMessage(const Message &message) override;
+    void setFocus(const QString &name, int index = kNoIndex) override;
+    using QDialog::setFocus;
+    QLocale locale() const override;
+    QDateTime currentDateTime() const override;
+    ResultDocument &firstResultDocument() override;
+
+    /// Writes the report of a constructed index into the first result
+    /// document and shows the completion message (see zev::PrintResult).
+    /// A ZevError raised on the way propagates to the calling construction.
+    void PrintResult(int IndexId, const Matrix &Pi, const Matrix &Gi, const Matrix &Gg, const Matrix &Ag,
+                     const Matrix &Sp, const Matrix &Sg);
+
+    /// The control (name, index), index kNoIndex for a control outside any
+    /// row; nullptr when there is none.
+    QWidget *control(const QString &name, int index = kNoIndex) const;
+
+    /// The text box (name, index); fails like text().
+    QLineEdit *box(const QString &name, int index = kNoIndex) const { return m_boxes.box(name, index); }
+
+private:
+    // Building the window.
+    void useDesignFont();
+    void createMenus(QBoxLayout *outer);
+    QWidget *createConstructionTab();
+    QGroupBox *createInfoFrame();
+    QGroupBox *createEntryFrame(const QString &frameName, const QString &caption,
+                                const std::vector<std::pair<QLabel *, QString>> &labelledRows,
+                                const QStringList &hiddenBoxes);
+    QWidget *createDataTab();
+    QTableWidget *createGrid(const QString &name);
+    QWidget *createResultTab();
+    QGroupBox *createResultFrame(const QString &frameName, const QString &caption, const QString &prefix,
+                                 bool partial);
+    void arrangeTabOrder();
+    void load();
+    void connectEntryRules();
+
+    // Behaviour.
+    void optIndex_Click(int k);
+    void cmdIndex_Click();
+    void cmdClose_Click();
+    void mnuFileClose_Click();
+    void mnuIndexGeneral_Click();
+    void mnuIndexRestr_Click();
+    void mnuIndexPartial_Click();
+    void mnuIndexDesire_Click();
+    void mnuIndexAll_Click();
+    void runAllConstructions();
+    void showOptionNeeded(const QString &text);
+    void setEntryFrameEnabled(QGroupBox *frame, QLabel *label, const QString &rowName, bool enabled);
+    void highlightFilledPartners(const QString &rowName, const QString &partnerName);
+    void clearPartnerWhenEmpty(const QString &rowName, int k, const QString &partnerName);
+    EntryBox *entryBox(const QString &name, int index) const;
+    QTableWidget *grid(MatrixGridId id) const;
+
+    DialogService &m_dialogs;
+    ResultDocumentSource &m_documents;
+    IndexBoxRegistry m_boxes;
+
+    QTabWidget *m_tabs = nullptr;
+    std::array<QCheckBox *, 4> m_chkResult {};
+    QComboBox *m_cboDecimal = nullptr;
+    std::array<QRadioButton *, 5> m_optIndex {};
+    QButtonGroup *m_options = nullptr;
+    QLabel *m_lblOpt = nullptr;
+    QGroupBox *m_fraGeneral = nullptr;
+    QGroupBox *m_fraRestr = nullptr;
+    QGroupBox *m_fraPartial = nullptr;
+    QGroupBox *m_fraDesire = nullptr;
+    QLabel *m_lblRestr = nullptr;
+    QLabel *m_lblPartial = nullptr;
+    QLabel *m_lblDesire = nullptr;
+    QTableWidget *m_grdP = nullptr;
+    QTableWidget *m_grdG = nullptr;
+    QPushButton *m_cmdIndex = nullptr;
+    QPushButton *m_cmdClose = nullptr;
+};
+
+} // namespace zev

@@ -1,0 +1,104 @@
+#include "ZevApplication.h"
+
+#include "QtDialogService.h"
+#include "frmAbout.h"
+#include "frmBegin.h"
+#include "frmMain.h"
+#include "ui/data/frmDataGrd.h"
+#include "ui/index/frmIndex.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QScreen>
+
+namespace zev {
+
+namespace {
+
+// Puts the window in the middle of the screen that shows `near` (the splash),
+// so the main window comes up where the user was looking.
+void centreOnScreen(QWidget &window, const QWidget *near)
+{
+    const QScreen *screen = near ? near->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect free = screen->availableGeometry();
+    window.move(free.x() + qMax(0, (free.width() - window.width()) / 2),
+                free.y() + qMax(0, (free.height() - window.height()) / 2));
+}
+
+} // namespace
+
+ZevApplication::ZevApplication(std::unique_ptr<DialogService> dialogs, QObject *parent)
+    : QObject(parent), m_dialogs(dialogs ? std::move(dialogs) : std::make_unique<QtDialogService>())
+{
+    QCoreApplication::setApplicationName(QStringLiteral("ZEV"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("zev"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zev.png")));
+}
+
+ZevApplication::~ZevApplication()
+{
+    // The Data window uses the Index window, and both use the main window's
+    // documents: take them down in that order.
+    delete m_splash.data();
+    delete m_dataWindow.data();
+    delete m_indexWindow.data();
+    delete m_mainWindow.data();
+}
+
+frmBegin *ZevApplication::splash() const
+{
+    return m_splash;
+}
+
+frmMain *ZevApplication::mainWindow() const
+{
+    return m_mainWindow;
+}
+
+void ZevApplication::start()
+{
+    if (m_splash || m_mainWindow)
+        return;
+    m_splash = new frmBegin;
+    m_splash->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_splash, &frmBegin::okClicked, this, &ZevApplication::openMainWindow);
+    // Without OK there is no main window, and so no program to run.
+    connect(m_splash, &frmBegin::closedWithoutOk, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    m_splash->show();
+}
+
+void ZevApplication::openMainWindow()
+{
+    m_mainWindow = new frmMain(*m_dialogs);
+    m_mainWindow->setDataWindowCommand([this] { dataWindow().exec(); });
+    m_mainWindow->setIndexWindowCommand([this] { indexWindow().exec(); });
+    m_mainWindow->setAboutCommand([this] { showAbout(); });
+    centreOnScreen(*m_mainWindow, m_splash);
+    m_mainWindow->openFirstResultDocument();
+}
+
+frmIndex &ZevApplication::indexWindow()
+{
+    if (!m_indexWindow)
+        m_indexWindow = new frmIndex(*m_dialogs, *m_mainWindow, m_mainWindow);
+    return *m_indexWindow;
+}
+
+frmDataGrd &ZevApplication::dataWindow()
+{
+    if (!m_dataWindow) {
+        m_dataWindow = new frmDataGrd(*m_dialogs, *m_mainWindow,
+                                      [this]() -> IndexWindowModel & { return indexWindow(); }, m_mainWindow);
+    }
+    return *m_dataWindow;
+}
+
+void ZevApplication::showAbout()
+{
+    frmAbout about(m_mainWindow);
+    about.exec();
+}
+
+} // namespace zev

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "DialogService.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+namespace zev {
+
+class frmBegin;
+class frmDataGrd;
+class frmIndex;
+class frmMain;
+
+/// The program's wiring, so that main() stays a few lines: it names the
+/// application and gives it its icon, starts with the splash, and on the
+/// splash's OK creates the main window with the first result document. It
+/// owns the dialog service and the application's windows: the splash, the
+/// main window, and the Data and Index windows, which it creates on first
+/// use and shows modally for the main window's Data Window and Index Window
+/// commands. About ZEV... opens a new About window each time, modally.
+///
+/// The pictures and icons are compiled into every program that links
+/// zev_ui (see src/ui/shell/CMakeLists.txt); nothing needs initialising.
+class ZevApplication : public QObject {
+    Q_OBJECT
+
+public:
+    /// dialogs answers every message box and file dialog of the windows;
+    /// when null, the Qt dialogs are used. Needs a QApplication.
+    explicit ZevApplication(std::unique_ptr<DialogService> dialogs = nullptr, QObject *parent = nullptr);
+    /// Deletes the windows that are still there.
+    ~ZevApplication() override;
+
+    /// Shows the splash. Closing it other than with OK leaves the event loop.
+    void start();
+
+    /// The splash while it is open (nullptr before start() and after it closed).
+    frmBegin *splash() const;
+    /// The main window once OK has been pressed, else nullptr.
+    frmMain *mainWindow() const;
+    /// The Data and Index windows, created hidden on first use (needs the
+    /// main window, which is where their result documents live).
+    frmDataGrd &dataWindow();
+    frmIndex &indexWindow();
+    DialogService &dialogs() { return *m_dialogs; }
+
+    /// The About window, created anew, centred and shown modally.
+    void showAbout();
+
+private:
+    void openMainWindow();
+
+    std::unique_ptr<DialogService> m_dialogs;
+    QPointer<frmBegin> m_splash;
+    QPointer<frmMain> m_mainWindow;
+    QPointer<frmIndex> m_indexWindow;
+    QPointer<frmDataGrd> m_dataWindow;
+};
+
+} // namespace zev

@@ -1,0 +1,179 @@
+#pragma once
+
+#include "report/ResultDocument.h"
+#include "ui/shell/KeyboardState.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+#include <QPrinter>
+#include <QStyle>
+
+#include <functional>
+#include <initializer_list>
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMenu;
+class QTimer;
+class QToolBar;
+class QToolButton;
+
+namespace zev {
+
+class DialogService;
+class frmText;
+
+/// The application's frame "Zevatrix": an MDI window whose only children are
+/// result documents (frmText). It carries the menus, the toolbar and the
+/// status bar (hint text, Caps/Num/Insert indicators, clock, date), forwards
+/// the File and Edit commands to the active result document, starts the
+/// Data and Index windows and About through commands the application hands
+/// in, and ends the program through its closing step.
+///
+/// It also hands out the first result document, which receives every report
+/// and data-loading note.
+class frmMain : public QMainWindow, public ResultDocumentSource {
+    Q_OBJECT
+
+public:
+    /// The dialog service must outlive the window.
+    explicit frmMain(DialogService &dialogs, QWidget *parent = nullptr);
+    ~frmMain() override;
+
+    /// The first result document; when the user has closed it, a new one
+    /// (with its introductory text) is opened, shown and made the first.
+    ResultDocument &firstResultDocument() override;
+    /// Opens and shows the first result document (modified from the start,
+    /// because of its introductory text) and shows the main window. When a
+    /// first document is already open, shows and returns that one.
+    frmText *openFirstResultDocument();
+
+    /// 0 when no child window is active, 1 for a result document, -1 for
+    /// any other kind of child.
+    int ChildFormType() const;
+    /// Flips a keyboard toggle by virtual-key code: 20 Caps Lock, 144 Num
+    /// Lock, 45 Insert; other codes are ignored. The status bar follows.
+    void ToggleKey(int virtualKey);
+
+    /// What Data Window, Index Window and About ZEV... run; each command is
+    /// disabled while it has none (an empty function unsets it).
+    void setDataWindowCommand(std::function<void()> command);
+    void setIndexWindowCommand(std::function<void()> command);
+    void setAboutCommand(std::function<void()> command);
+    /// What ends the program after the closing notice; by default the
+    /// application's event loop is left. Tests put a recorder here.
+    void setSessionEnd(std::function<void()> end);
+
+    /// The active result document, or nullptr.
+    frmText *activeDocument() const;
+    /// Every open result document, in the order they were created.
+    QList<frmText *> resultDocuments() const;
+    QMdiArea *mdiArea() const { return m_mdiArea; }
+    /// The printer Print Setup configures and Print uses.
+    QPrinter &printer() { return m_printer; }
+    const KeyboardState &keyboardState() const { return m_keyboard; }
+    /// The text of the status bar's first panel.
+    QString statusText() const;
+
+public slots:
+    void mnuFileNew_Click();
+    void mnuFileOpen_Click();
+    void mnuFileClose_Click();
+    void mnuFileSave_Click();
+    void mnuFileSaveAs_Click();
+    void mnuFilePrintSetup_Click();
+    void mnuFilePrint_Click();
+    void mnuFileExit_Click();
+    void mnuEditCut_Click();
+    void mnuEditCopy_Click();
+    void mnuEditPaste_Click();
+    void mnuEditClear_Click();
+    void mnuEditSelect_Click();
+    void mnuIndexData_Click();
+    void mnuIndexConstruct_Click();
+    void mnuHelpZEV_Click();
+    void mnuHelpAbout_Click();
+    /// Menu states, computed as the File and Edit menus open.
+    void mnuFile_Click();
+    void mnuEdit_Click();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    using Command = void (frmMain::*)();
+
+    void createMenus();
+    void createToolBar();
+    void createStatusBar();
+    /// One menu item: objectName, caption, shortcut; no command: a separator.
+    struct MenuItem {
+        const char *name;
+        const char *caption;
+        const char *shortcut;
+        Command command;
+    };
+
+    QMenu *addMenu(const QString &name, const QString &caption, std::initializer_list<MenuItem> items);
+    QAction *menuItem(const char *name) const;
+    /// One toolbar button: key (its objectName), tool-tip, resource image,
+    /// the style's picture used when the image is missing, and its command.
+    /// No key: a separator.
+    struct ToolButton {
+        const char *key;
+        const char *toolTip;
+        const char *icon;
+        QStyle::StandardPixmap fallbackIcon;
+        Command command;
+    };
+
+    QAction *addToolButton(const ToolButton &item);
+    QLabel *addPanel(int number, const QString &text, const QString &toolTip, const QString &widestText);
+
+    frmText *createDocument();
+    void showDocument(frmText *document);
+    frmText *newResult();
+    void enableAllFileAndEditItems();
+    void updateHookedCommands();
+
+    void Timer1_Timer();
+    void refreshKeyPanels();
+    void setStatusText(const QString &text);
+    void toolbarMouseMove(int x);
+    void noteKeyPress(int qtKey);
+
+    DialogService &m_dialogs;
+    KeyboardState m_keyboard;
+    QPrinter m_printer;
+    QMdiArea *m_mdiArea = nullptr;
+    QToolBar *m_toolBar = nullptr;
+    QList<QToolButton *> m_toolButtons;
+    QLabel *m_panels[6] = {};
+    QTimer *m_timer1 = nullptr;
+
+    QMenu *m_mnuFile = nullptr;
+    QMenu *m_mnuEdit = nullptr;
+    QList<QAction *> m_documentFileItems; ///< Close, Save, Save As, Print
+    QAction *m_mnuFileSave = nullptr;
+    QAction *m_mnuFilePrint = nullptr;
+    QAction *m_mnuEditCut = nullptr;
+    QAction *m_mnuEditCopy = nullptr;
+    QAction *m_mnuEditPaste = nullptr;
+    QList<QAction *> m_dataWindowItems;  ///< menu item and toolbar button
+    QList<QAction *> m_indexWindowItems; ///< menu item and toolbar button
+    QAction *m_mnuHelpAbout = nullptr;
+
+    int m_resultCounter = 0;
+    bool m_hintShown = false;
+    bool m_ending = false;
+    QPointer<frmText> m_first;
+    std::function<void()> m_dataWindowCommand;
+    std::function<void()> m_indexWindowCommand;
+    std::function<void()> m_aboutCommand;
+    std::function<void()> m_sessionEnd;
+};
+
+} // namespace zev

@@ -1,0 +1,163 @@
+#include "DataWindowFixture.h"
+
+#include "datafile/MatrixDataFile.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace zev::test {
+namespace {
+
+class DataWindowFileTest : public DataWindowFixture {
+protected:
+    QString path(const char *name) const { return m_dir.filePath(QLatin1String(name)); }
+
+    static bool wholeAreaSelected(const MatrixGrid &grid)
+    {
+        return grid.currentRow() == 1 && grid.currentColumn() == 1 && grid.cornerRow() == 10
+            && grid.cornerColumn() == 10;
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(DataWindowFileTest, SaveAndReopenRestoresEveryCellAlsoInTheOtherGrid)
+{
+    fillGrid(window.gridP(), QStringLiteral("p"));
+    for (int k = 1; k <= 10; ++k)
+        window.gridP().setCell(k, 11 - k, QString()); // empty cells come back empty too
+    window.gridP().setCurrentCell(3, 4);
+    window.gridP().setSelectionCorner(5, 6);
+
+    dialogs.chooseFile(path("p.zev"));
+    window.mnuFileSaveP_Click();
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_EQ(window.gridP().currentRow(), 3);
+    EXPECT_EQ(window.gridP().currentColumn(), 4);
+    EXPECT_EQ(window.gridP().cornerRow(), 3);
+    EXPECT_EQ(window.gridP().cornerColumn(), 4);
+
+    fillGrid(window.gridG(), QStringLiteral("g"));
+    dialogs.chooseFile(path("p.zev"));
+    window.mnuFileOpenG_Click();
+    for (int r = 1; r <= 10; ++r)
+        for (int c = 1; c <= 10; ++c)
+            EXPECT_EQ(window.gridG().cell(r, c), window.gridP().cell(r, c)) << r << "," << c;
+    EXPECT_EQ(window.gridG().currentRow(), 1);
+    EXPECT_EQ(window.gridG().cornerRow(), 1);
+    EXPECT_EQ(window.gridG().cornerColumn(), 1);
+}
+
+TEST_F(DataWindowFileTest, TheDialogIsAskedForZevFilesAndRemembersTheLastOne)
+{
+    dialogs.chooseFile(QString());
+    window.mnuFileOpenP_Click();
+    dialogs.chooseFile(path("m.zev"));
+    window.mnuFileSaveG_Click();
+    dialogs.chooseFile(QString());
+    window.mnuFileOpenG_Click();
+
+    const std::vector<FileDialogRequest> &requests = dialogs.fileRequests();
+    ASSERT_EQ(requests.size(), 3u);
+    // Open starts in the program's folder.
+    EXPECT_EQ(requests[0].filters, (QStringList{"ZEV Files (*.zev)", "All Files (*)"}));
+    EXPECT_EQ(requests[0].directory, QCoreApplication::applicationDirPath());
+    // Save: a name typed without an extension gets ".zev" in lower case, so
+    // Open's first filter lists it on every file system.
+    EXPECT_EQ(requests[1].filters, (QStringList{"ZEV File (*.zev)", "All Files (*)"}));
+    EXPECT_EQ(requests[1].defaultSuffix, QStringLiteral("zev"));
+    // The next use shows the folder and name of the last file.
+    EXPECT_EQ(requests[2].directory, m_dir.path());
+    EXPECT_EQ(requests[2].fileName, QStringLiteral("m.zev"));
+    EXPECT_EQ(requests[2].filters, (QStringList{"ZEV Files (*.zev)", "All Files (*)"}));
+}
+
+TEST_F(DataWindowFileTest, CancelledSaveChangesNothing)
+{
+    window.gridP().setCurrentCell(2, 3);
+    dialogs.chooseFile(QString());
+    window.mnuFileSaveP_Click();
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_EQ(window.gridP().currentRow(), 2);
+    EXPECT_EQ(window.gridP().cornerColumn(), 3);
+}
+
+TEST_F(DataWindowFileTest, FailedSaveReportsTheNameAndKeepsTheAreaSelected)
+{
+    fillGrid(window.gridP(), QStringLiteral("p"));
+    dialogs.chooseFile(m_dir.path()); // a folder cannot be written as a file
+    window.mnuFileSaveP_Click();
+
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages().front(),
+              zevMessage(QStringLiteral("Unknown error has occured while opening file ") + m_dir.path(),
+                         MessageIcon::None));
+    EXPECT_TRUE(wholeAreaSelected(window.gridP()));
+}
+
+TEST_F(DataWindowFileTest, SavingOverAFileReplacesItWhole)
+{
+    {
+        QFile old(path("old.zev"));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(1000, 'x'));
+    }
+    window.gridP().setCell(1, 1, QStringLiteral("7"));
+    dialogs.chooseFile(path("old.zev"));
+    window.mnuFileSaveP_Click();
+    QFile saved(path("old.zev"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    EXPECT_EQ(bytes.size(), 104);
+    EXPECT_TRUE(bytes.startsWith("\"7\t"));
+}
+
+TEST_F(DataWindowFileTest, CancelledOrFailedOpenLeavesTheCellsAndSelectsTheArea)
+{
+    fillGrid(window.gridP(), QStringLiteral("p"));
+    for (const QString &choice : {QString(), path("absent.zev")}) {
+        window.gridP().setCurrentCell(4, 4);
+        dialogs.chooseFile(choice);
+        window.mnuFileOpenP_Click();
+        EXPECT_TRUE(dialogs.messages().empty());
+        EXPECT_TRUE(wholeAreaSelected(window.gridP()));
+        EXPECT_EQ(window.gridP().cell(4, 4), QStringLiteral("p4.4"));
+    }
+}
+
+TEST_F(DataWindowFileTest, AnUnquotedFileFillsOnlyWhatItsFirstLineReaches)
+{
+    {
+        QFile file(path("plain.txt"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("4\t1,0\r\n1\t9\r\n");
+    }
+    fillGrid(window.gridP(), QStringLiteral("p"));
+    dialogs.chooseFile(path("plain.txt"));
+    window.mnuFileOpenP_Click();
+    EXPECT_EQ(window.gridP().cell(1, 1), QStringLiteral("4"));
+    EXPECT_EQ(window.gridP().cell(1, 2), QStringLiteral("1"));
+    EXPECT_EQ(window.gridP().cell(1, 3), QStringLiteral("p1.3"));
+    EXPECT_EQ(window.gridP().cell(2, 1), QStringLiteral("p2.1"));
+}
+
+TEST_F(DataWindowFileTest, AQuoteInACellCutsTheReopenedFileShort)
+{
+    window.gridP().setCell(1, 1, QStringLiteral("1"));
+    window.gridP().setCell(1, 2, QStringLiteral("2\"5"));
+    window.gridP().setCell(1, 3, QStringLiteral("3"));
+    dialogs.chooseFile(path("quote.zev"));
+    window.mnuFileSaveP_Click();
+
+    fillGrid(window.gridG(), QStringLiteral("g"));
+    dialogs.chooseFile(path("quote.zev"));
+    window.mnuFileOpenG_Click();
+    EXPECT_EQ(window.gridG().cell(1, 1), QStringLiteral("1"));
+    EXPECT_EQ(window.gridG().cell(1, 2), QStringLiteral("2"));
+    EXPECT_EQ(window.gridG().cell(1, 3), QStringLiteral("g1.3"));
+    EXPECT_EQ(window.gridG().cell(2, 1), QStringLiteral("g2.1"));
+}
+
+} // namespace
+} // namespace zev::test

@@ -1,6 +1,7 @@
-// How appending a report to the first result document scales: the document
-// collects every report of a session, so the 1000th report must go in about
-// as fast as the first.
+// How appending a report to the first result document scales. The document
+// collects every report of a session, so a report is inserted at the end
+// and the text already there is never rewritten: the cost of the next
+// report must not grow with the length of the session.
 
 #include "ui/document/frmText.h"
 #include "ui/shell/DialogService.h"
@@ -44,6 +45,8 @@ void BM_AppendReport(benchmark::State &state)
     const QString report = reportText();
     for (int earlier = 0; earlier < state.range(0); ++earlier)
         document.appendText(report);
+    // Every report leaves the caret, and so the view, at the end.
+    document.moveCaretToEnd();
     QCoreApplication::processEvents();
 
     QTextDocument *text = document.txtLog()->document();
@@ -65,7 +68,10 @@ void BM_AppendReport(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_AppendReport)->Arg(0)->Arg(999)->Unit(benchmark::kMicrosecond);
+// 0 and 999 earlier reports: the first and the 1000th report of a session.
+// 3999 shows that the cost levels off: what grows is the depth of the text
+// document's own trees (one paragraph per line), not a pass over the text.
+BENCHMARK(BM_AppendReport)->Arg(0)->Arg(999)->Arg(3999)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char *argv[])
 {

@@ -45,6 +45,20 @@ private:
 
 bool finite(double value) { return std::isfinite(value); }
 
+// A non-finite value, once produced, stays in the scratch area: subtracting
+// from it or dividing it keeps it non-finite, and when it reaches a pivot or
+// an elimination factor that is caught at once (an infinite pivot could
+// otherwise turn its row into zeros). So checking the pivots, the factors and
+// the whole area at the end finds every overflow, without a test per cell.
+bool allFinite(Scratch &W, int n)
+{
+    for (int r = 1; r <= n; ++r)
+        for (int c = 1; c <= 2 * n; ++c)
+            if (!finite(W.at(r, c)))
+                return false;
+    return true;
+}
+
 // Runs the elimination; false when the matrix cannot be inverted.
 bool eliminate(Scratch &W, int n)
 {
@@ -64,26 +78,23 @@ bool eliminate(Scratch &W, int n)
                 std::swap(W.at(p, c), W.at(swapRow, c));
         }
         const double pivot = W.at(p, p);
-        for (int c = p; c <= width; ++c) {
-            W.at(p, c) = W.at(p, c) / pivot;
-            if (!finite(W.at(p, c)))
-                return false;
-        }
+        if (!finite(pivot))
+            return false;
+        double *pivotRow = &W.at(p, 1); // pivotRow[c - 1] is W(p, c)
+        for (int c = p; c <= width; ++c)
+            pivotRow[c - 1] = pivotRow[c - 1] / pivot;
         for (int l = 1; l <= n; ++l) {
-            if (l == p || W.at(l, p) == 0.0)
+            double *row = &W.at(l, 1);
+            if (l == p || row[p - 1] == 0.0)
                 continue;
-            const double f = W.at(l, p) / W.at(p, p);
+            const double f = row[p - 1] / pivotRow[p - 1];
             if (!finite(f))
                 return false;
-            for (int c = p; c <= width; ++c) {
-                const double product = f * W.at(p, c);
-                W.at(l, c) = W.at(l, c) - product;
-                if (!finite(product) || !finite(W.at(l, c)))
-                    return false;
-            }
+            for (int c = p; c <= width; ++c)
+                row[c - 1] = row[c - 1] - f * pivotRow[c - 1];
         }
     }
-    return true;
+    return allFinite(W, n);
 }
 
 } // namespace

@@ -7,9 +7,7 @@
 #include "ui/shell/DialogService.h"
 
 #include <QApplication>
-#include <QPlainTextEdit>
-#include <QTextCursor>
-#include <QTextDocument>
+#include <memory>
 #include <benchmark/benchmark.h>
 
 using namespace zev;
@@ -37,41 +35,62 @@ QString reportText()
     return report;
 }
 
-void BM_AppendReport(benchmark::State &state)
+// One report as the report writer delivers it: appended at the end and the
+// caret moved to the end, which lays out and scrolls the view there. The
+// repaint that follows is handled, untimed, before the next report, as the
+// window would handle it.
+void appendReport(benchmark::State &state, frmText &document, const QString &report)
+{
+    document.appendText(report);
+    document.moveCaretToEnd();
+    state.PauseTiming();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+}
+
+// The first report of a session, into a fresh result document.
+void BM_FirstReport(benchmark::State &state)
+{
+    SilentDialogs dialogs;
+    const QString report = reportText();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto document = std::make_unique<frmText>(dialogs);
+        document->show();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+
+        appendReport(state, *document, report);
+
+        state.PauseTiming();
+        document->IsDirty(false);
+        document.reset();
+        state.ResumeTiming();
+    }
+}
+
+// The 1000th report: the document already holds 999 (each round adds one
+// more, so the rounds measure reports 1000 to 1049).
+void BM_ThousandthReport(benchmark::State &state)
 {
     SilentDialogs dialogs;
     frmText document(dialogs);
     document.show();
     const QString report = reportText();
-    for (int earlier = 0; earlier < state.range(0); ++earlier)
+    for (int earlier = 0; earlier < 999; ++earlier)
         document.appendText(report);
-    // Every report leaves the caret, and so the view, at the end.
     document.moveCaretToEnd();
     QCoreApplication::processEvents();
-
-    QTextDocument *text = document.txtLog()->document();
-    for (auto _ : state) {
-        const int end = text->characterCount() - 1;
-        document.appendText(report);
-
-        // Take the report out again so every round appends to the same text.
-        state.PauseTiming();
-        QTextCursor cursor(text);
-        cursor.setPosition(end);
-        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-        cursor.removeSelectedText();
-        state.ResumeTiming();
-    }
-    state.counters["report_bytes"] = report.size();
+    for (auto _ : state)
+        appendReport(state, document, report);
     document.IsDirty(false);
 }
 
 } // namespace
 
-// 0 and 999 earlier reports: the first and the 1000th report of a session.
-// 3999 shows that the cost levels off: what grows is the depth of the text
-// document's own trees (one paragraph per line), not a pass over the text.
-BENCHMARK(BM_AppendReport)->Arg(0)->Arg(999)->Arg(3999)->Unit(benchmark::kMicrosecond);
+// The 1000th report must cost no more than 1.5 times the first.
+BENCHMARK(BM_FirstReport)->Unit(benchmark::kMicrosecond)->Iterations(50);
+BENCHMARK(BM_ThousandthReport)->Unit(benchmark::kMicrosecond)->Iterations(50);
 
 int main(int argc, char *argv[])
 {

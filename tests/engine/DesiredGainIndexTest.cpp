@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 
 using namespace zev;
 using namespace zev::test;
@@ -106,15 +105,6 @@ TEST(DesiredGainIndex, CorrelatedResponsesForEveryCorrelatedTrait)
     EXPECT_EQ(window.text("txtDCorrRsp", 4), "old");
 }
 
-struct FailureCase {
-    const char *name;
-    std::function<void(InMemoryIndexWindowModel &)> setUp;
-    Message message;
-    QString focusName;
-    int focusIndex;
-    QStringList changed;
-};
-
 const QString kGainTitle = QStringLiteral("Error in Entry of Desired Genetic Gain");
 
 // The frame boxes written before the accuracy divides 0 by 0.
@@ -172,26 +162,9 @@ std::vector<FailureCase> failureCases()
 
 TEST(DesiredGainIndex, ChecksAndErrorsStopWithTheirMessage)
 {
-    for (const FailureCase &c : failureCases()) {
-        SCOPED_TRACE(c.name);
-        InMemoryIndexWindowModel window;
-        loadThreeTraitGains(window, {"1", "2"});
-        c.setUp(window);
-        markResultBoxes(window);
-        const BoxSnapshot before = snapshot(window);
-        const QString document = window.documents().document()->text();
-
-        ConstructDesiredGainIndex(window);
-
-        ASSERT_EQ(window.messages().size(), 1u);
-        EXPECT_EQ(window.messages().front(), c.message);
-        EXPECT_EQ(window.focusName(), c.focusName);
-        EXPECT_EQ(window.focusIndex(), c.focusIndex);
-        QStringList expected = c.changed;
-        expected.sort();
-        EXPECT_EQ(changedResultBoxes(before, snapshot(window)), expected);
-        EXPECT_EQ(window.documents().document()->text(), document);
-    }
+    const auto load = [](InMemoryIndexWindowModel &window) { loadThreeTraitGains(window, {"1", "2"}); };
+    for (const FailureCase &c : failureCases())
+        ASSERT_NO_FATAL_FAILURE(expectStopsWithMessage(c, load, ConstructDesiredGainIndex));
 }
 
 TEST(DesiredGainIndex, GainWithoutTraitIsCleared)

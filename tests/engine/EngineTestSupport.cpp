@@ -134,4 +134,36 @@ std::vector<Message> engineMessages(const InMemoryIndexWindowModel &window)
                                          << tolerance;
 }
 
+::testing::AssertionResult showsCloseTo(const InMemoryIndexWindowModel &window, const ExpectedNumber &expected,
+                                        double relative)
+{
+    ::testing::AssertionResult result =
+        closeTo(shown(window, expected.box, expected.index), expected.value, relative);
+    if (!result)
+        result << " in " << expected.box << "(" << expected.index << ")";
+    return result;
+}
+
+void expectStopsWithMessage(const FailureCase &c, const WindowStep &load, const WindowStep &construct)
+{
+    SCOPED_TRACE(c.name);
+    InMemoryIndexWindowModel window;
+    load(window);
+    c.setUp(window);
+    markResultBoxes(window);
+    const BoxSnapshot before = snapshot(window);
+    const QString document = window.documents().document()->text();
+
+    construct(window);
+
+    ASSERT_EQ(window.messages().size(), 1u);
+    EXPECT_EQ(window.messages().front(), c.message);
+    EXPECT_EQ(window.focusName(), c.focusName);
+    EXPECT_EQ(window.focusIndex(), c.focusIndex);
+    QStringList expected = c.changed;
+    expected.sort();
+    EXPECT_EQ(changedResultBoxes(before, snapshot(window)), expected);
+    EXPECT_EQ(window.documents().document()->text(), document);
+}
+
 } // namespace zev::test

@@ -2,7 +2,9 @@
 
 // Shared set-up for the index engine tests: the three-trait data set used
 // throughout, snapshots of every box to see what a construction changed,
-// and the messages the engine is expected to show.
+// the messages the engine is expected to show, and the two table-driven
+// checks the construction tests share (worked-example numbers and the
+// checks that stop a construction).
 
 #include "engine/InMemoryIndexWindowModel.h"
 #include "engine/Message.h"
@@ -10,6 +12,7 @@
 
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <functional>
 #include <map>
 #include <ostream>
 #include <vector>
@@ -59,5 +62,38 @@ std::vector<Message> engineMessages(const InMemoryIndexWindowModel &window);
 
 /// |actual − expected| ≤ relative × |expected| (or ≤ relative when expected is 0).
 ::testing::AssertionResult closeTo(double actual, double expected, double relative);
+
+/// A number a result box should show, from a worked example.
+struct ExpectedNumber {
+    const char *box;
+    int index;
+    double value;
+};
+
+/// closeTo for the number the box shows, naming the box when it fails.
+::testing::AssertionResult showsCloseTo(const InMemoryIndexWindowModel &window, const ExpectedNumber &expected,
+                                        double relative);
+
+/// A step applied to the window: loading data, changing a request, constructing.
+using WindowStep = std::function<void(InMemoryIndexWindowModel &)>;
+
+/// A check or run-time error that stops a construction: how the request is
+/// spoilt, the one message shown, where the focus goes (kNoIndex and "" for
+/// nowhere) and which result boxes were written before the stop.
+struct FailureCase {
+    const char *name;
+    WindowStep setUp;
+    Message message;
+    QString focusName;
+    int focusIndex;
+    QStringList changed;
+};
+
+/// Loads the window with `load`, spoils it with the case's set-up, marks the
+/// result boxes and runs `construct`; then expects exactly the case's message
+/// (fewer or more messages is a fatal failure: call it inside
+/// ASSERT_NO_FATAL_FAILURE so the test stops there), the focus, the changed
+/// result boxes and an untouched first result document.
+void expectStopsWithMessage(const FailureCase &c, const WindowStep &load, const WindowStep &construct);
 
 } // namespace zev::test

@@ -4,22 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 
 using namespace zev;
 using namespace zev::test;
 
 namespace {
 
-struct Expected {
-    const char *box;
-    int index;
-    double value;
-};
-
 // b = (175/556, 67/278, 9/556), VI = CovIH = 301/278, VH = 4 and what
 // follows from them, worked out exactly.
-const Expected kWorkedExample[] = {
+const ExpectedNumber kWorkedExample[] = {
     {"txtb", 1, 0.31474820143884892},        {"txtb", 2, 0.24100719424460432},
     {"txtb", 3, 0.01618705035971223},        {"txtVI", kNoIndex, 1.0827338129496403},
     {"txtSI", kNoIndex, 1.0405449596003242}, {"txtVH", kNoIndex, 4.0},
@@ -38,8 +31,8 @@ TEST(GeneralIndex, WorkedExampleToTwelveDigits)
     ConstructGeneralIndex(window, true);
 
     EXPECT_TRUE(engineMessages(window).empty());
-    for (const Expected &e : kWorkedExample)
-        EXPECT_TRUE(closeTo(shown(window, e.box, e.index), e.value, 1e-12)) << e.box << "(" << e.index << ")";
+    for (const ExpectedNumber &e : kWorkedExample)
+        EXPECT_TRUE(showsCloseTo(window, e, 1e-12));
     EXPECT_EQ(window.text("txtInv"), "2");
     EXPECT_EQ(window.text("txtIndexTotal"), "3");
     EXPECT_EQ(window.text("txtAggreTotal"), "2");
@@ -59,7 +52,7 @@ TEST(GeneralIndex, GermanLocaleShowsTheSameNumbersWithADecimalComma)
 
     EXPECT_TRUE(german.messages().empty());
     EXPECT_EQ(german.text("txtb", 1), "0,314748201438849");
-    for (const Expected &e : kWorkedExample) {
+    for (const ExpectedNumber &e : kWorkedExample) {
         QString text = german.text(e.box, e.index);
         EXPECT_EQ(text.replace(',', '.'), english.text(e.box, e.index)) << e.box << "(" << e.index << ")";
     }
@@ -140,15 +133,6 @@ TEST(GeneralIndex, BoxesBeyondTheCountsKeepEarlierValues)
 // Every check and run-time error of the opening and of the arithmetic: the
 // exact message, where the focus goes, and which result boxes were written
 // before the construction stopped.
-struct FailureCase {
-    const char *name;
-    std::function<void(InMemoryIndexWindowModel &)> setUp;
-    Message message;
-    QString focusName;
-    int focusIndex;
-    QStringList changed;
-};
-
 const QString kNotInMatrix = QStringLiteral(" is not available in Matrix\r\n\r\nCheck your Matrix Data or INFO tab!");
 
 QStringList afterSingularIndex()
@@ -220,26 +204,9 @@ std::vector<FailureCase> failureCases()
 
 TEST(GeneralIndex, ChecksAndErrorsStopWithTheirMessage)
 {
-    for (const FailureCase &c : failureCases()) {
-        SCOPED_TRACE(c.name);
-        InMemoryIndexWindowModel window;
-        loadThreeTraitExample(window);
-        c.setUp(window);
-        markResultBoxes(window);
-        const BoxSnapshot before = snapshot(window);
-        const QString document = window.documents().document()->text();
-
-        ConstructGeneralIndex(window, true);
-
-        ASSERT_EQ(window.messages().size(), 1u);
-        EXPECT_EQ(window.messages().front(), c.message);
-        EXPECT_EQ(window.focusName(), c.focusName);
-        EXPECT_EQ(window.focusIndex(), c.focusIndex);
-        QStringList expected = c.changed;
-        expected.sort();
-        EXPECT_EQ(changedResultBoxes(before, snapshot(window)), expected);
-        EXPECT_EQ(window.documents().document()->text(), document);
-    }
+    const auto construct = [](InMemoryIndexWindowModel &window) { ConstructGeneralIndex(window, true); };
+    for (const FailureCase &c : failureCases())
+        ASSERT_NO_FATAL_FAILURE(expectStopsWithMessage(c, loadThreeTraitExample, construct));
 }
 
 TEST(GeneralIndex, CountsAreWrittenEvenWhenACheckFails)

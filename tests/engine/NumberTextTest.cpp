@@ -1,5 +1,6 @@
 #include "engine/NumberText.h"
 #include "matrix/ZevError.h"
+#include "support/ZevErrorCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -7,22 +8,12 @@
 #include <limits>
 
 using namespace zev;
+using zev::test::errorOf;
 
 namespace {
 
 const NumberText english(QLocale::c());
 const NumberText german(QLocale(QLocale::German, QLocale::Germany));
-
-ErrorKind errorOf(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const ZevError &e) {
-        return e.kind();
-    }
-    ADD_FAILURE() << "no error raised";
-    return ErrorKind::TypeMismatch;
-}
 
 } // namespace
 

@@ -11,15 +11,9 @@ using namespace zev::test;
 
 namespace {
 
-struct Expected {
-    const char *box;
-    int index;
-    double value;
-};
-
 // Trait 2 restricted to degree 0.5: θ(2) = −261/1112, b = (12025/48372,
 // 1109/24186, −17/48372), VI = CovIH = 3929/8062, worked out exactly.
-const Expected kWorkedExample[] = {
+const ExpectedNumber kWorkedExample[] = {
     {"txtPb", 1, 0.2485942280658232},          {"txtPb", 2, 0.04585297279417845},
     {"txtPb", 3, -0.00035144298354419912},     {"txtPVI", kNoIndex, 0.48734805259240883},
     {"txtPSI", kNoIndex, 0.69810318190967217}, {"txtPVH", kNoIndex, 4.0},
@@ -45,8 +39,8 @@ TEST(PartiallyRestrictedIndex, WorkedExampleToEightDigits)
     ConstructPartiallyRestrictedIndex(window);
 
     EXPECT_TRUE(engineMessages(window).empty());
-    for (const Expected &e : kWorkedExample)
-        EXPECT_TRUE(closeTo(shown(window, e.box, e.index), e.value, 1e-8)) << e.box << "(" << e.index << ")";
+    for (const ExpectedNumber &e : kWorkedExample)
+        EXPECT_TRUE(showsCloseTo(window, e, 1e-8));
     EXPECT_EQ(window.text("txtPInv"), "2");
     EXPECT_EQ(window.text("txtPartialTotal"), "1");
     // The General and the Completely restricted frames were refreshed on the way.
@@ -113,7 +107,7 @@ void loadZeroMultiplier(InMemoryIndexWindowModel &window)
     window.setRow("txtPartial", {"0.5"});
 }
 
-struct FailureCase {
+struct PartialFailureCase {
     const char *name;
     std::function<void(InMemoryIndexWindowModel &)> setUp;
     std::vector<Message> messages;
@@ -125,7 +119,7 @@ struct FailureCase {
 const QString kDegreeTitle = QStringLiteral("Error in Entry of Degree of Restriction");
 const QString kCheckPartial = QStringLiteral("\r\n\r\nCheck under partial restriction in Info tab");
 
-std::vector<FailureCase> failureCases()
+std::vector<PartialFailureCase> failureCases()
 {
     const Message completeNotInverted{"ZEV", "Inverse of the matrix could not be calculated. Please check data.",
                                       MessageIcon::None, MessageButtons::Ok};
@@ -201,7 +195,7 @@ QStringList partialFrameBoxes(const QStringList &boxes)
 
 TEST(PartiallyRestrictedIndex, ChecksAndErrorsStopWithTheirMessage)
 {
-    for (const FailureCase &c : failureCases()) {
+    for (const PartialFailureCase &c : failureCases()) {
         SCOPED_TRACE(c.name);
         InMemoryIndexWindowModel window;
         restrictTraitTwo(window, "0.5");

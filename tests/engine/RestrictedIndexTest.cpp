@@ -4,22 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 
 using namespace zev;
 using namespace zev::test;
 
 namespace {
 
-struct Expected {
-    const char *box;
-    int index;
-    double value;
-};
-
 // Trait 2 restricted: b = (25/116, −3/58, −1/116), multiplier 40/29,
 // VI = CovIH = 11/58 and what follows from them, worked out exactly.
-const Expected kWorkedExample[] = {
+const ExpectedNumber kWorkedExample[] = {
     {"txtRb", 1, 0.21551724137931034},         {"txtRb", 2, -0.051724137931034483},
     {"txtRb", 3, -0.0086206896551724138},      {"txtRb", 4, 1.3793103448275862},
     {"txtRVI", kNoIndex, 0.1896551724137931},  {"txtRSI", kNoIndex, 0.43549417035569271},
@@ -44,8 +37,8 @@ TEST(RestrictedIndex, WorkedExampleToTenDigits)
     ConstructRestrictedIndex(window, true);
 
     EXPECT_TRUE(engineMessages(window).empty());
-    for (const Expected &e : kWorkedExample)
-        EXPECT_TRUE(closeTo(shown(window, e.box, e.index), e.value, 1e-10)) << e.box << "(" << e.index << ")";
+    for (const ExpectedNumber &e : kWorkedExample)
+        EXPECT_TRUE(showsCloseTo(window, e, 1e-10));
     // The restricted trait does not move: response and contribution vanish.
     EXPECT_LT(std::fabs(shown(window, "txtRRsp", 2)), 1e-14);
     EXPECT_LT(std::fabs(shown(window, "txtRContrb", 2)), 1e-14);
@@ -79,15 +72,6 @@ void loadFiveTraits(InMemoryIndexWindowModel &window)
     window.loadData(P, G, {1, 1, 1, 1, 1}, 1.0);
     window.setRow("txtIndex", {"1", "2", "3"});
 }
-
-struct FailureCase {
-    const char *name;
-    std::function<void(InMemoryIndexWindowModel &)> setUp;
-    Message message;
-    QString focusName;
-    int focusIndex;
-    QStringList changed;
-};
 
 std::vector<FailureCase> failureCases()
 {
@@ -135,26 +119,9 @@ std::vector<FailureCase> failureCases()
 
 TEST(RestrictedIndex, ChecksAndErrorsStopWithTheirMessage)
 {
-    for (const FailureCase &c : failureCases()) {
-        SCOPED_TRACE(c.name);
-        InMemoryIndexWindowModel window;
-        restrictTraitTwo(window);
-        c.setUp(window);
-        markResultBoxes(window);
-        const BoxSnapshot before = snapshot(window);
-        const QString document = window.documents().document()->text();
-
-        ConstructRestrictedIndex(window, true);
-
-        ASSERT_EQ(window.messages().size(), 1u);
-        EXPECT_EQ(window.messages().front(), c.message);
-        EXPECT_EQ(window.focusName(), c.focusName);
-        EXPECT_EQ(window.focusIndex(), c.focusIndex);
-        QStringList expected = c.changed;
-        expected.sort();
-        EXPECT_EQ(changedResultBoxes(before, snapshot(window)), expected);
-        EXPECT_EQ(window.documents().document()->text(), document);
-    }
+    const auto construct = [](InMemoryIndexWindowModel &window) { ConstructRestrictedIndex(window, true); };
+    for (const FailureCase &c : failureCases())
+        ASSERT_NO_FATAL_FAILURE(expectStopsWithMessage(c, restrictTraitTwo, construct));
 }
 
 TEST(RestrictedIndex, CountOfRestrictionsIsWrittenBeforeTheCheck)

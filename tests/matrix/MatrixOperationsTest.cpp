@@ -1,11 +1,13 @@
 #include "matrix/MatrixOperations.h"
 #include "matrix/ZevError.h"
+#include "support/ZevErrorCapture.h"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 
 using namespace zev;
+using zev::test::errorOf;
 
 namespace {
 
@@ -28,17 +30,6 @@ Matrix identity(int n)
     for (int k = 1; k <= n; ++k)
         m(k, k) = 1.0;
     return m;
-}
-
-ErrorKind errorOf(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const ZevError &e) {
-        return e.kind();
-    }
-    ADD_FAILURE() << "no error raised";
-    return ErrorKind::TypeMismatch;
 }
 
 } // namespace

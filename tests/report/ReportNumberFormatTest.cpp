@@ -1,6 +1,7 @@
 #include "report/ReportNumberFormat.h"
 #include "engine/NumberText.h"
 #include "matrix/ZevError.h"
+#include "support/ZevErrorCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -9,22 +10,12 @@
 #include <random>
 
 using namespace zev;
+using zev::test::errorOf;
 
 namespace {
 
 const QLocale english = QLocale::c();
 const QLocale german(QLocale::German, QLocale::Germany);
-
-ErrorKind errorOf(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const ZevError &e) {
-        return e.kind();
-    }
-    ADD_FAILURE() << "no error raised";
-    return ErrorKind::TypeMismatch;
-}
 
 } // namespace
 

@@ -19,7 +19,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -99,14 +98,12 @@ frmDataGrd::~frmDataGrd()
 
 int frmDataGrd::twipsToPixelsX(int twips) const
 {
-    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    return qRound(twips * screen->logicalDotsPerInchX() / 1440.0);
+    return TwipsToPixels(this, twips, Qt::Horizontal);
 }
 
 int frmDataGrd::twipsToPixelsY(int twips) const
 {
-    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    return qRound(twips * screen->logicalDotsPerInchY() / 1440.0);
+    return TwipsToPixels(this, twips, Qt::Vertical);
 }
 
 void frmDataGrd::createControls()
@@ -261,11 +258,7 @@ void frmDataGrd::setTabOrderChain()
 void frmDataGrd::placeWindow()
 {
     resize(twipsToPixelsX(kWindowWidth), twipsToPixelsY(kWindowHeight));
-    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->geometry();
-    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    PlaceOnScreen(this, 0.5, ScreenArea::Whole);
 }
 
 QLineEdit *frmDataGrd::txtEcon(int index) const

@@ -22,7 +22,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -589,12 +588,8 @@ void frmIndex::arrangeTabOrder()
 void frmIndex::load()
 {
     // 9060 × 9150 twips at the screen's logical resolution, centred.
-    QScreen *screen = this->screen();
-    const qreal dpi = screen->logicalDotsPerInch();
-    const auto pixels = [dpi](int twips) { return qRound(twips / 1440.0 * dpi); };
-    resize(pixels(kWidthTwips), pixels(kHeightTwips));
-    const QRect area = screen->geometry();
-    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    resize(TwipsToPixels(this, kWidthTwips, Qt::Horizontal), TwipsToPixels(this, kHeightTwips, Qt::Vertical));
+    PlaceOnScreen(this, 0.5, ScreenArea::Whole);
 
     RemoveCloseCommand(this);
     m_cboDecimal->setCurrentIndex(3);

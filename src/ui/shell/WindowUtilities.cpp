@@ -2,13 +2,23 @@
 
 #include <QDesktopServices>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QUrl>
 #include <QWidget>
 
 namespace zev {
 
 namespace {
+
+// The screen a widget is on; the primary screen for none; null only when the
+// system has no screen at all.
+const QScreen *screenOf(const QWidget *widget)
+{
+    const QScreen *screen = widget ? widget->screen() : nullptr;
+    return screen ? screen : QGuiApplication::primaryScreen();
+}
 
 // Refuses close requests and the dialog's Escape key for the window it
 // watches. Hiding the window (what its Close command does) is unaffected.
@@ -45,6 +55,31 @@ int ShellOpenDocument(const QString &file, const QString &parameters)
 {
     Q_UNUSED(parameters); // the desktop's openers take no parameter string
     return QDesktopServices::openUrl(QUrl::fromLocalFile(file)) ? 0 : 1;
+}
+
+int TwipsToPixels(const QWidget *widget, int twips, Qt::Orientation orientation)
+{
+    constexpr double kTwipsPerInch = 1440.0;
+    constexpr double kFallbackDotsPerInch = 96.0;
+    const QScreen *screen = screenOf(widget);
+    double dotsPerInch = kFallbackDotsPerInch;
+    if (screen)
+        dotsPerInch = orientation == Qt::Horizontal ? screen->logicalDotsPerInchX() : screen->logicalDotsPerInchY();
+    return qRound(twips * dotsPerInch / kTwipsPerInch);
+}
+
+void PlaceOnScreen(QWidget *window, double topFraction, ScreenArea area)
+{
+    const QScreen *screen = screenOf(window);
+    if (!window || !screen)
+        return;
+    const QRect space = area == ScreenArea::Whole ? screen->geometry() : screen->availableGeometry();
+    // move() places the frame's top-left corner, so the frame's size is what
+    // is centred; before the window is first shown it equals the window's size.
+    const QSize size = window->frameGeometry().size();
+    // Truncated toward zero, as the integer halving it generalises.
+    const int top = static_cast<int>((space.height() - size.height()) * topFraction);
+    window->move(space.x() + (space.width() - size.width()) / 2, space.y() + top);
 }
 
 } // namespace zev

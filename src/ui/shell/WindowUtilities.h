@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <Qt>
 
 class QWidget;
 
@@ -16,5 +17,25 @@ void RemoveCloseCommand(QWidget *window);
 /// also when no such program is installed; the result is 0 on success and a
 /// non-zero code otherwise, which callers need not examine.
 int ShellOpenDocument(const QString &file, const QString &parameters);
+
+/// Converts a length in twips (1/1440 inch), the unit the windows are laid
+/// out in, to pixels at the logical resolution of the widget's screen:
+/// across for Qt::Horizontal, down for Qt::Vertical, rounded to the nearest
+/// pixel. A widget with no screen at all counts 96 dots per inch.
+int TwipsToPixels(const QWidget *widget, int twips, Qt::Orientation orientation);
+
+/// Which part of a screen PlaceOnScreen measures.
+enum class ScreenArea {
+    Whole, ///< the whole screen
+    Free,  ///< the part task bars and docks leave free
+};
+
+/// Moves a top-level window on the screen it is on: centred across, left =
+/// (screen width − window width) / 2, and top = (screen height − window
+/// height) × topFraction, so 0.5 centres it and 0.25 puts it a quarter of
+/// the spare height down. The window's outer size counts (its frame, once
+/// it has one). A window larger than the area gets a negative offset, as
+/// the formula says. Does nothing when there is no screen.
+void PlaceOnScreen(QWidget *window, double topFraction = 0.5, ScreenArea area = ScreenArea::Free);
 
 } // namespace zev

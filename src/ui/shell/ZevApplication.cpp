@@ -1,6 +1,7 @@
 #include "ZevApplication.h"
 
 #include "QtDialogService.h"
+#include "WindowUtilities.h"
 #include "frmAbout.h"
 #include "frmBegin.h"
 #include "frmMain.h"
@@ -12,22 +13,6 @@
 #include <QScreen>
 
 namespace zev {
-
-namespace {
-
-// Puts the window in the middle of the screen that shows `near` (the splash),
-// so the main window comes up where the user was looking.
-void centreOnScreen(QWidget &window, const QWidget *near)
-{
-    const QScreen *screen = near ? near->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect free = screen->availableGeometry();
-    window.move(free.x() + qMax(0, (free.width() - window.width()) / 2),
-                free.y() + qMax(0, (free.height() - window.height()) / 2));
-}
-
-} // namespace
 
 ZevApplication::ZevApplication(std::unique_ptr<DialogService> dialogs, QObject *parent)
     : QObject(parent), m_dialogs(dialogs ? std::move(dialogs) : std::make_unique<QtDialogService>())
@@ -75,7 +60,9 @@ void ZevApplication::openMainWindow()
     m_mainWindow->setDataWindowCommand([this] { dataWindow().exec(); });
     m_mainWindow->setIndexWindowCommand([this] { indexWindow().exec(); });
     m_mainWindow->setAboutCommand([this] { showAbout(); });
-    centreOnScreen(*m_mainWindow, m_splash);
+    // In the middle of the splash's screen, where the user was looking.
+    m_mainWindow->setScreen(m_splash ? m_splash->screen() : QGuiApplication::primaryScreen());
+    PlaceOnScreen(m_mainWindow);
     m_mainWindow->openFirstResultDocument();
 }
 

@@ -1,14 +1,13 @@
 #include "frmAbout.h"
 
+#include "WindowUtilities.h"
 #include "report/ProgramInfo.h"
 
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace zev {
@@ -102,17 +101,7 @@ void frmAbout::cmdClose_Click()
 void frmAbout::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    centreOnScreen();
-}
-
-void frmAbout::centreOnScreen()
-{
-    const QScreen *screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect free = screen->availableGeometry();
-    const QSize size = frameGeometry().size();
-    move(free.x() + (free.width() - size.width()) / 2, free.y() + (free.height() - size.height()) / 2);
+    PlaceOnScreen(this);
 }
 
 } // namespace zev

@@ -28,7 +28,6 @@ protected:
 
 private:
     QLabel *addLabel(const QString &name, const QString &text);
-    void centreOnScreen();
 };
 
 } // namespace zev

@@ -1,5 +1,6 @@
 #include "frmBegin.h"
 
+#include "WindowUtilities.h"
 #include "frmAbout.h"
 
 #include <QApplication>
@@ -10,7 +11,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 
 namespace zev {
 
@@ -133,7 +133,8 @@ QFrame *frmBegin::addLine(const QString &name, const QRect &geometry)
 
 void frmBegin::Form_Load()
 {
-    placeOnScreen();
+    // Centred across, a quarter of the free height down.
+    PlaceOnScreen(this, 0.25);
     m_pictureIndex = 1;
     m_label2->setText(QStringLiteral("ZEV"));
     m_label3->setText(QString());
@@ -161,17 +162,6 @@ void frmBegin::finishLoading()
     m_cmdOK->setDefault(true);
     m_cmdOK->setFocus();
     m_loaded = true;
-}
-
-void frmBegin::placeOnScreen()
-{
-    // Centred across, a quarter of the free height down. The window has no
-    // frame of its own, so its outer size is its client size.
-    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect free = screen->availableGeometry();
-    move(free.x() + (free.width() - width()) / 2, free.y() + (free.height() - height()) / 4);
 }
 
 void frmBegin::Timer1_Timer()

@@ -68,7 +68,6 @@ private:
     void buildControls();
     void Form_Load();
     void finishLoading();
-    void placeOnScreen();
     void closeAboutWindows();
     QFrame *addLine(const QString &name, const QRect &geometry);
 

@@ -5,6 +5,7 @@
 
 #include "engine/IndexWindowBoxes.h"
 #include "matrix/ZevError.h"
+#include "support/ZevErrorCapture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -228,13 +229,8 @@ TEST_F(LayoutTest, DataTabStartsWithItsDesignTimeTexts)
 
 TEST_F(LayoutTest, BadIndicesAreOutOfRangeAndBadNamesAreProgrammingErrors)
 {
-    const auto expectOutOfRange = [](const auto &call) {
-        try {
-            call();
-            ADD_FAILURE() << "no error raised";
-        } catch (const ZevError &error) {
-            EXPECT_EQ(error.kind(), ErrorKind::SubscriptOutOfRange);
-        }
+    const auto expectOutOfRange = [](const std::function<void()> &call) {
+        EXPECT_EQ(errorOf(call), ErrorKind::SubscriptOutOfRange);
     };
     expectOutOfRange([&] { window().text("txtIndex", 0); });
     expectOutOfRange([&] { window().text("txtIndex", 11); });

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace zev {
 
@@ -23,6 +24,62 @@ NumberText::NumberText(const QLocale &locale) : m_locale(locale)
 // times slower and dominates an index construction; both round correctly,
 // so the double is the same. Anything else (other signs, grouping, other
 // digits, a lower-case exponent) is left to QLocale.
+namespace {
+
+// Clinger's fast path: a decimal of at most 15 digits is an integer below
+// 2^53 times a power of ten; when that power lies within 10^±22 both factors
+// are exact doubles and one multiplication or division rounds the result
+// correctly, exactly as a full decimal conversion would. Most cell and box
+// texts ("16", "0.5", "1.40", "0.314748201438849") take this path.
+bool parseExactly(const char *ascii, qsizetype length, int mantissaDigits, double &value)
+{
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (mantissaDigits > 15)
+        return false;
+    qsizetype i = 0;
+    const bool negative = ascii[0] == '-';
+    if (negative)
+        ++i;
+    std::uint64_t mantissa = 0;
+    int fractionDigits = 0;
+    bool inFraction = false;
+    for (; i < length && ascii[i] != 'e'; ++i) {
+        if (ascii[i] == '.') {
+            inFraction = true;
+            continue;
+        }
+        mantissa = mantissa * 10 + static_cast<std::uint64_t>(ascii[i] - '0');
+        fractionDigits += inFraction ? 1 : 0;
+    }
+    int exponent = 0;
+    if (i < length) {
+        bool exponentNegative = false;
+        for (++i; i < length; ++i) {
+            if (ascii[i] == '-') {
+                exponentNegative = true;
+                continue;
+            }
+            exponent = exponent * 10 + (ascii[i] - '0');
+            if (exponent > 400)
+                return false;
+        }
+        if (exponentNegative)
+            exponent = -exponent;
+    }
+    const int power = exponent - fractionDigits;
+    if (power < -22 || power > 22)
+        return false;
+    const double m = static_cast<double>(mantissa);
+    value = power >= 0 ? m * kPowers[power] : m / kPowers[-power];
+    if (negative)
+        value = -value;
+    return true;
+}
+
+} // namespace
+
 bool NumberText::parsePlainDecimal(const QString &text, double &value) const
 {
     constexpr qsizetype kMaxLength = 64;
@@ -58,6 +115,8 @@ bool NumberText::parsePlainDecimal(const QString &text, double &value) const
     }
     if (digits[0] == 0 || digits[part] == 0)
         return false;
+    if (parseExactly(ascii, length, digits[0] + digits[1], value))
+        return true;
     const auto result = std::from_chars(ascii, ascii + length, value);
     return result.ec == std::errc() && result.ptr == ascii + length;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 namespace zev {
@@ -17,14 +18,20 @@ public:
     int rows() const { return m_rows; }
     int columns() const { return m_columns; }
 
-    double &operator()(int row, int column);
-    double operator()(int row, int column) const;
+    double &operator()(int row, int column) { return m_cells[offset(row, column)]; }
+    double operator()(int row, int column) const { return m_cells[offset(row, column)]; }
 
     bool operator==(const Matrix &other) const;
     bool operator!=(const Matrix &other) const { return !(*this == other); }
 
 private:
-    int offset(int row, int column) const;
+    size_t offset(int row, int column) const
+    {
+        if (row < 1 || row > m_rows || column < 1 || column > m_columns)
+            throwOutOfRange();
+        return static_cast<size_t>((row - 1) * m_columns + (column - 1));
+    }
+    [[noreturn]] static void throwOutOfRange();
 
     int m_rows;
     int m_columns;

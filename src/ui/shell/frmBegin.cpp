@@ -1,6 +1,7 @@
 #include "frmBegin.h"
 
 #include "WindowUtilities.h"
+#include "engine/Message.h"
 #include "frmAbout.h"
 
 #include <QApplication>
@@ -24,11 +25,6 @@ constexpr int kSlideIntervalMs = 250;
 const QRect kPictureGeometry(28, 37, 326, 246); // a 320 × 240 slide in a 3-pixel mount
 const QColor kMountColour(0xfd, 0xf6, 0xe3);
 const QColor kFrameColour(0xd4, 0xaf, 0x37);
-
-QString crLf()
-{
-    return QStringLiteral("\r\n");
-}
 
 QString slidePath(int index)
 {
@@ -140,7 +136,7 @@ void frmBegin::Form_Load()
     m_label3->setText(QString());
     m_cmdOK->setText(QStringLiteral("Loading..."));
     m_cmdOK->setEnabled(false);
-    m_label1->setText(QStringLiteral("ZEV is loading ...") + crLf() + crLf() + QStringLiteral("Please wait..."));
+    m_label1->setText(QStringLiteral("ZEV is loading ...") + kCrLf + kCrLf + QStringLiteral("Please wait..."));
     // The pictures are loaded once the event loop runs, so the notice above
     // is what the user sees while that happens.
     QTimer::singleShot(0, this, &frmBegin::finishLoading);
@@ -155,7 +151,7 @@ void frmBegin::finishLoading()
     m_image1[0]->setPixmap(m_image1[1]->pixmap());
     m_timer1.start();
 
-    m_label1->setText(QStringLiteral("ZEV has been loaded ...") + crLf() + crLf()
+    m_label1->setText(QStringLiteral("ZEV has been loaded ...") + kCrLf + kCrLf
                       + QStringLiteral("Click OK to begin.   Happy Indexing !"));
     m_cmdOK->setText(QStringLiteral("OK"));
     m_cmdOK->setEnabled(true);

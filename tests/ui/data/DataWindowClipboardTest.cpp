@@ -1,4 +1,5 @@
 #include "DataWindowFixture.h"
+#include "GridCells.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -8,18 +9,6 @@
 
 namespace zev::test {
 namespace {
-
-using Cell = std::pair<int, int>;
-using Cells = std::map<Cell, QString>;
-
-Cells allCells(const MatrixGrid &grid)
-{
-    Cells cells;
-    for (int r = 1; r <= 10; ++r)
-        for (int c = 1; c <= 10; ++c)
-            cells[{r, c}] = grid.cell(r, c);
-    return cells;
-}
 
 QString clipboardText()
 {

@@ -1,3 +1,4 @@
+#include "GridCells.h"
 #include "ui/data/MatrixGrid.h"
 
 #include "matrix/ZevError.h"
@@ -10,17 +11,9 @@
 namespace zev {
 namespace {
 
-using Cell = std::pair<int, int>;
-using Cells = std::map<Cell, QString>;
-
-Cells allCells(const MatrixGrid &grid)
-{
-    Cells cells;
-    for (int r = 1; r <= 10; ++r)
-        for (int c = 1; c <= 10; ++c)
-            cells[{r, c}] = grid.cell(r, c);
-    return cells;
-}
+using test::Cell;
+using test::Cells;
+using test::allCells;
 
 void fill(MatrixGrid &grid, const Cells &cells)
 {

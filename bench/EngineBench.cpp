@@ -5,7 +5,7 @@
 
 #include "engine/InMemoryIndexWindowModel.h"
 #include "engine/IndexConstructions.h"
-#include "report/InMemoryResultDocument.h"
+#include "common/InMemoryResultDocument.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,5 @@
 #include "engine/InMemoryIndexWindowModel.h"
-#include "engine/NumberText.h"
+#include "common/NumberText.h"
 #include "matrix/Matrix.h"
 #include "report/PrintResult.h"
 #include "report/ReportComposer.h"
@@ -47,8 +47,8 @@ struct LargestGeneralReport {
         }
         window.loadData(p, g, weights, 1.4);
         window.setCurrentDateTime(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9), QTimeZone::utc()));
-        for (int k = 0; k < 4; ++k)
-            window.setChecked(k, true);
+        for (ReportSection section : kAllReportSections)
+            window.setChecked(section, true);
 
         const NumberText numbers(window.locale());
         QStringList traits;
@@ -74,7 +74,7 @@ void BM_ComposeReport(benchmark::State &state)
 {
     LargestGeneralReport report;
     for (auto _ : state) {
-        const ReportComposer composer(report.window, 1, report.P, report.G, report.G, report.a, report.sdP,
+        const ReportComposer composer(report.window, IndexKind::General, report.P, report.G, report.G, report.a, report.sdP,
                                       report.sdG);
         QString text = composer.compose();
         benchmark::DoNotOptimize(text);
@@ -89,7 +89,7 @@ void BM_PrintResult(benchmark::State &state)
 {
     LargestGeneralReport report;
     for (auto _ : state) {
-        PrintResult(report.window, 1, report.P, report.G, report.G, report.a, report.sdP, report.sdG);
+        PrintResult(report.window, IndexKind::General, report.P, report.G, report.G, report.a, report.sdP, report.sdG);
         report.window.documents().closeFirstResultDocument();
         report.window.clearMessages();
     }

@@ -2,54 +2,42 @@
 
 #include "MatrixTextFile.h"
 #include "ResultJson.h"
+#include "common/IndexBoxNames.h"
+#include "common/LineBreak.h"
+#include "common/NumberText.h"
+#include "engine/DataSetTexts.h"
 #include "engine/InMemoryIndexWindowModel.h"
 #include "engine/IndexConstructions.h"
-#include "engine/NumberText.h"
-#include "matrix/ZevError.h"
+#include "report/ReportKind.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cmath>
 #include <cstdio>
-#include <functional>
 
 namespace zev {
 
 namespace {
 
-const QString kErrorMessageStart = QStringLiteral("An error has occurred. Please check your data.");
-const QString kCompletionTitle = QStringLiteral("Selection Index");
-
-void runKind(InMemoryIndexWindowModel &window, const QString &kind)
+int statusOf(ConstructionEnd end)
 {
-    if (kind == QLatin1String("general"))
-        ConstructGeneralIndex(window, true);
-    else if (kind == QLatin1String("restricted"))
-        ConstructRestrictedIndex(window, true);
-    else if (kind == QLatin1String("partial"))
-        ConstructPartiallyRestrictedIndex(window);
-    else
-        ConstructDesiredGainIndex(window);
-}
-
-// How a construction ended, told by the last message it showed: its
-// completion message, the construction's error message, or a check message.
-int statusOf(const std::vector<Message> &messages, size_t first)
-{
-    if (messages.size() <= first)
-        return IndexCommand::CheckFailed;
-    const Message &last = messages.back();
-    if (last.title == kCompletionTitle)
+    switch (end) {
+    case ConstructionEnd::Completed:
         return IndexCommand::Completed;
-    if (last.text.startsWith(kErrorMessageStart))
-        return IndexCommand::RunTimeError;
-    return IndexCommand::CheckFailed;
+    case ConstructionEnd::StoppedByCheck:
+        return IndexCommand::CheckFailed;
+    case ConstructionEnd::RunTimeError:
+        break;
+    }
+    return IndexCommand::RunTimeError;
 }
 
-QString cellOf(const QList<QStringList> &rows, int r, int c)
+bool isCompletionMessage(const Message &message)
 {
-    if (r > rows.size() || c > rows[r - 1].size())
-        return QString();
-    return rows[r - 1][c - 1];
+    return message == ReportKind::of(IndexKind::General).completionMessage()
+        || message == ReportKind::of(IndexKind::CompletelyRestricted).completionMessage()
+        || message == ReportKind::of(IndexKind::PartiallyRestricted).completionMessage()
+        || message == ReportKind::of(IndexKind::DesiredGain).completionMessage();
 }
 
 int filledRows(const QList<QStringList> &rows)
@@ -63,7 +51,7 @@ int filledRows(const QList<QStringList> &rows)
 
 QString toLf(QString text)
 {
-    return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return text.replace(kCrLf, QLatin1String("\n"));
 }
 
 } // namespace
@@ -79,40 +67,32 @@ bool IndexCommand::fill(InMemoryIndexWindowModel &window, const IndexCommandOpti
     const auto G = P ? MatrixTextFile::read(options.gFile, error) : std::nullopt;
     if (!P || !G)
         return false;
-    const QString total = options.traits.value_or(QString::number(filledRows(*P)));
-    int n = 0;
-    try {
-        n = NumberText(window.locale()).toWhole(total);
-    } catch (const ZevError &) {
-        n = -1;
-    }
-    if (n < 1 || n > 10) {
-        *error = QStringLiteral("--traits must be a number of traits from 1 to 10, not \"%1\"").arg(total);
+    DataSetTexts data;
+    data.total = options.traits.value_or(QString::number(filledRows(*P)));
+    const NumberText numbers(window.locale());
+    const int n = numbers.isNumeric(data.total) ? static_cast<int>(std::nearbyint(numbers.toReal(data.total))) : -1;
+    if (n < 1 || n > kMaxTraits) {
+        *error = QStringLiteral("--traits must be a number of traits from 1 to %1, not \"%2\"")
+                     .arg(kMaxTraits)
+                     .arg(data.total);
         return false;
     }
-    window.setText(QStringLiteral("txtTotal"), total);
-    for (int r = 1; r <= n; ++r) {
-        for (int c = 1; c <= n; ++c) {
-            window.setCell(MatrixGridId::P, r, c, cellOf(*P, r, c));
-            window.setCell(MatrixGridId::G, r, c, cellOf(*G, r, c));
-        }
-    }
-    QStringList weights = options.weights;
-    if (weights.isEmpty())
-        for (int k = 0; k < n; ++k)
-            weights.append(QStringLiteral("1"));
-    for (int k = 1; k <= weights.size(); ++k)
-        window.setText(QStringLiteral("txtEcon"), k, weights[k - 1]);
-    window.setText(QStringLiteral("txtIntensity"), options.intensity);
-    window.setRow(QStringLiteral("txtIndex"), options.criterion);
-    window.setRow(QStringLiteral("txtAggre"), options.objective);
-    window.setRow(QStringLiteral("txtCorr"), options.correlated);
-    window.setRow(QStringLiteral("txtRestr"), options.restricted);
-    window.setRow(QStringLiteral("txtPartial"), options.degrees);
-    window.setRow(QStringLiteral("txtDesire"), options.desired);
+    data.P = *P;
+    data.G = *G;
+    data.weights = options.weights;
+    if (data.weights.isEmpty())
+        data.weights = QStringList(n, QStringLiteral("1"));
+    data.intensity = options.intensity;
+    loadDataSet(window, data);
+    window.setRow(box::txtIndex, options.criterion);
+    window.setRow(box::txtAggre, options.objective);
+    window.setRow(box::txtCorr, options.correlated);
+    window.setRow(box::txtRestr, options.restricted);
+    window.setRow(box::txtPartial, options.degrees);
+    window.setRow(box::txtDesire, options.desired);
     window.setDecimalPlacesText(options.decimals);
-    for (int k = 0; k < 4; ++k)
-        window.setChecked(k, options.show[k]);
+    for (int k = 0; k < kReportSections; ++k)
+        window.setChecked(static_cast<ReportSection>(k), options.show[static_cast<size_t>(k)]);
     return true;
 }
 
@@ -133,13 +113,10 @@ IndexCommand::Outcome IndexCommand::execute(const QStringList &arguments) const
     const qsizetype start = document.text().size();
     Outcome outcome;
     QJsonObject json;
-    for (const QString &kind : options->kinds) {
-        const size_t first = window.messages().size();
-        runKind(window, kind);
-        const int status = statusOf(window.messages(), first);
-        outcome.status = std::max(outcome.status, status);
-        if (status == Completed)
-            json.insert(kind, ResultJson::frame(window, kind));
+    for (const ConstructionOutcome &construction : constructIndex(window, options->kind)) {
+        outcome.status = std::max(outcome.status, statusOf(construction.end));
+        if (construction.completed())
+            json.insert(IndexCommandOptions::kindName(construction.kind), ResultJson::result(construction.result));
     }
     if (options->json) {
         json.insert(QStringLiteral("messages"), ResultJson::messages(window.messages()));
@@ -149,7 +126,7 @@ IndexCommand::Outcome IndexCommand::execute(const QStringList &arguments) const
         if (!outcome.output.isEmpty() && !outcome.output.endsWith(QLatin1Char('\n')))
             outcome.output += QLatin1Char('\n');
         for (const Message &message : window.messages())
-            if (message.title != kCompletionTitle)
+            if (!isCompletionMessage(message))
                 outcome.errorOutput += message.title + QStringLiteral(": ") + toLf(message.text) + QLatin1Char('\n');
     }
     return outcome;

@@ -1,20 +1,24 @@
 #include "IndexCommandOptions.h"
 
-#include <QHash>
+#include "common/IndexBoxNames.h"
+#include "report/ReportNumberFormat.h"
 
 namespace zev {
 
 namespace {
 
-const QStringList kAllKinds = {QStringLiteral("general"), QStringLiteral("restricted"),
-                               QStringLiteral("partial"), QStringLiteral("desired")};
+struct KindName {
+    IndexKind kind;
+    const char *name;
+};
 
-const QStringList kOptionNames = {
-    QStringLiteral("p"),          QStringLiteral("g"),          QStringLiteral("traits"),
-    QStringLiteral("weights"),    QStringLiteral("intensity"),  QStringLiteral("criterion"),
-    QStringLiteral("objective"),  QStringLiteral("correlated"), QStringLiteral("restricted"),
-    QStringLiteral("degrees"),    QStringLiteral("desired"),    QStringLiteral("kind"),
-    QStringLiteral("decimals"),   QStringLiteral("show")};
+const KindName kKindNames[] = {
+    {IndexKind::General, "general"},
+    {IndexKind::CompletelyRestricted, "restricted"},
+    {IndexKind::PartiallyRestricted, "partial"},
+    {IndexKind::DesiredGain, "desired"},
+    {IndexKind::All, "all"},
+};
 
 // A comma-separated list; empty items stay, they are gaps in the boxes.
 QStringList splitList(const QString &value)
@@ -24,8 +28,7 @@ QStringList splitList(const QString &value)
 
 bool applyShow(IndexCommandOptions &options, const QString &value, QString *error)
 {
-    for (bool &flag : options.show)
-        flag = false;
+    options.show.fill(false);
     const QString letters = QStringLiteral("pgwh");
     for (const QString &item : splitList(value)) {
         const qsizetype k = letters.indexOf(item.trimmed());
@@ -33,31 +36,31 @@ bool applyShow(IndexCommandOptions &options, const QString &value, QString *erro
             *error = QStringLiteral("--show takes p, g, w and h, not \"%1\"").arg(item);
             return false;
         }
-        options.show[k] = true;
+        options.show[static_cast<size_t>(k)] = true;
     }
     return true;
 }
 
 bool applyKind(IndexCommandOptions &options, const QString &value, QString *error)
 {
-    if (value == QLatin1String("all")) {
-        options.kinds = kAllKinds;
-        return true;
+    for (const KindName &entry : kKindNames) {
+        if (value == QLatin1String(entry.name)) {
+            options.kind = entry.kind;
+            return true;
+        }
     }
-    if (!kAllKinds.contains(value)) {
-        *error = QStringLiteral("--kind takes general, restricted, partial, desired or all, not \"%1\"").arg(value);
-        return false;
-    }
-    options.kinds = {value};
-    return true;
+    *error = QStringLiteral("--kind takes general, restricted, partial, desired or all, not \"%1\"").arg(value);
+    return false;
 }
 
 bool applyDecimals(IndexCommandOptions &options, const QString &value, QString *error)
 {
     bool ok = false;
     const int d = value.toInt(&ok);
-    if (!ok || d < 1 || d > 10) {
-        *error = QStringLiteral("--decimals takes a whole number from 1 to 10, not \"%1\"").arg(value);
+    if (!ok || d < 1 || d > ReportNumberFormat::kMaxDecimals) {
+        *error = QStringLiteral("--decimals takes a whole number from 1 to %1, not \"%2\"")
+                     .arg(ReportNumberFormat::kMaxDecimals)
+                     .arg(value);
         return false;
     }
     options.decimals = QString::number(d);
@@ -72,27 +75,58 @@ bool checkListLength(const QString &option, const QStringList &list, int boxes, 
     return false;
 }
 
-bool apply(IndexCommandOptions &o, const QString &name, const QString &value, QString *error)
+using Apply = bool (*)(IndexCommandOptions &, const QString &, QString *);
+
+/// One option that takes a value: its name (without "--") and what it sets.
+struct ValueOption {
+    const char *name;
+    Apply apply;
+};
+
+template <QString IndexCommandOptions::*field>
+bool setText(IndexCommandOptions &o, const QString &value, QString *)
 {
-    if (name == QLatin1String("p")) o.pFile = value;
-    else if (name == QLatin1String("g")) o.gFile = value;
-    else if (name == QLatin1String("traits")) o.traits = value;
-    else if (name == QLatin1String("weights")) o.weights = splitList(value);
-    else if (name == QLatin1String("intensity")) o.intensity = value;
-    else if (name == QLatin1String("criterion")) o.criterion = splitList(value);
-    else if (name == QLatin1String("objective")) o.objective = splitList(value);
-    else if (name == QLatin1String("correlated")) o.correlated = splitList(value);
-    else if (name == QLatin1String("restricted")) o.restricted = splitList(value);
-    else if (name == QLatin1String("degrees")) o.degrees = splitList(value);
-    else if (name == QLatin1String("desired")) o.desired = splitList(value);
-    else if (name == QLatin1String("kind")) return applyKind(o, value, error);
-    else if (name == QLatin1String("decimals")) return applyDecimals(o, value, error);
-    else if (name == QLatin1String("show")) return applyShow(o, value, error);
-    else {
-        *error = QStringLiteral("unknown option --%1").arg(name);
-        return false;
-    }
+    o.*field = value;
     return true;
+}
+
+template <QStringList IndexCommandOptions::*field>
+bool setList(IndexCommandOptions &o, const QString &value, QString *)
+{
+    o.*field = splitList(value);
+    return true;
+}
+
+bool setTraits(IndexCommandOptions &o, const QString &value, QString *)
+{
+    o.traits = value;
+    return true;
+}
+
+const ValueOption kValueOptions[] = {
+    {"p", setText<&IndexCommandOptions::pFile>},
+    {"g", setText<&IndexCommandOptions::gFile>},
+    {"traits", setTraits},
+    {"weights", setList<&IndexCommandOptions::weights>},
+    {"intensity", setText<&IndexCommandOptions::intensity>},
+    {"criterion", setList<&IndexCommandOptions::criterion>},
+    {"objective", setList<&IndexCommandOptions::objective>},
+    {"correlated", setList<&IndexCommandOptions::correlated>},
+    {"restricted", setList<&IndexCommandOptions::restricted>},
+    {"degrees", setList<&IndexCommandOptions::degrees>},
+    {"desired", setList<&IndexCommandOptions::desired>},
+    {"kind", applyKind},
+    {"decimals", applyDecimals},
+    {"show", applyShow},
+};
+
+const ValueOption *valueOption(const QString &name)
+{
+    for (const ValueOption &option : kValueOptions) {
+        if (name == QLatin1String(option.name))
+            return &option;
+    }
+    return nullptr;
 }
 
 bool checkComplete(const IndexCommandOptions &o, QString *error)
@@ -101,13 +135,13 @@ bool checkComplete(const IndexCommandOptions &o, QString *error)
         *error = QStringLiteral("--p and --g are required");
         return false;
     }
-    return checkListLength(QStringLiteral("--weights"), o.weights, 10, error)
-        && checkListLength(QStringLiteral("--criterion"), o.criterion, 10, error)
-        && checkListLength(QStringLiteral("--objective"), o.objective, 10, error)
-        && checkListLength(QStringLiteral("--correlated"), o.correlated, 8, error)
-        && checkListLength(QStringLiteral("--restricted"), o.restricted, 8, error)
-        && checkListLength(QStringLiteral("--degrees"), o.degrees, 8, error)
-        && checkListLength(QStringLiteral("--desired"), o.desired, 10, error);
+    return checkListLength(QStringLiteral("--weights"), o.weights, kMaxTraits, error)
+        && checkListLength(QStringLiteral("--criterion"), o.criterion, box::kCriterionBoxes, error)
+        && checkListLength(QStringLiteral("--objective"), o.objective, box::kObjectiveBoxes, error)
+        && checkListLength(QStringLiteral("--correlated"), o.correlated, box::kCorrelatedBoxes, error)
+        && checkListLength(QStringLiteral("--restricted"), o.restricted, box::kRestrictedBoxes, error)
+        && checkListLength(QStringLiteral("--degrees"), o.degrees, box::kRestrictedBoxes, error)
+        && checkListLength(QStringLiteral("--desired"), o.desired, box::kDesiredGainBoxes, error);
 }
 
 } // namespace
@@ -132,7 +166,8 @@ std::optional<IndexCommandOptions> IndexCommandOptions::parse(const QStringList 
         QString name = argument.mid(2);
         QString value;
         const qsizetype equals = name.indexOf(QLatin1Char('='));
-        if (!kOptionNames.contains(equals >= 0 ? name.left(equals) : name)) {
+        const ValueOption *option = valueOption(equals >= 0 ? name.left(equals) : name);
+        if (!option) {
             *error = QStringLiteral("unknown option %1").arg(argument.left(equals >= 0 ? equals + 2 : -1));
             return std::nullopt;
         }
@@ -145,12 +180,21 @@ std::optional<IndexCommandOptions> IndexCommandOptions::parse(const QStringList 
             *error = QStringLiteral("--%1 needs a value").arg(name);
             return std::nullopt;
         }
-        if (!apply(options, name, value, error))
+        if (!option->apply(options, value, error))
             return std::nullopt;
     }
     if (!checkComplete(options, error))
         return std::nullopt;
     return options;
+}
+
+QString IndexCommandOptions::kindName(IndexKind kind)
+{
+    for (const KindName &entry : kKindNames) {
+        if (entry.kind == kind)
+            return QLatin1String(entry.name);
+    }
+    return QString();
 }
 
 QString IndexCommandOptions::usage()
@@ -193,8 +237,8 @@ QString IndexCommandOptions::usage()
         "Output: the report of each construction, as the desktop program appends it\n"
         "to the result document (LF line ends). With --json: an object with a key per\n"
         "kind that reached its end (general, restricted, partial, desired) holding\n"
-        "b, VI, SI, VH, SH, CovIH, rIH, DH, Rsp, CorrRsp, Cost, Contrb (as shown,\n"
-        "15 significant digits), multipliers (restricted), generations (desired),\n"
+        "b, VI, SI, VH, SH, CovIH, rIH, DH, Rsp, CorrRsp, Cost, Contrb (at full\n"
+        "precision), multipliers (restricted), generations (desired),\n"
         "and \"messages\": every message box of the run, {\"title\", \"text\"}, in order.\n"
         "\n"
         "Exit status: 0 every construction reached its end; 1 a check message stopped\n"

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "common/IndexKind.h"
+#include "common/ReportSection.h"
+
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
 
 namespace zev {
@@ -20,9 +24,10 @@ struct IndexCommandOptions {
     QStringList restricted;
     QStringList degrees;
     QStringList desired;
-    QStringList kinds = {QStringLiteral("general")}; ///< in construction order
+    IndexKind kind = IndexKind::General; ///< All: the four in order
     QString decimals = QStringLiteral("4");
-    bool show[4] = {false, false, false, true};     ///< p, g, w, h
+    /// The report sections repeated, by ReportSection: p, g, w, h.
+    std::array<bool, kReportSections> show = {false, false, false, true};
     bool json = false;
     bool help = false;
 
@@ -32,6 +37,10 @@ struct IndexCommandOptions {
 
     /// The --help text.
     static QString usage();
+
+    /// The name of a kind on the command line and in the JSON: general,
+    /// restricted, partial, desired (all for All).
+    static QString kindName(IndexKind kind);
 };
 
 } // namespace zev

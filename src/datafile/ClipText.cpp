@@ -1,5 +1,7 @@
 #include "ClipText.h"
 
+#include "common/LineBreak.h"
+
 namespace zev {
 
 QString ClipText::join(const QList<QStringList> &rows)
@@ -15,7 +17,7 @@ QList<QStringList> ClipText::split(const QString &text)
 {
     QString body = text;
     if (body.endsWith(QLatin1Char('\n')))
-        body.chop(body.endsWith(QLatin1String("\r\n")) ? 2 : 1);
+        body.chop(body.endsWith(kCrLf) ? 2 : 1);
 
     QList<QStringList> rows;
     qsizetype start = 0;

@@ -1,6 +1,7 @@
 #include "MatrixDataFile.h"
 
 #include "TextFileCodec.h"
+#include "common/LineBreak.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -11,7 +12,7 @@ bool MatrixDataFile::write(const QString &path, const QString &clipText, QString
 {
     QSaveFile file(path);
     const QByteArray record = TextFileCodec::encode(QLatin1Char('"') + clipText + QLatin1Char('"'))
-        + QByteArrayLiteral("\r\n");
+        + kCrLfBytes;
     if (!file.open(QIODevice::WriteOnly) || file.write(record) != record.size() || !file.commit()) {
         if (error)
             *error = file.errorString();

@@ -1,6 +1,7 @@
 #include "InMemoryIndexWindowModel.h"
 
-#include "NumberText.h"
+#include "DataSetTexts.h"
+#include "common/NumberText.h"
 #include "matrix/ZevError.h"
 
 #include <stdexcept>
@@ -9,7 +10,7 @@ namespace zev {
 
 InMemoryIndexWindowModel::InMemoryIndexWindowModel(const QLocale &locale) : m_locale(locale)
 {
-    for (const BoxRow &boxRow : IndexWindowBoxes()) {
+    for (const BoxRow &boxRow : indexWindowBoxes()) {
         Row row;
         row.first = boxRow.first;
         row.last = boxRow.last;
@@ -20,7 +21,7 @@ InMemoryIndexWindowModel::InMemoryIndexWindowModel(const QLocale &locale) : m_lo
         m_rows.emplace(boxRow.name, row);
     }
     for (auto &grid : m_grids) {
-        for (int k = 1; k <= 10; ++k) {
+        for (int k = 1; k <= kMaxTraits; ++k) {
             grid[0][k] = QString::number(k);
             grid[k][0] = QString::number(k);
         }
@@ -60,7 +61,7 @@ void InMemoryIndexWindowModel::setText(const QString &name, int index, const QSt
 
 QString &InMemoryIndexWindowModel::gridCell(MatrixGridId grid, int row, int column)
 {
-    if (row < 0 || row > 10 || column < 0 || column > 10)
+    if (row < 0 || row > kMaxTraits || column < 0 || column > kMaxTraits)
         throw ZevError(ErrorKind::SubscriptOutOfRange);
     return m_grids[grid == MatrixGridId::P ? 0 : 1][row][column];
 }
@@ -75,18 +76,14 @@ void InMemoryIndexWindowModel::setCell(MatrixGridId grid, int row, int column, c
     gridCell(grid, row, column) = text;
 }
 
-bool InMemoryIndexWindowModel::isChecked(int index) const
+bool InMemoryIndexWindowModel::isChecked(ReportSection section) const
 {
-    if (index < 0 || index > 3)
-        throw ZevError(ErrorKind::SubscriptOutOfRange);
-    return m_checked[static_cast<size_t>(index)];
+    return m_checked[static_cast<size_t>(section)];
 }
 
-void InMemoryIndexWindowModel::setChecked(int index, bool checked)
+void InMemoryIndexWindowModel::setChecked(ReportSection section, bool checked)
 {
-    if (index < 0 || index > 3)
-        throw ZevError(ErrorKind::SubscriptOutOfRange);
-    m_checked[static_cast<size_t>(index)] = checked;
+    m_checked[static_cast<size_t>(section)] = checked;
 }
 
 MessageAnswer InMemoryIndexWindowModel::showMessage(const Message &message)
@@ -112,17 +109,22 @@ void InMemoryIndexWindowModel::loadData(const std::vector<std::vector<double>> &
                                         const std::vector<double> &weights, double intensity)
 {
     const NumberText numbers(m_locale);
-    const int n = static_cast<int>(P.size());
-    setText(QStringLiteral("txtTotal"), QString::number(n));
-    for (int r = 1; r <= n; ++r) {
-        for (int c = 1; c <= n; ++c) {
-            setCell(MatrixGridId::P, r, c, numbers.toText(P[r - 1][c - 1]));
-            setCell(MatrixGridId::G, r, c, numbers.toText(G[r - 1][c - 1]));
-        }
-    }
-    for (int k = 1; k <= static_cast<int>(weights.size()); ++k)
-        setText(QStringLiteral("txtEcon"), k, numbers.toText(weights[k - 1]));
-    setText(QStringLiteral("txtIntensity"), numbers.toText(intensity));
+    const auto texts = [&numbers](const std::vector<double> &values) {
+        QStringList row;
+        for (double value : values)
+            row.append(numbers.toText(value));
+        return row;
+    };
+    DataSetTexts data;
+    data.total = QString::number(P.size());
+    for (const std::vector<double> &row : P)
+        data.P.append(texts(row));
+    for (const std::vector<double> &row : G)
+        data.G.append(texts(row));
+    data.weights = texts(weights);
+    data.intensity = numbers.toText(intensity);
+    if (loadDataSet(*this, data) != DataSetLoad::Loaded)
+        throw std::invalid_argument("a data set of more traits than the Index window holds");
 }
 
 void InMemoryIndexWindowModel::setRow(const QString &name, const QStringList &texts)

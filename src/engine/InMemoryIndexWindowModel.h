@@ -1,7 +1,8 @@
 #pragma once
 
-#include "IndexWindowModel.h"
-#include "report/InMemoryResultDocument.h"
+#include "common/IndexWindowModel.h"
+#include "common/InMemoryResultDocument.h"
+#include "common/Traits.h"
 
 #include <QHash>
 #include <QStringList>
@@ -23,20 +24,22 @@ public:
     using IndexWindowModel::setText;
     QString cell(MatrixGridId grid, int row, int column) const override;
     void setCell(MatrixGridId grid, int row, int column, const QString &text) override;
-    bool isChecked(int index) const override;
+    bool isChecked(ReportSection section) const override;
     QString decimalPlacesText() const override { return m_decimalPlaces; }
     MessageAnswer showMessage(const Message &message) override;
+    QStringList traitNames() const override { return m_traitNames; }
+    void setTraitNames(const QStringList &names) override { m_traitNames = names; }
     void setFocus(const QString &name, int index = kNoIndex) override;
     QLocale locale() const override { return m_locale; }
     QDateTime currentDateTime() const override;
     ResultDocument &firstResultDocument() override { return m_documents.firstResultDocument(); }
 
     // Set-up for tests and tools.
-    void setChecked(int index, bool checked);
+    void setChecked(ReportSection section, bool checked);
     void setDecimalPlacesText(const QString &text) { m_decimalPlaces = text; }
     void setCurrentDateTime(const QDateTime &when) { m_now = when; }
-    /// Fills txtTotal, both grids, the weights and the intensity from numbers
-    /// written in the general text form.
+    /// Loads a data set as Load Data does, from numbers written in the
+    /// general text form.
     void loadData(const std::vector<std::vector<double>> &P, const std::vector<std::vector<double>> &G,
                   const std::vector<double> &weights, double intensity);
     /// Writes texts into box 1 upward of a row and empties the rest.
@@ -72,8 +75,9 @@ private:
         }
     };
     std::unordered_map<QString, Row, BoxNameHash> m_rows;
-    std::array<std::array<QString, 11>, 11> m_grids[2];
-    std::array<bool, 4> m_checked = {false, false, false, true};
+    std::array<std::array<QString, kMaxTraits + 1>, kMaxTraits + 1> m_grids[2];
+    std::array<bool, kReportSections> m_checked = {false, false, false, true};
+    QStringList m_traitNames;
     QString m_decimalPlaces = QStringLiteral("4");
     QDateTime m_now;
     std::vector<Message> m_messages;

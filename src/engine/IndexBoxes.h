@@ -1,7 +1,7 @@
 #pragma once
 
-#include "IndexWindowModel.h"
-#include "NumberText.h"
+#include "common/IndexWindowModel.h"
+#include "common/NumberText.h"
 
 namespace zev {
 
@@ -32,6 +32,8 @@ public:
     /// Writes the value into the box and returns the box's text read back.
     double showAndReadBack(const QString &name, int index, double value);
     double showAndReadBack(const QString &name, double value) { return showAndReadBack(name, kNoIndex, value); }
+    /// The value as a box shows it and gives it back.
+    double asShown(double value) const { return m_numbers.asShown(value); }
     /// Writes a count as a plain decimal integer.
     void showCount(const QString &name, int count);
     void clear(const QString &name, int index);

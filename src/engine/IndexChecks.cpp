@@ -1,6 +1,6 @@
 #include "IndexChecks.h"
 
-#include "IndexBoxNames.h"
+#include "common/IndexBoxNames.h"
 #include "IndexBoxes.h"
 #include "IndexMessages.h"
 

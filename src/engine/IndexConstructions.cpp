@@ -1,235 +1,213 @@
 #include "IndexConstructions.h"
 
-#include "BorderedSystem.h"
+#include "BoxFrameOutput.h"
 #include "ConstructionGuard.h"
-#include "IndexAlgebra.h"
-#include "IndexBoxNames.h"
 #include "IndexBoxes.h"
 #include "IndexChecks.h"
-#include "IndexProblem.h"
+#include "IndexEngine.h"
+#include "IndexProblemReader.h"
 #include "OpeningChecks.h"
 #include "RequestCounts.h"
-#include "ResultFrameWriter.h"
+#include "SingularSystemError.h"
 #include "SubMatrices.h"
-#include "matrix/CheckedMath.h"
+#include "common/IndexBoxNames.h"
+#include "common/ResultFrame.h"
 #include "report/PrintResult.h"
-
-#include <array>
 
 namespace zev {
 
 namespace {
 
-using namespace IndexAlgebra;
-
 // The request once its checks have passed: the numbers read from the window
-// and the pieces cut from them.
+// and the pieces cut from them (each diagonal passed through the Inv box).
 struct OpenedRequest {
     IndexProblem problem;
     SubMatrices sub;
 };
 
-OpenedRequest openRequest(IndexBoxes &boxes, const RequestCounts &counts)
+// `readBefore`: the same request, read from the same boxes a moment before
+// by the partially restricted construction that runs this one (nothing in
+// between changes them), so the numbers need not be read again.
+OpenedRequest openRequest(IndexBoxes &boxes, FrameOutput &output, const RequestCounts &counts,
+                          const IndexProblem *readBefore = nullptr)
 {
-    IndexProblem problem = IndexProblem::read(boxes, counts);
-    SubMatrices sub = SubMatrices::build(boxes, problem);
+    IndexProblem problem = readBefore ? *readBefore : readIndexProblem(boxes, counts);
+    SubMatrices sub = SubMatrices::cut(problem, output);
     return {std::move(problem), std::move(sub)};
-}
-
-void writeFrame(IndexKind kind, IndexBoxes &boxes, const SubMatrices &sub, double intensity,
-                const SolvedIndex &solved)
-{
-    ResultFrameWriter(ResultFrame::of(kind), boxes, sub, intensity).write(solved);
-}
-
-void writeFrame(IndexKind kind, IndexBoxes &boxes, const SubMatrices &sub, double intensity,
-                const BorderedSystem &system)
-{
-    writeFrame(kind, boxes, sub, intensity, {system.x(), system.b(), system.A(), system.B(), system.inverse()});
 }
 
 void report(IndexWindowModel &window, IndexKind kind, const SubMatrices &sub)
 {
-    PrintResult(window, static_cast<int>(kind), sub.P11, sub.G11, sub.G22, sub.a, sub.sdP, sub.sdG);
+    PrintResult(window, kind, sub.P11, sub.G11, sub.G22, sub.a, sub.sdP, sub.sdG);
 }
 
-// b = P11⁻¹ G12 a. A singular P11 is not reported here: its inverse is
-// zero, so is b, and the accuracy then divides 0 by 0.
-void general(IndexWindowModel &window, bool printReport)
+ConstructionOutcome completed(IndexResult result)
+{
+    const IndexKind kind = result.kind;
+    return {kind, ConstructionEnd::Completed, std::move(result)};
+}
+
+ConstructionOutcome stopped(IndexKind kind)
+{
+    return {kind, ConstructionEnd::StoppedByCheck, {}};
+}
+
+ConstructionOutcome general(IndexWindowModel &window, bool printReport, const IndexProblem *readBefore = nullptr)
 {
     if (CheckIndexInputs(window))
-        return;
+        return stopped(IndexKind::General);
     IndexBoxes boxes(window);
     const RequestCounts counts = RequestCounts::read(boxes);
-    if (OpeningChecksFail(boxes, counts, OpeningRules::general()))
-        return;
-    const OpenedRequest request = openRequest(boxes, counts);
-    const SubMatrices &sub = request.sub;
-    const Matrix P11inv = inverseOrZero(sub.P11);
-    const Matrix b = product(P11inv, product(sub.G12, sub.a));
-    writeFrame(IndexKind::General, boxes, sub, counts.intensity, {b, b, sub.P11, sub.G12, P11inv});
+    if (openingChecksFail(boxes, counts, OpeningRules::general()))
+        return stopped(IndexKind::General);
+    BoxFrameOutput output(boxes);
+    const OpenedRequest request = openRequest(boxes, output, counts, readBefore);
+    IndexResult result = IndexEngine::general(request.problem, request.sub, output);
     if (printReport)
-        report(window, IndexKind::General, sub);
+        report(window, IndexKind::General, request.sub);
+    return completed(std::move(result));
 }
 
-// The restricted traits' responses are held at zero: Θ = 0 in the bordered system.
-void completelyRestricted(IndexWindowModel &window, bool printReport)
+ConstructionOutcome completelyRestricted(IndexWindowModel &window, bool printReport,
+                                         const IndexProblem *readBefore = nullptr)
 {
     if (CheckIndexInputs(window) || CheckRestrictedTraits(window))
-        return;
+        return stopped(IndexKind::CompletelyRestricted);
     IndexBoxes boxes(window);
     RequestCounts counts = RequestCounts::read(boxes);
     counts.nR = boxes.whole(box::txtRestrTotal);
-    if (OpeningChecksFail(boxes, counts, OpeningRules::completelyRestricted(counts)))
-        return;
-    const OpenedRequest request = openRequest(boxes, counts);
-    BorderedSystem system(request.problem, request.sub, std::vector<double>(static_cast<size_t>(counts.nR), 0.0));
-    if (!system.solve(request.sub.a)) {
+    if (openingChecksFail(boxes, counts, OpeningRules::completelyRestricted(counts)))
+        return stopped(IndexKind::CompletelyRestricted);
+    BoxFrameOutput output(boxes);
+    const OpenedRequest request = openRequest(boxes, output, counts, readBefore);
+    IndexResult result;
+    try {
+        result = IndexEngine::completelyRestricted(request.problem, request.sub, output);
+    } catch (const SingularSystemError &) {
         boxes.tell(IndexMessages::completeRestrictionNotInvertible());
-        return;
+        return stopped(IndexKind::CompletelyRestricted);
     }
-    writeFrame(IndexKind::CompletelyRestricted, boxes, request.sub, counts.intensity, system);
     if (printReport)
         report(window, IndexKind::CompletelyRestricted, request.sub);
+    return completed(std::move(result));
 }
 
-// θ is kept per trait number, so a trait restricted twice ends with the
-// value of its later box in both places.
-double &thetaOfTrait(std::array<double, 11> &theta, int trait)
+// What a frame's coefficient row shows, boxes first..first + count − 1.
+std::vector<double> shownRow(const IndexBoxes &boxes, const QString &row, int first, int count)
 {
-    if (trait < 1 || trait > 10)
-        throw ZevError(ErrorKind::SubscriptOutOfRange);
-    return theta[static_cast<size_t>(trait)];
-}
-
-Matrix shownGeneralCoefficients(const IndexBoxes &boxes, int nI)
-{
-    Matrix bG(nI, 1);
-    for (int j = 1; j <= nI; ++j)
-        bG(j, 1) = boxes.real(ResultFrame::of(IndexKind::General).txtb, j);
-    return bG;
-}
-
-Matrix criterionCovariances(const IndexProblem &problem, int trait)
-{
-    Matrix g(static_cast<int>(problem.criterionTraits.size()), 1);
-    for (int j = 1; j <= g.rows(); ++j)
-        g(j, 1) = problem.data.G(problem.criterionTraits[static_cast<size_t>(j - 1)], trait);
-    return g;
-}
-
-// The loosened restriction block: θ(r_k) = −(d_k · bG′g_k) / λ_k, from the
-// general coefficients bG and the multipliers λ of the complete restriction
-// as their frames show them. A multiplier of exactly 0 divides by zero.
-std::vector<double> loosenedDiagonal(const IndexBoxes &boxes, const IndexProblem &problem)
-{
-    const int nI = static_cast<int>(problem.criterionTraits.size());
-    const Matrix bGt = transposed(shownGeneralCoefficients(boxes, nI));
-    std::array<double, 11> theta{};
-    const std::vector<int> &restricted = problem.restrictedTraits;
-    for (size_t k = 0; k < restricted.size(); ++k) {
-        double &value = thetaOfTrait(theta, restricted[k]);
-        value = checkedMultiply(problem.restrictionDegrees.at(k),
-                                product(bGt, criterionCovariances(problem, restricted[k]))(1, 1));
-        const double multiplier =
-            boxes.real(ResultFrame::of(IndexKind::CompletelyRestricted).txtb, nI + static_cast<int>(k) + 1);
-        value = checkedDivide(-value, multiplier);
-    }
-    std::vector<double> diagonal;
-    for (int trait : restricted)
-        diagonal.push_back(thetaOfTrait(theta, trait));
-    return diagonal;
+    std::vector<double> values;
+    for (int k = first; k < first + count; ++k)
+        values.push_back(boxes.real(row, k));
+    return values;
 }
 
 // Runs the General and the Completely restricted constructions first (no
-// reports; their own messages show and this one goes on whatever they
-// reached), then solves the bordered system again with Θ loosened.
-void partiallyRestricted(IndexWindowModel &window)
+// reports; their own messages show and this one goes on with whatever their
+// frames then show), then solves the bordered system again with Θ loosened.
+ConstructionOutcome partiallyRestricted(IndexWindowModel &window)
 {
     if (CheckIndexInputs(window) || CheckRestrictedTraits(window) || CheckRestrictionDegrees(window))
-        return;
+        return stopped(IndexKind::PartiallyRestricted);
     IndexBoxes boxes(window);
     RequestCounts counts = RequestCounts::read(boxes);
     counts.nR = boxes.whole(box::txtRestrTotal);
     counts.nP = boxes.whole(box::txtPartialTotal);
-    if (OpeningChecksFail(boxes, counts, OpeningRules::partiallyRestricted(counts)))
-        return;
-    const std::optional<std::vector<double>> degrees = ReadRestrictionDegrees(boxes, counts.nP);
+    if (openingChecksFail(boxes, counts, OpeningRules::partiallyRestricted(counts)))
+        return stopped(IndexKind::PartiallyRestricted);
+    const std::optional<std::vector<double>> degrees = readRestrictionDegrees(boxes, counts.nP);
     if (!degrees)
-        return;
-    OpenedRequest request = openRequest(boxes, counts);
+        return stopped(IndexKind::PartiallyRestricted);
+    BoxFrameOutput output(boxes);
+    OpenedRequest request = openRequest(boxes, output, counts);
     request.problem.restrictionDegrees = *degrees;
-    ConstructGeneralIndex(window, false);
-    ConstructRestrictedIndex(window, false);
-    BorderedSystem system(request.problem, request.sub, loosenedDiagonal(boxes, request.problem));
-    if (!system.solve(request.sub.a)) {
+    runConstruction(window, IndexKind::General, [&] { return general(window, false, &request.problem); });
+    runConstruction(window, IndexKind::CompletelyRestricted,
+                    [&] { return completelyRestricted(window, false, &request.problem); });
+    const int nI = counts.nI;
+    const std::vector<double> generalCoefficients =
+        shownRow(boxes, ResultFrame::of(IndexKind::General).txtb, 1, nI);
+    const std::vector<double> multipliers =
+        shownRow(boxes, ResultFrame::of(IndexKind::CompletelyRestricted).txtb, nI + 1, counts.nR);
+    IndexResult result;
+    try {
+        result = IndexEngine::partiallyRestricted(request.problem, request.sub, generalCoefficients, multipliers,
+                                                  output);
+    } catch (const SingularSystemError &) {
         boxes.tell(IndexMessages::partialRestrictionNotInvertible());
-        return;
+        return stopped(IndexKind::PartiallyRestricted);
     }
-    writeFrame(IndexKind::PartiallyRestricted, boxes, request.sub, counts.intensity, system);
     report(window, IndexKind::PartiallyRestricted, request.sub);
+    return completed(std::move(result));
 }
 
-Matrix readDesiredGains(const IndexBoxes &boxes, IndexProblem &problem)
+std::vector<double> readDesiredGains(const IndexBoxes &boxes, int nA)
 {
-    Matrix d(static_cast<int>(problem.objectiveTraits.size()), 1);
-    for (int j = 1; j <= d.rows(); ++j) {
-        d(j, 1) = boxes.real(box::txtDesire, j);
-        problem.desiredGains.push_back(d(j, 1));
-    }
-    return d;
+    std::vector<double> gains;
+    for (int j = 1; j <= nA; ++j)
+        gains.push_back(boxes.real(box::txtDesire, j));
+    return gains;
 }
 
-// b = P11⁻¹ G12 (G12′ P11⁻¹ G12)⁻¹ d. Neither inversion is checked: a
-// singular P11 or M leaves b = 0 and the accuracy divides 0 by 0.
-Matrix desiredGainCoefficients(const SubMatrices &sub, const Matrix &P11inv, const Matrix &d)
-{
-    const Matrix G21 = transposed(sub.G12);
-    const Matrix Q = product(P11inv, sub.G12);
-    const Matrix S = product(G21, P11inv);
-    const Matrix M = product(S, sub.G12);
-    const Matrix K = product(Q, inverseOrZero(M));
-    return product(K, d);
-}
-
-void desiredGain(IndexWindowModel &window)
+ConstructionOutcome desiredGain(IndexWindowModel &window)
 {
     if (CheckIndexInputs(window) || CheckDesiredGains(window))
-        return;
+        return stopped(IndexKind::DesiredGain);
     IndexBoxes boxes(window);
     RequestCounts counts = RequestCounts::read(boxes);
     counts.nD = boxes.whole(box::txtDesireTotal);
-    if (OpeningChecksFail(boxes, counts, OpeningRules::desiredGain(counts)))
-        return;
-    OpenedRequest request = openRequest(boxes, counts);
-    const SubMatrices &sub = request.sub;
-    const Matrix d = readDesiredGains(boxes, request.problem);
-    const Matrix P11inv = inverseOrZero(sub.P11);
-    const Matrix b = desiredGainCoefficients(sub, P11inv, d);
-    writeFrame(IndexKind::DesiredGain, boxes, sub, counts.intensity, {b, b, sub.P11, sub.G12, P11inv});
-    report(window, IndexKind::DesiredGain, sub);
+    if (openingChecksFail(boxes, counts, OpeningRules::desiredGain(counts)))
+        return stopped(IndexKind::DesiredGain);
+    BoxFrameOutput output(boxes);
+    OpenedRequest request = openRequest(boxes, output, counts);
+    // The gains are read after the cut, so a gain that is not a number stops
+    // the construction with the Inv box already written.
+    request.problem.desiredGains = readDesiredGains(boxes, counts.nA);
+    IndexResult result = IndexEngine::desiredGain(request.problem, request.sub, output);
+    report(window, IndexKind::DesiredGain, request.sub);
+    return completed(std::move(result));
 }
 
 } // namespace
 
-void ConstructGeneralIndex(IndexWindowModel &window, bool printReport)
+ConstructionOutcome ConstructGeneralIndex(IndexWindowModel &window, bool printReport)
 {
-    RunConstruction(window, [&] { general(window, printReport); });
+    return runConstruction(window, IndexKind::General, [&] { return general(window, printReport); });
 }
 
-void ConstructRestrictedIndex(IndexWindowModel &window, bool printReport)
+ConstructionOutcome ConstructRestrictedIndex(IndexWindowModel &window, bool printReport)
 {
-    RunConstruction(window, [&] { completelyRestricted(window, printReport); });
+    return runConstruction(window, IndexKind::CompletelyRestricted,
+                           [&] { return completelyRestricted(window, printReport); });
 }
 
-void ConstructPartiallyRestrictedIndex(IndexWindowModel &window)
+ConstructionOutcome ConstructPartiallyRestrictedIndex(IndexWindowModel &window)
 {
-    RunConstruction(window, [&] { partiallyRestricted(window); });
+    return runConstruction(window, IndexKind::PartiallyRestricted, [&] { return partiallyRestricted(window); });
 }
 
-void ConstructDesiredGainIndex(IndexWindowModel &window)
+ConstructionOutcome ConstructDesiredGainIndex(IndexWindowModel &window)
 {
-    RunConstruction(window, [&] { desiredGain(window); });
+    return runConstruction(window, IndexKind::DesiredGain, [&] { return desiredGain(window); });
+}
+
+std::vector<ConstructionOutcome> constructIndex(IndexWindowModel &window, IndexKind kind)
+{
+    switch (kind) {
+    case IndexKind::General:
+        return {ConstructGeneralIndex(window, true)};
+    case IndexKind::CompletelyRestricted:
+        return {ConstructRestrictedIndex(window, true)};
+    case IndexKind::PartiallyRestricted:
+        return {ConstructPartiallyRestrictedIndex(window)};
+    case IndexKind::DesiredGain:
+        return {ConstructDesiredGainIndex(window)};
+    case IndexKind::All:
+        break;
+    }
+    std::vector<ConstructionOutcome> outcomes;
+    for (IndexKind each : kConstructionKinds)
+        outcomes.push_back(constructIndex(window, each).front());
+    return outcomes;
 }
 
 } // namespace zev

@@ -1,27 +1,40 @@
 #pragma once
 
-// The four index constructions. Each works on the Index window only through
-// IndexWindowModel: it recounts and checks the request, reads the data set,
-// computes, writes every result into its frame "as shown", and writes its
-// report through PrintResult. Check failures and run-time errors are shown as
-// message boxes through the model; nothing is thrown to the caller.
+// The four index constructions of the Index window. Each works on the window
+// only through IndexWindowModel: it recounts and checks the request, reads
+// the data set, computes with IndexEngine, shows every result in its frame
+// "as shown", and writes its report through PrintResult. Check failures and
+// run-time errors are shown as message boxes through the model, and the
+// returned outcome says how the construction ended; nothing is thrown to the
+// caller but programming errors.
+
+#include "ConstructionOutcome.h"
+
+#include <vector>
 
 namespace zev {
 
 class IndexWindowModel;
 
-/// General selection index, b = P11⁻¹ G12 a (report kind 1 when printReport).
-void ConstructGeneralIndex(IndexWindowModel &window, bool printReport);
+/// General selection index, b = P11⁻¹ G12 a (its report when printReport).
+ConstructionOutcome ConstructGeneralIndex(IndexWindowModel &window, bool printReport);
 
 /// Completely restricted index: the bordered system with Lagrange multipliers
-/// (report kind 2 when printReport).
-void ConstructRestrictedIndex(IndexWindowModel &window, bool printReport);
+/// (its report when printReport).
+ConstructionOutcome ConstructRestrictedIndex(IndexWindowModel &window, bool printReport);
 
 /// Partially restricted index with degrees of restriction; runs the General
-/// and Completely restricted constructions first without reports (kind 3).
-void ConstructPartiallyRestrictedIndex(IndexWindowModel &window);
+/// and Completely restricted constructions first without reports, then
+/// loosens the restriction with the coefficients and multipliers their
+/// frames show.
+ConstructionOutcome ConstructPartiallyRestrictedIndex(IndexWindowModel &window);
 
-/// Index with desired genetic gains, b = P11⁻¹ G12 (G12′ P11⁻¹ G12)⁻¹ d (kind 4).
-void ConstructDesiredGainIndex(IndexWindowModel &window);
+/// Index with desired genetic gains, b = P11⁻¹ G12 (G12′ P11⁻¹ G12)⁻¹ d.
+ConstructionOutcome ConstructDesiredGainIndex(IndexWindowModel &window);
+
+/// The construction of one kind with its report, or for All the four in
+/// order, each going on whatever the one before reached. One outcome per
+/// construction run.
+std::vector<ConstructionOutcome> constructIndex(IndexWindowModel &window, IndexKind kind);
 
 } // namespace zev

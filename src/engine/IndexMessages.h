@@ -4,7 +4,7 @@
 // Check messages carry the information icon and an OK button; the
 // inversion messages and the construction's error message carry no icon.
 
-#include "Message.h"
+#include "common/Message.h"
 
 #include <QString>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "OpeningChecks.h"
 
-#include "IndexBoxNames.h"
+#include "common/IndexBoxNames.h"
 #include "IndexBoxes.h"
 
 namespace zev {
@@ -114,14 +114,14 @@ OpeningRules OpeningRules::desiredGain(const RequestCounts &counts)
     return rules;
 }
 
-bool OpeningChecksFail(IndexBoxes &boxes, const RequestCounts &counts, const OpeningRules &rules)
+bool openingChecksFail(IndexBoxes &boxes, const RequestCounts &counts, const OpeningRules &rules)
 {
     return anyCountZero(boxes, counts, rules) || singleObjectiveRefused(boxes, counts, rules)
         || anyCountAboveTraits(boxes, counts, rules) || anyTraitUnavailable(boxes, counts, rules)
         || restrictedTraitOutsideObjective(boxes, counts, rules);
 }
 
-std::optional<std::vector<double>> ReadRestrictionDegrees(IndexBoxes &boxes, int nP)
+std::optional<std::vector<double>> readRestrictionDegrees(IndexBoxes &boxes, int nP)
 {
     std::vector<double> degrees;
     for (int k = 1; k <= nP; ++k) {

@@ -33,10 +33,10 @@ struct OpeningRules {
 /// or negative (criterion, objective, correlated when nC > 0, restricted);
 /// every restricted trait is among the first nA objective traits. Shows the
 /// first failure's message (focus on the box it names) and returns true.
-bool OpeningChecksFail(IndexBoxes &boxes, const RequestCounts &counts, const OpeningRules &rules);
+bool openingChecksFail(IndexBoxes &boxes, const RequestCounts &counts, const OpeningRules &rules);
 
 /// Reads the degrees of restriction txtPartial(1..nP). A degree above 1 or
 /// below 0 shows its message with the focus on its box, and gives nothing.
-std::optional<std::vector<double>> ReadRestrictionDegrees(IndexBoxes &boxes, int nP);
+std::optional<std::vector<double>> readRestrictionDegrees(IndexBoxes &boxes, int nP);
 
 } // namespace zev

@@ -1,6 +1,6 @@
 #include "RequestCounts.h"
 
-#include "IndexBoxNames.h"
+#include "common/IndexBoxNames.h"
 #include "IndexBoxes.h"
 
 namespace zev {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "IndexResult.h"
-#include "ResultFrame.h"
+#include "common/IndexResult.h"
+#include "common/ResultFrame.h"
 #include "matrix/Matrix.h"
 
 namespace zev {
 
-class IndexBoxes;
+class FrameOutput;
 struct SubMatrices;
 
 /// A solved index as the frame writer needs it. For the General and the
@@ -22,17 +22,20 @@ struct SolvedIndex {
     const Matrix &costInverse; ///< m × m: its diagonal prices each criterion trait
 };
 
-/// Writes a solved index into its result frame, step by step: the
-/// coefficients, VI and SI, VH and SH, CovIH, rIH and DH, the responses, the
-/// correlated responses (only with G13), the costs and the contributions.
-/// Every value goes through checked arithmetic and is shown at once, so a
-/// run-time error (ZevError) stops the writing with the boxes written so far
-/// holding their new values and the rest their old ones.
+/// Computes the results of a solved index and writes them into its result
+/// frame through a FrameOutput, step by step: the coefficients, VI and SI,
+/// VH and SH, CovIH, rIH and DH, the responses, the correlated responses
+/// (only with G13), the costs and the contributions. Every value goes through
+/// checked arithmetic and is shown at once, so a run-time error (ZevError)
+/// stops the writing with the boxes written so far holding their new values
+/// and the rest their old ones. Where the frame's formulas take a value "as
+/// shown", the output says what that is (the double itself for the exact
+/// engine).
 class ResultFrameWriter {
 public:
-    ResultFrameWriter(const ResultFrame &frame, IndexBoxes &boxes, const SubMatrices &sub, double intensity);
+    ResultFrameWriter(const ResultFrame &frame, FrameOutput &output, const SubMatrices &sub, double intensity);
 
-    /// Writes the frame and returns what it wrote.
+    /// Computes and writes the frame; returns every value it computed.
     IndexResult write(const SolvedIndex &solved);
 
 private:
@@ -45,11 +48,13 @@ private:
     void showContributions();
     double remainingShare(const SolvedIndex &solved, int k);
     double contribution(int j);
+    /// Response j as its box shows it.
+    double shownResponse(int j) const;
     /// (value / SI) × i: a covariance with the index turned into a response.
     double scaledResponse(double covariance) const;
 
     const ResultFrame &m_frame;
-    IndexBoxes &m_boxes;
+    FrameOutput &m_output;
     const SubMatrices &m_sub;
     double m_intensity;
     IndexResult m_result;

@@ -6,7 +6,7 @@
 
 namespace zev {
 
-class IndexBoxes;
+class FrameOutput;
 struct IndexProblem;
 
 /// The pieces of P, G and w that a construction works on, cut by the trait
@@ -25,11 +25,11 @@ struct SubMatrices {
     std::optional<Matrix> G13; ///< nI × nC, G(c(i), r(k)), only when nC > 0
 
     /// Cuts them in the order P11, G11, sdP, sdG, G22, a, G12, G13. Each
-    /// diagonal value passes through its shown form in the General frame's
-    /// Inv box before its square root, so txtInv is left holding G11(nI, nI).
-    /// A trait outside 1..n raises SubscriptOutOfRange; a negative diagonal
-    /// value raises InvalidArgument.
-    static SubMatrices build(IndexBoxes &boxes, const IndexProblem &problem);
+    /// diagonal value passes through the General frame's Inv box before its
+    /// square root (in the Index window it is taken as shown, and txtInv is
+    /// left holding G11(nI, nI)). A trait outside 1..n raises
+    /// SubscriptOutOfRange; a negative diagonal value raises InvalidArgument.
+    static SubMatrices cut(const IndexProblem &problem, FrameOutput &output);
 };
 
 } // namespace zev

@@ -2,14 +2,16 @@
 
 #include "matrix/Matrix.h"
 
+#include <QStringList>
+
 namespace zev {
 
-/// The data set held by the Index window's Data tab: n traits, the
-/// phenotypic (P) and genetic (G) variance-covariance matrices, one economic
-/// weight per trait and the selection intensity. Traits are numbered 1..n,
+/// A data set of n traits: the phenotypic (P) and genetic (G)
+/// variance-covariance matrices, one economic weight per trait, the
+/// selection intensity and the traits' names. Traits are numbered 1..n,
 /// the rows and columns of P and G.
 struct TraitMatrixData {
-    /// A data set of n traits (n ≥ 1), all values 0.
+    /// A data set of n traits (n ≥ 1), all values 0, no names.
     explicit TraitMatrixData(int n)
         : traitCount(n), P(n, n), G(n, n), economicWeights(n, 1)
     {
@@ -20,6 +22,7 @@ struct TraitMatrixData {
     Matrix G;
     Matrix economicWeights; ///< n × 1, w(t) in row t
     double selectionIntensity = 0.0;
+    QStringList traitNames; ///< names of traits 1..n ("Trait k" for a data set typed by hand)
 };
 
 } // namespace zev

@@ -1,8 +1,8 @@
 #include "PrintResult.h"
 
 #include "ReportComposer.h"
-#include "ResultDocument.h"
-#include "engine/IndexWindowModel.h"
+#include "common/ResultDocument.h"
+#include "common/IndexWindowModel.h"
 
 namespace zev {
 
@@ -19,7 +19,7 @@ void appendToFirstDocument(IndexWindowModel &window, const QString &text)
 
 } // namespace
 
-void PrintResult(IndexWindowModel &window, int IndexId, const Matrix &Pi, const Matrix &Gi, const Matrix &Gg,
+void PrintResult(IndexWindowModel &window, IndexKind IndexId, const Matrix &Pi, const Matrix &Gi, const Matrix &Gg,
                  const Matrix &Ag, const Matrix &Sp, const Matrix &Sg)
 {
     const ReportComposer composer(window, IndexId, Pi, Gi, Gg, Ag, Sp, Sg);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/IndexKind.h"
+
 namespace zev {
 
 class IndexWindowModel;
@@ -8,12 +10,11 @@ class Matrix;
 /// Writes the report of one constructed index: composes it from the arguments
 /// and the window's boxes, appends it to the first result document, shows the
 /// completion message titled "Selection Index", then moves the document's
-/// caret to the end. IndexId is the IndexKind number (1 General,
-/// 2 Completely restricted, 3 Partially restricted, 4 Desired gain). Pi, Gi,
+/// caret to the end. IndexId is the kind of index constructed (not All). Pi, Gi,
 /// Sp, Sg are nI × nI (P11, G11, sdP, sdG), Gg is G22 and Ag is a.
 /// A ZevError raised on the way (a division by zero in the correlation table,
 /// say) leaves what was appended so far, shows no message and propagates.
-void PrintResult(IndexWindowModel &window, int IndexId, const Matrix &Pi, const Matrix &Gi,
+void PrintResult(IndexWindowModel &window, IndexKind IndexId, const Matrix &Pi, const Matrix &Gi,
                  const Matrix &Gg, const Matrix &Ag, const Matrix &Sp, const Matrix &Sg);
 
 } // namespace zev

@@ -1,7 +1,9 @@
 #include "ReportComposer.h"
 
 #include "ProgramInfo.h"
-#include "engine/IndexWindowModel.h"
+#include "common/IndexBoxNames.h"
+#include "common/IndexResult.h"
+#include "common/IndexWindowModel.h"
 #include "matrix/CheckedMath.h"
 #include "matrix/Matrix.h"
 
@@ -20,15 +22,9 @@ const QString &lineBreaks(int count)
 const QString kValueSeparator = QString(10, QLatin1Char(' '));
 const QString kBanner = QString(119, QLatin1Char('*'));
 
-const QString kIndexBox = QStringLiteral("txtIndex");
-const QString kAggreBox = QStringLiteral("txtAggre");
-const QString kCorrBox = QStringLiteral("txtCorr");
-const QString kRestrBox = QStringLiteral("txtRestr");
-const QString kIntensityBox = QStringLiteral("txtIntensity");
-
-int wholeNumber(const IndexWindowModel &window, const NumberText &numbers, const char *box)
+int wholeNumber(const IndexWindowModel &window, const NumberText &numbers, const QString &box)
 {
-    return numbers.toWhole(window.text(QLatin1String(box)));
+    return numbers.toWhole(window.text(box));
 }
 
 /// The user's general date form: the locale's short date, a blank and the
@@ -48,17 +44,15 @@ QString generalDateTime(const QDateTime &when, const QLocale &locale)
 
 } // namespace
 
-ReportComposer::ReportComposer(const IndexWindowModel &window, int IndexId, const Matrix &Pi, const Matrix &Gi,
+ReportComposer::ReportComposer(const IndexWindowModel &window, IndexKind IndexId, const Matrix &Pi, const Matrix &Gi,
                                const Matrix &Gg, const Matrix &Ag, const Matrix &Sp, const Matrix &Sg)
     : m_window(window), m_kind(ReportKind::of(IndexId)), m_Pi(Pi), m_Gi(Gi), m_Gg(Gg), m_Ag(Ag), m_Sp(Sp),
       m_Sg(Sg), m_numbers(window.locale()),
       m_format(m_numbers.toWhole(window.decimalPlacesText()), window.locale()),
-      m_criterionCount(wholeNumber(window, m_numbers, "txtIndexTotal")),
-      m_objectiveCount(wholeNumber(window, m_numbers, "txtAggreTotal")),
-      m_correlatedCount(wholeNumber(window, m_numbers, "txtCorrTotal")),
-      m_restrictedCount(m_kind.kind == IndexKind::CompletelyRestricted || m_kind.kind == IndexKind::PartiallyRestricted
-                          ? wholeNumber(window, m_numbers, "txtRestrTotal")
-                          : 0)
+      m_criterionCount(wholeNumber(window, m_numbers, box::txtIndexTotal)),
+      m_objectiveCount(wholeNumber(window, m_numbers, box::txtAggreTotal)),
+      m_correlatedCount(wholeNumber(window, m_numbers, box::txtCorrTotal)),
+      m_restrictedCount(isRestrictedKind(m_kind.kind) ? wholeNumber(window, m_numbers, box::txtRestrTotal) : 0)
 {
 }
 
@@ -76,30 +70,30 @@ void ReportComposer::composeInto(QString &out) const
     appendHeading(out);
     out += lineBreaks(2) % m_kind.title % br();
     appendTraitLists(out);
-    if (m_window.isChecked(0))
+    if (m_window.isChecked(ReportSection::PhenotypicMatrix))
         appendMatrix(out, 3,
                      QStringLiteral("Phenotypic Variance & Covariance Matrix of Traits in Selection Criterion :"), m_Pi,
                      m_criterionCount);
-    if (m_window.isChecked(1))
+    if (m_window.isChecked(ReportSection::GeneticMatrix))
         appendMatrix(out, 2, QStringLiteral("Genetic Variance & Covariance Matrix of Traits in Selection Objective :"),
                      m_Gg, m_objectiveCount);
-    if (m_window.isChecked(2))
+    if (m_window.isChecked(ReportSection::EconomicWeights))
         appendWeights(out);
-    out += lineBreaks(2) % QStringLiteral("Selection Intensity : ") % m_window.text(kIntensityBox) % lineBreaks(2);
-    if (m_window.isChecked(3))
+    out += lineBreaks(2) % QStringLiteral("Selection Intensity : ") % m_window.text(box::txtIntensity) % lineBreaks(2);
+    if (m_window.isChecked(ReportSection::Heritabilities))
         appendCorrelationTable(out);
 
     appendResultLines(out, QStringLiteral("Vector of Selection Criterion Coefficients (b) :"), QStringLiteral("b"),
-                      "b", kIndexBox, m_criterionCount);
+                      "b", box::txtIndex, m_criterionCount);
     appendResultLines(out, QStringLiteral("Contribution of Traits in the Selection Criterion:"),
-                      QStringLiteral("Contribution"), "Cost", kIndexBox, m_criterionCount);
+                      QStringLiteral("Contribution"), "Cost", box::txtIndex, m_criterionCount);
     appendResultLines(out, QStringLiteral("Responses for Traits in the Selection Objective :"),
-                      QStringLiteral("Response"), "Rsp", kAggreBox, m_objectiveCount);
+                      QStringLiteral("Response"), "Rsp", box::txtAggre, m_objectiveCount);
     appendResultLines(out, QStringLiteral("Contribution of Traits in the Selection Objective :"),
-                      QStringLiteral("Contribution"), "Contrb", kAggreBox, m_objectiveCount);
+                      QStringLiteral("Contribution"), "Contrb", box::txtAggre, m_objectiveCount);
     if (m_correlatedCount > 0)
         appendResultLines(out, QStringLiteral("Correlated Response for Traits excluded in the Selection Objective :"),
-                          QStringLiteral("Corr. Response"), "CorrRsp", kCorrBox, m_correlatedCount);
+                          QStringLiteral("Corr. Response"), "CorrRsp", box::txtCorr, m_correlatedCount);
     appendParameters(out);
 }
 
@@ -114,10 +108,10 @@ void ReportComposer::appendTraitLists(QString &out) const
 {
     out += lineBreaks(2) % QStringLiteral("Traits in the Selection Criterion :") % lineBreaks(2);
     for (int i = 1; i <= m_criterionCount; ++i)
-        out += m_window.text(kIndexBox, i) % kValueSeparator;
+        out += m_window.text(box::txtIndex, i) % kValueSeparator;
     out += lineBreaks(3) % QStringLiteral("Traits in the Selection Objective :") % lineBreaks(2);
     for (int j = 1; j <= m_objectiveCount; ++j)
-        out += m_window.text(kAggreBox, j) % kValueSeparator;
+        out += m_window.text(box::txtAggre, j) % kValueSeparator;
     appendKindList(out);
 }
 
@@ -133,20 +127,20 @@ void ReportComposer::appendKindList(QString &out) const
     case IndexKind::CompletelyRestricted:
         out += lineBreaks(3) % QStringLiteral("Trait(s) Restricted in the Selection Objective :") % lineBreaks(2);
         for (int i = 1; i <= m_restrictedCount; ++i)
-            out += m_window.text(kRestrBox, i) % kValueSeparator;
+            out += m_window.text(box::txtRestr, i) % kValueSeparator;
         break;
     case IndexKind::PartiallyRestricted:
         out += lineBreaks(3)
             % QStringLiteral("Trait(s) Partially Restricted in the Selection Objective and Degree of Restriction:")
             % lineBreaks(2);
         for (int i = 1; i <= m_restrictedCount; ++i)
-            out += withValue(kRestrBox, i, QStringLiteral("txtPartial")) % kValueSeparator;
+            out += withValue(box::txtRestr, i, box::txtPartial) % kValueSeparator;
         break;
     case IndexKind::DesiredGain:
         out += lineBreaks(3) % QStringLiteral("Desired values for Trait(s) in the Selection Objective :")
             % lineBreaks(2);
         for (int j = 1; j <= m_objectiveCount; ++j)
-            out += withValue(kAggreBox, j, QStringLiteral("txtDesire")) % kValueSeparator;
+            out += withValue(box::txtAggre, j, box::txtDesire) % kValueSeparator;
         break;
     default:
         break;
@@ -218,10 +212,8 @@ void ReportComposer::appendParameters(QString &out) const
     appendParameter(out, QStringLiteral("Variance of the Index (Selection Criterion) = "), resultText("VI"));
     appendParameter(out, QStringLiteral("Standard Deviation of the Index = "), resultText("SI"));
     if (m_kind.kind == IndexKind::DesiredGain) {
-        // The desired gains are reached after SI / i generations: each
-        // generation moves every objective trait by i × d(j) / SI.
-        const double generations = checkedDivide(m_numbers.toReal(m_window.text(m_kind.resultBox("SI"))),
-                                                 m_numbers.toReal(m_window.text(kIntensityBox)));
+        const double generations = generationsToGoal(m_numbers.toReal(m_window.text(m_kind.resultBox("SI"))),
+                                                     m_numbers.toReal(m_window.text(box::txtIntensity)));
         appendParameter(out, QStringLiteral("Number of generations required to attain the goal = "),
                         m_format.format(generations));
         return;

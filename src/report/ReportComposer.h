@@ -2,7 +2,7 @@
 
 #include "ReportKind.h"
 #include "ReportNumberFormat.h"
-#include "engine/NumberText.h"
+#include "common/NumberText.h"
 
 #include <QString>
 
@@ -28,7 +28,7 @@ public:
     /// text that is not a whole number raises ZevError, as does a number of
     /// decimal places outside 1 to 10 (SubscriptOutOfRange); an IndexId other
     /// than 1 to 4 raises std::invalid_argument.
-    ReportComposer(const IndexWindowModel &window, int IndexId, const Matrix &Pi, const Matrix &Gi,
+    ReportComposer(const IndexWindowModel &window, IndexKind IndexId, const Matrix &Pi, const Matrix &Gi,
                    const Matrix &Gg, const Matrix &Ag, const Matrix &Sp, const Matrix &Sg);
 
     const ReportKind &kind() const { return m_kind; }

@@ -1,25 +1,23 @@
 #pragma once
 
-#include "engine/IndexKind.h"
-#include "engine/Message.h"
+#include "common/IndexKind.h"
+#include "common/Message.h"
 
 #include <QString>
 
 namespace zev {
 
 /// What sets the four reports apart, one entry per index kind: the title
-/// line, the completion line of the closing message and the prefix of the
-/// result frame the report reads ("" General, "R" Completely restricted,
-/// "P" Partially restricted, "D" Desired gain).
+/// line, the completion line of the closing message and the result frame
+/// the report reads.
 struct ReportKind {
     IndexKind kind;
     QString title;
     QString completionLine;
-    QString boxPrefix;
 
-    /// The entry for report number 1 to 4 (the IndexKind numbers). Any other
-    /// number is a programming error and raises std::invalid_argument.
-    static const ReportKind &of(int IndexId);
+    /// The entry for one of the four kinds; All is a programming error and
+    /// raises std::invalid_argument.
+    static const ReportKind &of(IndexKind kind);
 
     /// The name of one of the kind's result boxes, for example "txtRVI" for
     /// quantity "VI" of the completely restricted kind.

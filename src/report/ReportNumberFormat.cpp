@@ -105,7 +105,7 @@ ReportNumberFormat::ReportNumberFormat(int decimals, const QLocale &locale)
     : m_decimals(decimals), m_numbers(locale), m_decimalPoint(locale.decimalPoint()),
       m_minusSign(locale.negativeSign())
 {
-    if (decimals < 1 || decimals > 10)
+    if (decimals < 1 || decimals > kMaxDecimals)
         throw ZevError(ErrorKind::SubscriptOutOfRange);
 }
 

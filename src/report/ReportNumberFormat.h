@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/NumberText.h"
+#include "common/NumberText.h"
 
 #include <QLocale>
 #include <QString>
@@ -18,8 +18,11 @@ namespace zev {
 /// prints −0.3. A value that rounds to zero prints without a minus sign.
 class ReportNumberFormat {
 public:
-    /// decimals is the choice of the decimal-places list, 1 to 10; anything
-    /// else raises ZevError(SubscriptOutOfRange).
+    /// The decimal places a report can have, 1 to this.
+    static constexpr int kMaxDecimals = 10;
+
+    /// decimals is the choice of the decimal-places list, 1 to kMaxDecimals;
+    /// anything else raises ZevError(SubscriptOutOfRange).
     ReportNumberFormat(int decimals, const QLocale &locale);
 
     int decimals() const { return m_decimals; }

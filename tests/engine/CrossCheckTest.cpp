@@ -10,7 +10,7 @@
 
 #include "EngineTestSupport.h"
 #include "engine/IndexConstructions.h"
-#include "engine/NumberText.h"
+#include "common/NumberText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "EngineTestSupport.h"
 
-#include "engine/IndexWindowBoxes.h"
-#include "engine/NumberText.h"
+#include "common/IndexWindowBoxes.h"
+#include "common/NumberText.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +48,7 @@ QString nameOf(const QString &key)
 BoxSnapshot snapshot(const InMemoryIndexWindowModel &window)
 {
     BoxSnapshot texts;
-    for (const BoxRow &row : IndexWindowBoxes()) {
+    for (const BoxRow &row : indexWindowBoxes()) {
         if (!row.isRow()) {
             texts[row.name] = window.text(row.name);
             continue;
@@ -83,7 +83,7 @@ QStringList changedResultBoxes(const BoxSnapshot &before, const BoxSnapshot &aft
 
 void markResultBoxes(InMemoryIndexWindowModel &window)
 {
-    for (const BoxRow &row : IndexWindowBoxes()) {
+    for (const BoxRow &row : indexWindowBoxes()) {
         if (isRequestBox(row.name))
             continue;
         if (!row.isRow())
@@ -144,7 +144,7 @@ std::vector<Message> engineMessages(const InMemoryIndexWindowModel &window)
     return result;
 }
 
-void expectStopsWithMessage(const FailureCase &c, const WindowStep &load, const WindowStep &construct)
+void expectStopsWithMessage(const FailureCase &c, const WindowStep &load, const Construction &construct)
 {
     SCOPED_TRACE(c.name);
     InMemoryIndexWindowModel window;
@@ -154,8 +154,10 @@ void expectStopsWithMessage(const FailureCase &c, const WindowStep &load, const 
     const BoxSnapshot before = snapshot(window);
     const QString document = window.documents().document()->text();
 
-    construct(window);
+    const ConstructionOutcome outcome = construct(window);
 
+    const bool runTimeError = c.message.text.startsWith(QStringLiteral("An error has occurred."));
+    EXPECT_EQ(outcome.end, runTimeError ? ConstructionEnd::RunTimeError : ConstructionEnd::StoppedByCheck);
     ASSERT_EQ(window.messages().size(), 1u);
     EXPECT_EQ(window.messages().front(), c.message);
     EXPECT_EQ(window.focusName(), c.focusName);

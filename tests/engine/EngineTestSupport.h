@@ -6,8 +6,9 @@
 // checks the construction tests share (worked-example numbers and the
 // checks that stop a construction).
 
+#include "engine/ConstructionOutcome.h"
 #include "engine/InMemoryIndexWindowModel.h"
-#include "engine/Message.h"
+#include "common/Message.h"
 #include "matrix/ZevError.h"
 
 #include <QStringList>
@@ -76,6 +77,8 @@ struct ExpectedNumber {
 
 /// A step applied to the window: loading data, changing a request, constructing.
 using WindowStep = std::function<void(InMemoryIndexWindowModel &)>;
+/// A construction run on the window, with what it returned.
+using Construction = std::function<ConstructionOutcome(InMemoryIndexWindowModel &)>;
 
 /// A check or run-time error that stops a construction: how the request is
 /// spoilt, the one message shown, where the focus goes (kNoIndex and "" for
@@ -90,10 +93,12 @@ struct FailureCase {
 };
 
 /// Loads the window with `load`, spoils it with the case's set-up, marks the
-/// result boxes and runs `construct`; then expects exactly the case's message
+/// result boxes and runs `construct`; then expects the outcome it returns to
+/// say how it ended (a run-time error for the construction's error message,
+/// a stop by a check for any other), exactly the case's message
 /// (fewer or more messages is a fatal failure: call it inside
 /// ASSERT_NO_FATAL_FAILURE so the test stops there), the focus, the changed
 /// result boxes and an untouched first result document.
-void expectStopsWithMessage(const FailureCase &c, const WindowStep &load, const WindowStep &construct);
+void expectStopsWithMessage(const FailureCase &c, const WindowStep &load, const Construction &construct);
 
 } // namespace zev::test

@@ -204,7 +204,7 @@ std::vector<FailureCase> failureCases()
 
 TEST(GeneralIndex, ChecksAndErrorsStopWithTheirMessage)
 {
-    const auto construct = [](InMemoryIndexWindowModel &window) { ConstructGeneralIndex(window, true); };
+    const auto construct = [](InMemoryIndexWindowModel &window) { return ConstructGeneralIndex(window, true); };
     for (const FailureCase &c : failureCases())
         ASSERT_NO_FATAL_FAILURE(expectStopsWithMessage(c, loadThreeTraitExample, construct));
 }

@@ -1,4 +1,4 @@
-#include "engine/NumberText.h"
+#include "common/NumberText.h"
 #include "matrix/ZevError.h"
 #include "support/ZevErrorCapture.h"
 

@@ -203,8 +203,10 @@ TEST(PartiallyRestrictedIndex, ChecksAndErrorsStopWithTheirMessage)
         const BoxSnapshot before = snapshot(window);
         const QString document = window.documents().document()->text();
 
-        ConstructPartiallyRestrictedIndex(window);
+        const ConstructionOutcome outcome = ConstructPartiallyRestrictedIndex(window);
 
+        const bool runTimeError = c.messages.back().text.startsWith(QStringLiteral("An error has occurred."));
+        EXPECT_EQ(outcome.end, runTimeError ? ConstructionEnd::RunTimeError : ConstructionEnd::StoppedByCheck);
         EXPECT_EQ(window.messages(), c.messages);
         EXPECT_EQ(window.focusName(), c.focusName);
         EXPECT_EQ(window.focusIndex(), c.focusIndex);

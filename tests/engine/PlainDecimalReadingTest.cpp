@@ -1,7 +1,7 @@
 // Plain decimal texts take a short path past the locale's number parser;
 // it must give exactly the double that QLocale gives, in both separators.
 
-#include "engine/NumberText.h"
+#include "common/NumberText.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +65,13 @@ TEST(PlainDecimalReading, WritesTheLocaleGeneralForm)
                                   99999999999999.95, 0.00012345678901234567, 1.0 / 3.0};
     for (int k = 0; k < 20000; ++k)
         values.push_back(mantissa(random) * std::pow(10.0, scale(random)));
+    // Short decimals, as typed, and 16-digit numbers ending in 5, the
+    // nearest a double comes to an exact half at the 15th digit.
+    std::uniform_int_distribution<long long> digits(1, 999999999999999);
+    for (int k = 0; k < 5000; ++k) {
+        values.push_back(std::round(mantissa(random) * 1e6) / 100.0);
+        values.push_back((digits(random) * 10 + 5) * std::pow(10.0, scale(random) - 16));
+    }
     for (const QLocale &locale : {QLocale::c(), QLocale(QLocale::German, QLocale::Germany)}) {
         const NumberText numbers(locale);
         QLocale plain = locale;

@@ -119,7 +119,7 @@ std::vector<FailureCase> failureCases()
 
 TEST(RestrictedIndex, ChecksAndErrorsStopWithTheirMessage)
 {
-    const auto construct = [](InMemoryIndexWindowModel &window) { ConstructRestrictedIndex(window, true); };
+    const auto construct = [](InMemoryIndexWindowModel &window) { return ConstructRestrictedIndex(window, true); };
     for (const FailureCase &c : failureCases())
         ASSERT_NO_FATAL_FAILURE(expectStopsWithMessage(c, restrictTraitTwo, construct));
 }

@@ -1,7 +1,7 @@
 #include "ReportTestData.h"
 
 #include "matrix/ZevError.h"
-#include "report/InMemoryResultDocument.h"
+#include "common/InMemoryResultDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -64,13 +64,13 @@ TEST(PrintResult, AppendsEachReportToTheFirstDocument)
 TEST(PrintResult, CompletionMessageThenCaretAtTheEnd)
 {
     const struct {
-        int IndexId;
+        IndexKind IndexId;
         const char *completionLine;
     } cases[] = {
-        {1, "Construction of General Selection Index completed"},
-        {2, "Construction of Restricted Selection Index completed"},
-        {3, "Construction of Partially Restricted Selection Index completed"},
-        {4, "Construction of Selection Index with Desired Genetic Gain completed"},
+        {IndexKind::General, "Construction of General Selection Index completed"},
+        {IndexKind::CompletelyRestricted, "Construction of Restricted Selection Index completed"},
+        {IndexKind::PartiallyRestricted, "Construction of Partially Restricted Selection Index completed"},
+        {IndexKind::DesiredGain, "Construction of Selection Index with Desired Genetic Gain completed"},
     };
     for (const auto &c : cases) {
         MessageSpyWindow window;
@@ -79,16 +79,16 @@ TEST(PrintResult, CompletionMessageThenCaretAtTheEnd)
 
         arguments.print(window);
 
-        ASSERT_EQ(window.messages().size(), 1u) << c.IndexId;
+        ASSERT_EQ(window.messages().size(), 1u) << static_cast<int>(c.IndexId);
         const Message expected{QStringLiteral("Selection Index"),
                                QString::fromLatin1(c.completionLine)
                                    + QStringLiteral("\r\n\r\nCheck Result window to view the result"),
                                MessageIcon::Information, MessageButtons::Ok};
-        EXPECT_EQ(window.messages().front(), expected) << c.IndexId;
-        EXPECT_EQ(window.textAtMessage, ResultDocument::introductoryText() + report) << c.IndexId;
-        EXPECT_EQ(window.caretAtMessage, 0) << c.IndexId;
+        EXPECT_EQ(window.messages().front(), expected) << static_cast<int>(c.IndexId);
+        EXPECT_EQ(window.textAtMessage, ResultDocument::introductoryText() + report) << static_cast<int>(c.IndexId);
+        EXPECT_EQ(window.caretAtMessage, 0) << static_cast<int>(c.IndexId);
         const InMemoryResultDocument &document = *window.documents().document();
-        EXPECT_EQ(document.caret(), document.text().size()) << c.IndexId;
+        EXPECT_EQ(document.caret(), document.text().size()) << static_cast<int>(c.IndexId);
     }
 }
 
@@ -130,7 +130,7 @@ TEST(PrintResult, ZeroGeneticVarianceEndsTheReportInsideTheTable)
 TEST(PrintResult, DesiredGainWithIntensityZeroEndsAfterTheIndexDeviation)
 {
     InMemoryIndexWindowModel window;
-    const ReportArguments arguments = fillSingleTraitReport(window, 4);
+    const ReportArguments arguments = fillSingleTraitReport(window, IndexKind::DesiredGain);
     window.setText(QStringLiteral("txtIntensity"), QStringLiteral("0"));
 
     EXPECT_EQ(printFailure(arguments, window), ErrorKind::DivisionByZero);

@@ -114,7 +114,7 @@ QString headingDateTime(const QString &report)
 /// (4, 1, 0), (1, 9, 1), (0, 1, 16), G rows (1, 0.5, 0), (0.5, 2, 0.5),
 /// (0, 0.5, 4), weights 1, intensity 1; criterion traits 1, 2, 3, objective
 /// traits 1, 2, correlated trait 3, trait 2 restricted.
-ReportArguments fillRestrictedExample(InMemoryIndexWindowModel &window, int IndexId)
+ReportArguments fillRestrictedExample(InMemoryIndexWindowModel &window, IndexKind IndexId)
 {
     window.setCurrentDateTime(fixedDateTime());
     window.loadData({{4, 1, 0}, {1, 9, 1}, {0, 1, 16}}, {{1, 0.5, 0}, {0.5, 2, 0.5}, {0, 0.5, 4}}, {1, 1, 1}, 1);
@@ -150,7 +150,7 @@ TEST(ReportComposer, SampleGeneralReportByteForByte)
 TEST(ReportComposer, CompletelyRestrictedReport)
 {
     InMemoryIndexWindowModel window;
-    const ReportArguments arguments = fillRestrictedExample(window, 2);
+    const ReportArguments arguments = fillRestrictedExample(window, IndexKind::CompletelyRestricted);
     window.setText(QStringLiteral("txtIndex"), 3, QStringLiteral("03")); // trait texts print as typed
     setNumbers(window, QStringLiteral("txtRb"), {0.21551724137931, -0.0517241379310345, -0.00862068965517241,
                                                  1.37931034482759});
@@ -199,12 +199,12 @@ TEST(ReportComposer, CompletelyRestrictedReport)
 TEST(ReportComposer, PartiallyRestrictedReportWithInputSections)
 {
     InMemoryIndexWindowModel window;
-    const ReportArguments arguments = fillRestrictedExample(window, 3);
+    const ReportArguments arguments = fillRestrictedExample(window, IndexKind::PartiallyRestricted);
     window.setDecimalPlacesText(QStringLiteral("6"));
-    window.setChecked(0, true);
-    window.setChecked(1, true);
-    window.setChecked(2, true);
-    window.setChecked(3, false);
+    window.setChecked(ReportSection::PhenotypicMatrix, true);
+    window.setChecked(ReportSection::GeneticMatrix, true);
+    window.setChecked(ReportSection::EconomicWeights, true);
+    window.setChecked(ReportSection::Heritabilities, false);
     window.setRow(QStringLiteral("txtPartial"), {QStringLiteral("0.5")});
     window.setText(QStringLiteral("txtPartialTotal"), QStringLiteral("1"));
     setNumbers(window, QStringLiteral("txtPb"), {0.248594228065823, 0.0458529727941785, -0.000351442983544199});
@@ -257,7 +257,7 @@ TEST(ReportComposer, PartiallyRestrictedReportWithInputSections)
 TEST(ReportComposer, DesiredGainReportEndsWithGenerations)
 {
     InMemoryIndexWindowModel window;
-    const ReportArguments arguments = fillSingleTraitReport(window, 4);
+    const ReportArguments arguments = fillSingleTraitReport(window, IndexKind::DesiredGain);
 
     // One criterion trait: a one-cell table, still followed by the note.
     const QStringList expected = {
@@ -282,7 +282,7 @@ TEST(ReportComposer, DesiredGainReportEndsWithGenerations)
 TEST(ReportComposer, GenerationsDivideTheShownSIByTheIntensity)
 {
     InMemoryIndexWindowModel window;
-    const ReportArguments arguments = fillSingleTraitReport(window, 4);
+    const ReportArguments arguments = fillSingleTraitReport(window, IndexKind::DesiredGain);
     window.setText(QStringLiteral("txtDSI"), QStringLiteral("4.39243420677756"));
     window.setText(QStringLiteral("txtIntensity"), QStringLiteral("1.40"));
     EXPECT_TRUE(arguments.compose(window).endsWith(
@@ -293,8 +293,8 @@ TEST(ReportComposer, AllInputSectionsCleared)
 {
     InMemoryIndexWindowModel window;
     const ReportArguments arguments = fillSampleGeneralReport(window);
-    for (int k = 0; k < 4; ++k)
-        window.setChecked(k, false);
+    for (ReportSection section : kAllReportSections)
+        window.setChecked(section, false);
     const QStringList lines = linesAfterHeading(arguments.compose(window));
     const QStringList expectedStart = {
         "", "", "GENERAL SELECTION INDEX", "", "",

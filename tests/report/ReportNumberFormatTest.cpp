@@ -1,5 +1,5 @@
 #include "report/ReportNumberFormat.h"
-#include "engine/NumberText.h"
+#include "common/NumberText.h"
 #include "matrix/ZevError.h"
 #include "support/ZevErrorCapture.h"
 

@@ -1,6 +1,6 @@
 #include "ReportTestData.h"
 
-#include "engine/NumberText.h"
+#include "common/NumberText.h"
 #include "report/PrintResult.h"
 #include "report/ReportComposer.h"
 
@@ -59,8 +59,8 @@ ReportArguments fillSampleGeneralReport(InMemoryIndexWindowModel &window)
 {
     window.setCurrentDateTime(fixedDateTime());
     window.setDecimalPlacesText(QStringLiteral("4"));
-    for (int k = 0; k < 4; ++k)
-        window.setChecked(k, true);
+    for (ReportSection section : kAllReportSections)
+        window.setChecked(section, true);
     window.loadData({{100, 20}, {20, 50}}, {{25, 5}, {5, 10}}, {1, 2}, 1.4);
     const QString intensity = QStringLiteral("1") + window.locale().decimalPoint() + QStringLiteral("40");
     window.setText(QStringLiteral("txtIntensity"), intensity); // as typed, "1.40"
@@ -84,10 +84,10 @@ ReportArguments fillSampleGeneralReport(InMemoryIndexWindowModel &window)
 
     const Matrix P = matrixOf({{100, 20}, {20, 50}});
     const Matrix G = matrixOf({{25, 5}, {5, 10}});
-    return {1, P, G, G, matrixOf({{1}, {2}}), standardDeviationsOf(P), standardDeviationsOf(G)};
+    return {IndexKind::General, P, G, G, matrixOf({{1}, {2}}), standardDeviationsOf(P), standardDeviationsOf(G)};
 }
 
-ReportArguments fillSingleTraitReport(InMemoryIndexWindowModel &window, int IndexId)
+ReportArguments fillSingleTraitReport(InMemoryIndexWindowModel &window, IndexKind IndexId)
 {
     window.setCurrentDateTime(fixedDateTime());
     window.loadData({{4}}, {{1}}, {1}, 1);

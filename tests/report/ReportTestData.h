@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/IndexKind.h"
 #include "engine/InMemoryIndexWindowModel.h"
 #include "matrix/Matrix.h"
 
@@ -13,7 +14,7 @@ namespace zev::test {
 
 /// The arguments of PrintResult, held together.
 struct ReportArguments {
-    int IndexId;
+    IndexKind IndexId;
     Matrix Pi;
     Matrix Gi;
     Matrix Gg;
@@ -43,7 +44,7 @@ ReportArguments fillSampleGeneralReport(InMemoryIndexWindowModel &window);
 
 /// One trait (P = 4, G = 1, weight 1, intensity 1, desired gain 2) with a
 /// result in every frame, so a report of any kind can be written.
-ReportArguments fillSingleTraitReport(InMemoryIndexWindowModel &window, int IndexId);
+ReportArguments fillSingleTraitReport(InMemoryIndexWindowModel &window, IndexKind IndexId);
 
 /// The report split at its CR LF line breaks, without the heading block (the
 /// three leading breaks, the banner, the thanks-and-date line and the

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Traits.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -20,7 +22,7 @@ class MatrixGrid : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr int kSize = 10;
+    static constexpr int kSize = kMaxTraits;
 
     /// Character codes and key codes the editing rules react to.
     static constexpr int kBackspace = 8;

@@ -1,10 +1,10 @@
 #include "frmDataGrd.h"
 
 #include "datafile/MatrixDataFile.h"
-#include "engine/IndexWindowModel.h"
-#include "engine/NumberText.h"
+#include "common/IndexWindowModel.h"
+#include "common/NumberText.h"
 #include "matrix/ZevError.h"
-#include "report/ResultDocument.h"
+#include "common/ResultDocument.h"
 #include "ui/shell/WindowUtilities.h"
 
 #include <QClipboard>
@@ -140,7 +140,7 @@ void frmDataGrd::createControls()
     auto *weights = new QGridLayout;
     weights->setHorizontalSpacing(0);
     weights->setVerticalSpacing(0);
-    for (int k = 1; k <= 10; ++k) {
+    for (int k = 1; k <= kMaxTraits; ++k) {
         QLabel *number = makeLabel(QStringLiteral("Label7"), QString::number(k), this);
         number->setProperty("index", k);
         QLineEdit *box = makeBox(QStringLiteral("txtEcon"), QStringLiteral("Economic weight %1").arg(k), this);
@@ -151,7 +151,7 @@ void frmDataGrd::createControls()
         weights->addWidget(number, 0, k - 1);
         weights->addWidget(box, 1, k - 1);
     }
-    weights->setColumnStretch(10, 1);
+    weights->setColumnStretch(kMaxTraits, 1);
     layout->addLayout(weights);
 
     auto *intensityRow = new QHBoxLayout;
@@ -306,44 +306,42 @@ void frmDataGrd::txtTotal_Change()
 
 void frmDataGrd::cmdLoad_Click()
 {
-    if (!totalIsNumeric()) {
+    const QString total = m_txtTotal->text();
+    switch (loadDataSet(m_indexWindow(), dataSetTexts())) {
+    case DataSetLoad::TotalNotANumber:
         showMessage(kEnterTotal);
         m_txtTotal->setFocus();
         return;
-    }
-    const QString total = m_txtTotal->text();
-    try {
-        const int traitCount = NumberText().toWhole(total); // beyond 16 bits: Overflow
-        // The Index window's grids hold ten traits. Refusing a larger total
-        // before anything is copied leaves its data set as it was.
-        if (traitCount > MatrixGrid::kSize)
-            throw ZevError(ErrorKind::SubscriptOutOfRange);
-        IndexWindowModel &index = m_indexWindow();
-        index.setText(QStringLiteral("txtTotal"), total);
-        copyDataSet(index, traitCount);
-        m_documents.firstResultDocument().appendText(kCrLf + kCrLf + loadedNote(total));
-    } catch (const std::exception &) {
+    case DataSetLoad::TotalOutOfRange:
         showMessage(kLoadError);
         return;
+    case DataSetLoad::Loaded:
+        break;
     }
+    m_documents.firstResultDocument().appendText(kCrLf + kCrLf + loadedNote(total));
     showMessage(loadedNote(total));
     hide();
 }
 
-void frmDataGrd::copyDataSet(IndexWindowModel &index, int traitCount) const
+DataSetTexts frmDataGrd::dataSetTexts() const
 {
-    // With no traits (or a negative count) the loops copy nothing.
-    for (int row = 1; row <= traitCount; ++row) {
-        for (int column = 1; column <= traitCount; ++column)
-            index.setCell(MatrixGridId::P, row, column, m_gridP.cell(row, column));
+    DataSetTexts data;
+    data.total = m_txtTotal->text();
+    for (int row = 1; row <= MatrixGrid::kSize; ++row) {
+        QStringList p;
+        QStringList g;
+        for (int column = 1; column <= MatrixGrid::kSize; ++column) {
+            p.append(m_gridP.cell(row, column));
+            g.append(m_gridG.cell(row, column));
+        }
+        data.P.append(p);
+        data.G.append(g);
     }
-    for (int row = 1; row <= traitCount; ++row) {
-        for (int column = 1; column <= traitCount; ++column)
-            index.setCell(MatrixGridId::G, row, column, m_gridG.cell(row, column));
-    }
-    for (int k = 1; k <= traitCount; ++k)
-        index.setText(QStringLiteral("txtEcon"), k, txtEcon(k)->text());
-    index.setText(QStringLiteral("txtIntensity"), m_txtIntensity->text());
+    for (QLineEdit *weight : m_txtEcon)
+        data.weights.append(weight->text());
+    data.intensity = m_txtIntensity->text();
+    data.traitNames = m_traitNames;
+    return data;
 }
 
 void frmDataGrd::cmdClose_Click()

@@ -2,6 +2,7 @@
 
 #include "MatrixGrid.h"
 #include "MatrixGridView.h"
+#include "engine/DataSetTexts.h"
 #include "ui/shell/DialogService.h"
 
 #include <QDialog>
@@ -39,6 +40,10 @@ public:
     MatrixGrid &gridG() { return m_gridG; }
     /// Weight box k, 1..10.
     QLineEdit *txtEcon(int index) const;
+    /// The names of the traits, which Load Data passes on to the Index
+    /// window; none for a data set typed by hand.
+    QStringList traitNames() const { return m_traitNames; }
+    void setTraitNames(const QStringList &names) { m_traitNames = names; }
 
     // File menu.
     void mnuFileNewP_Click() { newMatrix(m_gridP); }
@@ -89,7 +94,8 @@ private:
     bool totalIsNumeric() const;
     MessageAnswer showMessage(const QString &text, MessageIcon icon = MessageIcon::Information,
                               MessageButtons buttons = MessageButtons::Ok);
-    void copyDataSet(IndexWindowModel &index, int traitCount) const;
+    /// Everything Load Data copies, as the window holds it.
+    DataSetTexts dataSetTexts() const;
 
     void newMatrix(MatrixGrid &grid);
     void openMatrix(MatrixGrid &grid);
@@ -113,10 +119,11 @@ private:
     QLineEdit *m_txtTotal = nullptr;
     MatrixGridView *m_grdP = nullptr;
     MatrixGridView *m_grdG = nullptr;
-    std::array<QLineEdit *, 10> m_txtEcon{};
+    std::array<QLineEdit *, kMaxTraits> m_txtEcon{};
     QLineEdit *m_txtIntensity = nullptr;
     QPushButton *m_cmdLoad = nullptr;
     QPushButton *m_cmdClose = nullptr;
+    QStringList m_traitNames;
 };
 
 } // namespace zev

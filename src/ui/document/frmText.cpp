@@ -1,7 +1,7 @@
 #include "frmText.h"
 
 #include "datafile/TextFileCodec.h"
-#include "engine/Message.h"
+#include "common/Message.h"
 #include "ui/shell/DialogService.h"
 
 #include <QAbstractTextDocumentLayout>

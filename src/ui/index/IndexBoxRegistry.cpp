@@ -11,7 +11,7 @@ const char *const IndexBoxRegistry::kIndexProperty = "index";
 
 IndexBoxRegistry::IndexBoxRegistry(const BoxFactory &makeBox)
 {
-    for (const BoxRow &boxRow : IndexWindowBoxes()) {
+    for (const BoxRow &boxRow : indexWindowBoxes()) {
         Row row;
         row.first = boxRow.first;
         const int size = boxRow.isRow() ? boxRow.last - boxRow.first + 1 : 1;

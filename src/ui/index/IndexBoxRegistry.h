@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/IndexWindowBoxes.h"
+#include "common/IndexWindowBoxes.h"
 
 #include <QHash>
 #include <QString>
@@ -13,7 +13,7 @@ class QWidget;
 namespace zev {
 
 /// The one map from (control name, index) to the text boxes of the Index
-/// window. It creates every box of IndexWindowBoxes() with its initial text,
+/// window. It creates every box of indexWindowBoxes() with its initial text,
 /// so no box is listed twice and none can be missed; the window then only
 /// places the boxes in its layouts.
 ///

@@ -2,10 +2,12 @@
 
 #include "EntryBox.h"
 #include "ResultBox.h"
+#include "common/IndexBoxNames.h"
+#include "common/ResultFrame.h"
 #include "engine/IndexConstructions.h"
+#include "report/ReportNumberFormat.h"
 #include "matrix/ZevError.h"
-#include "report/PrintResult.h"
-#include "report/ResultDocument.h"
+#include "common/ResultDocument.h"
 #include "ui/shell/DialogService.h"
 #include "ui/shell/WindowUtilities.h"
 
@@ -36,20 +38,20 @@ namespace {
 
 // The rows of boxes in which the breeder types the request; they get the
 // Enter and focus behaviour of EntryBox.
-const QStringList kEntryRows = {QStringLiteral("txtIndex"),   QStringLiteral("txtAggre"),
-                                QStringLiteral("txtCorr"),    QStringLiteral("txtRestr"),
-                                QStringLiteral("txtPartial"), QStringLiteral("txtDesire")};
+const QStringList kEntryRows = {box::txtIndex,   box::txtAggre,
+                                box::txtCorr,    box::txtRestr,
+                                box::txtPartial, box::txtDesire};
 
 // The boxes of the request's counts and of the data set; every other box of
 // the window holds a result.
-const QStringList kPlainBoxes = {QStringLiteral("txtIndexTotal"), QStringLiteral("txtAggreTotal"),
-                                 QStringLiteral("txtCorrTotal"),  QStringLiteral("txtRestrTotal"),
-                                 QStringLiteral("txtPartialTotal"), QStringLiteral("txtDesireTotal"),
-                                 QStringLiteral("txtEcon"),       QStringLiteral("txtIntensity"),
-                                 QStringLiteral("txtTotal")};
+const QStringList kPlainBoxes = {box::txtIndexTotal, box::txtAggreTotal,
+                                 box::txtCorrTotal,  box::txtRestrTotal,
+                                 box::txtPartialTotal, box::txtDesireTotal,
+                                 box::txtEcon,       box::txtIntensity,
+                                 box::txtTotal};
 
 // Grids hold the heading row and column 0 plus ten traits.
-constexpr int kGridSize = 11;
+constexpr int kGridSize = kMaxTraits + 1;
 
 // Window size at design, in twips (1/1440 inch).
 constexpr int kWidthTwips = 9060;
@@ -253,8 +255,8 @@ QWidget *frmIndex::createConstructionTab()
         QStringLiteral("Enter Trait Number(s) for which Correlated Response(s) to be estimated"),
     };
     std::vector<std::pair<QLabel *, QString>> generalRows;
-    const QString generalBoxes[] = {QStringLiteral("txtIndex"), QStringLiteral("txtAggre"),
-                                    QStringLiteral("txtCorr")};
+    const QString generalBoxes[] = {box::txtIndex, box::txtAggre,
+                                    box::txtCorr};
     for (int k = 0; k < 3; ++k) {
         QLabel *label = namedLabel(QStringLiteral("lblGeneral"), generalTexts[k]);
         setIndex(label, k);
@@ -262,27 +264,27 @@ QWidget *frmIndex::createConstructionTab()
     }
     m_fraGeneral = createEntryFrame(QStringLiteral("fraGeneral"), QStringLiteral("General Selection Index"),
                                     generalRows,
-                                    {QStringLiteral("txtIndexTotal"), QStringLiteral("txtAggreTotal"),
-                                     QStringLiteral("txtCorrTotal")});
+                                    {box::txtIndexTotal, box::txtAggreTotal,
+                                     box::txtCorrTotal});
 
     m_lblRestr = namedLabel(QStringLiteral("lblRestr"),
                             QStringLiteral("Enter Trait Number(s) to be restricted in the Selection Objective"));
     m_fraRestr = createEntryFrame(QStringLiteral("fraRestr"), QStringLiteral("Completely Restricted Selection Index"),
-                                  {{m_lblRestr, QStringLiteral("txtRestr")}}, {QStringLiteral("txtRestrTotal")});
+                                  {{m_lblRestr, box::txtRestr}}, {box::txtRestrTotal});
 
     m_lblPartial = namedLabel(
         QStringLiteral("lblPartial"),
         QStringLiteral("Enter Degree of Restriction for Trait(s) restricted in Selection Objective"));
     m_fraPartial = createEntryFrame(QStringLiteral("fraPartial"), QStringLiteral("Partially Restricted Selection Index"),
-                                    {{m_lblPartial, QStringLiteral("txtPartial")}},
-                                    {QStringLiteral("txtPartialTotal")});
+                                    {{m_lblPartial, box::txtPartial}},
+                                    {box::txtPartialTotal});
 
     m_lblDesire = namedLabel(
         QStringLiteral("lblDesire"),
         QStringLiteral("Enter Desired Gain for each Trait(s) included in the Selection Objective"));
     m_fraDesire = createEntryFrame(QStringLiteral("fraDesire"),
                                    QStringLiteral("Selection Index with Desired Genetic Gain"),
-                                   {{m_lblDesire, QStringLiteral("txtDesire")}}, {QStringLiteral("txtDesireTotal")});
+                                   {{m_lblDesire, box::txtDesire}}, {box::txtDesireTotal});
 
     for (QGroupBox *frame : {m_fraGeneral, m_fraRestr, m_fraPartial, m_fraDesire})
         layout->addWidget(frame);
@@ -314,7 +316,7 @@ QGroupBox *frmIndex::createInfoFrame()
 
     m_cboDecimal = new QComboBox;
     m_cboDecimal->setObjectName(QStringLiteral("cboDecimal"));
-    for (int d = 1; d <= 10; ++d)
+    for (int d = 1; d <= ReportNumberFormat::kMaxDecimals; ++d)
         m_cboDecimal->addItem(QString::number(d));
     auto *decimalLabel = new QLabel(QStringLiteral("Decimal places"));
     decimalLabel->setBuddy(m_cboDecimal);
@@ -411,7 +413,7 @@ QWidget *frmIndex::createDataTab()
     auto *weights = new QGridLayout;
     weights->setHorizontalSpacing(4);
     weights->setVerticalSpacing(0);
-    const std::vector<QLineEdit *> &econ = m_boxes.row(QStringLiteral("txtEcon"));
+    const std::vector<QLineEdit *> &econ = m_boxes.row(box::txtEcon);
     for (size_t k = 0; k < econ.size(); ++k) {
         auto *number = new QLabel(QString::number(k + 1));
         number->setAlignment(Qt::AlignCenter);
@@ -423,8 +425,8 @@ QWidget *frmIndex::createDataTab()
     layout->addLayout(weights);
 
     auto *scalars = new QHBoxLayout;
-    QLineEdit *intensity = m_boxes.box(QStringLiteral("txtIntensity"));
-    QLineEdit *total = m_boxes.box(QStringLiteral("txtTotal"));
+    QLineEdit *intensity = m_boxes.box(box::txtIntensity);
+    QLineEdit *total = m_boxes.box(box::txtTotal);
     fitWidth(intensity, 6, fontMetrics());
     fitWidth(total, 4, fontMetrics());
     auto *intensityLabel = new QLabel(QStringLiteral("Intensity of Selection"));
@@ -486,29 +488,26 @@ QWidget *frmIndex::createResultTab()
     layout->setContentsMargins(2, 4, 2, 4);
     layout->setSpacing(4);
     layout->addWidget(createResultFrame(QStringLiteral("fraResultGeneral"), QStringLiteral("General Selection Index"),
-                                        QString(), false));
+                                        IndexKind::General));
     layout->addWidget(createResultFrame(QStringLiteral("fraResultRestr"),
-                                        QStringLiteral("Restricted Selection Index"), QStringLiteral("R"), false));
+                                        QStringLiteral("Restricted Selection Index"), IndexKind::CompletelyRestricted));
     layout->addWidget(createResultFrame(QStringLiteral("fraResultPartial"),
-                                        QStringLiteral("Partial Restricted Selection Index"), QStringLiteral("P"),
-                                        true));
+                                        QStringLiteral("Partial Restricted Selection Index"),
+                                        IndexKind::PartiallyRestricted));
     layout->addWidget(createResultFrame(QStringLiteral("fraResultDesire"),
-                                        QStringLiteral("Selection Index with Desired Gain"), QStringLiteral("D"),
-                                        false));
+                                        QStringLiteral("Selection Index with Desired Gain"), IndexKind::DesiredGain));
     layout->addStretch(1);
     return page;
 }
 
-QGroupBox *frmIndex::createResultFrame(const QString &frameName, const QString &caption, const QString &prefix,
-                                       bool partial)
+QGroupBox *frmIndex::createResultFrame(const QString &frameName, const QString &caption, IndexKind kind)
 {
+    const ResultFrame &result = ResultFrame::of(kind);
     auto *frame = new QGroupBox(caption);
     frame->setObjectName(frameName);
     auto *layout = new QVBoxLayout(frame);
     setFrameMargins(layout);
-    const auto name = [&prefix](const char *suffix) {
-        return QStringLiteral("txt") + prefix + QLatin1String(suffix);
-    };
+    const auto name = [&result](const char *quantity) { return result.box(quantity); };
 
     // The scalar results, four to a line.
     std::vector<std::pair<QString, QString>> scalars = {
@@ -517,9 +516,9 @@ QGroupBox *frmIndex::createResultFrame(const QString &frameName, const QString &
         {name("CovIH"), QStringLiteral("CovIH")}, {name("rIH"), QStringLiteral("rIH")},
         {name("DH"), QStringLiteral("R")},        {name("Inv"), QStringLiteral("Inv")},
     };
-    if (partial) {
-        scalars.emplace_back(QStringLiteral("txtConst"), QStringLiteral("Const"));
-        scalars.emplace_back(QStringLiteral("txtbd"), QStringLiteral("bd"));
+    if (kind == IndexKind::PartiallyRestricted) {
+        scalars.emplace_back(box::txtConst, QStringLiteral("Const"));
+        scalars.emplace_back(box::txtbd, QStringLiteral("bd"));
     }
     auto *scalarGrid = new QGridLayout;
     scalarGrid->setHorizontalSpacing(6);
@@ -547,10 +546,10 @@ QGroupBox *frmIndex::createResultFrame(const QString &frameName, const QString &
     const auto addHeading = [&](const QString &text) { rows->addWidget(heading(text), line++, 0, 1, -1); };
     const auto addRow = [&](const QString &rowCaption, const QString &rowName) {
         const std::vector<QLineEdit *> &boxes = m_boxes.row(rowName);
-        for (size_t start = 0; start < boxes.size(); start += 10) {
+        for (size_t start = 0; start < boxes.size(); start += kMaxTraits) {
             if (start == 0)
                 rows->addWidget(new QLabel(rowCaption), line, 0);
-            for (size_t k = start; k < std::min(boxes.size(), start + 10); ++k) {
+            for (size_t k = start; k < std::min(boxes.size(), start + kMaxTraits); ++k) {
                 fitWidth(boxes[k], 8, fontMetrics());
                 rows->addWidget(boxes[k], line, 1 + static_cast<int>(k - start));
             }
@@ -565,7 +564,7 @@ QGroupBox *frmIndex::createResultFrame(const QString &frameName, const QString &
     addRow(QStringLiteral("Contribution"), name("Contrb"));
     addHeading(QStringLiteral("Trait Not included in the Selection Obj"));
     addRow(QStringLiteral("Corr. Response"), name("CorrRsp"));
-    rows->setColumnStretch(11, 1);
+    rows->setColumnStretch(kMaxTraits + 1, 1);
     layout->addLayout(rows);
     return frame;
 }
@@ -607,23 +606,23 @@ void frmIndex::load()
 
 void frmIndex::connectEntryRules()
 {
-    for (QLineEdit *box : m_boxes.row(QStringLiteral("txtPartial"))) {
+    for (QLineEdit *box : m_boxes.row(box::txtPartial)) {
         connect(static_cast<EntryBox *>(box), &EntryBox::focusEntered, this,
-                [this] { highlightFilledPartners(QStringLiteral("txtPartial"), QStringLiteral("txtRestr")); });
+                [this] { highlightFilledPartners(box::txtPartial, box::txtRestr); });
     }
-    for (QLineEdit *box : m_boxes.row(QStringLiteral("txtDesire"))) {
+    for (QLineEdit *box : m_boxes.row(box::txtDesire)) {
         connect(static_cast<EntryBox *>(box), &EntryBox::focusEntered, this,
-                [this] { highlightFilledPartners(QStringLiteral("txtDesire"), QStringLiteral("txtAggre")); });
+                [this] { highlightFilledPartners(box::txtDesire, box::txtAggre); });
     }
-    const int objectiveBoxes = static_cast<int>(m_boxes.row(QStringLiteral("txtAggre")).size());
+    const int objectiveBoxes = static_cast<int>(m_boxes.row(box::txtAggre).size());
     for (int k = 1; k <= objectiveBoxes; ++k) {
-        connect(entryBox(QStringLiteral("txtAggre"), k), &EntryBox::focusLeft, this,
-                [this, k] { clearPartnerWhenEmpty(QStringLiteral("txtAggre"), k, QStringLiteral("txtDesire")); });
+        connect(entryBox(box::txtAggre, k), &EntryBox::focusLeft, this,
+                [this, k] { clearPartnerWhenEmpty(box::txtAggre, k, box::txtDesire); });
     }
-    const int restrictedBoxes = static_cast<int>(m_boxes.row(QStringLiteral("txtRestr")).size());
+    const int restrictedBoxes = static_cast<int>(m_boxes.row(box::txtRestr).size());
     for (int k = 1; k <= restrictedBoxes; ++k) {
-        connect(entryBox(QStringLiteral("txtRestr"), k), &EntryBox::focusLeft, this,
-                [this, k] { clearPartnerWhenEmpty(QStringLiteral("txtRestr"), k, QStringLiteral("txtPartial")); });
+        connect(entryBox(box::txtRestr, k), &EntryBox::focusLeft, this,
+                [this, k] { clearPartnerWhenEmpty(box::txtRestr, k, box::txtPartial); });
     }
 }
 
@@ -661,11 +660,19 @@ void frmIndex::setCell(MatrixGridId grid, int row, int column, const QString &te
     this->grid(grid)->item(row, column)->setText(text);
 }
 
-bool frmIndex::isChecked(int index) const
+bool frmIndex::isChecked(ReportSection section) const
 {
-    if (index < 0 || index >= static_cast<int>(m_chkResult.size()))
-        throw ZevError(ErrorKind::SubscriptOutOfRange);
-    return m_chkResult[static_cast<size_t>(index)]->isChecked();
+    return m_chkResult[static_cast<size_t>(section)]->isChecked();
+}
+
+QStringList frmIndex::traitNames() const
+{
+    return m_traitNames;
+}
+
+void frmIndex::setTraitNames(const QStringList &names)
+{
+    m_traitNames = names;
 }
 
 QString frmIndex::decimalPlacesText() const
@@ -698,12 +705,6 @@ ResultDocument &frmIndex::firstResultDocument()
     return m_documents.firstResultDocument();
 }
 
-void frmIndex::PrintResult(int IndexId, const Matrix &Pi, const Matrix &Gi, const Matrix &Gg, const Matrix &Ag,
-                           const Matrix &Sp, const Matrix &Sg)
-{
-    zev::PrintResult(*this, IndexId, Pi, Gi, Gg, Ag, Sp, Sg);
-}
-
 QWidget *frmIndex::control(const QString &name, int index) const
 {
     const QList<QWidget *> candidates = findChildren<QWidget *>(name);
@@ -727,11 +728,11 @@ void frmIndex::optIndex_Click(int k)
     m_cmdIndex->setText(QString::fromLatin1(look.command));
     m_fraGeneral->setTitle(QString::fromLatin1(look.general));
     m_fraRestr->setTitle(QString::fromLatin1(look.restr));
-    setEntryFrameEnabled(m_fraRestr, m_lblRestr, QStringLiteral("txtRestr"), look.restrOn);
+    setEntryFrameEnabled(m_fraRestr, m_lblRestr, box::txtRestr, look.restrOn);
     m_fraPartial->setTitle(QString::fromLatin1(look.partial));
-    setEntryFrameEnabled(m_fraPartial, m_lblPartial, QStringLiteral("txtPartial"), look.partialOn);
+    setEntryFrameEnabled(m_fraPartial, m_lblPartial, box::txtPartial, look.partialOn);
     m_fraDesire->setTitle(QString::fromLatin1(look.desire));
-    setEntryFrameEnabled(m_fraDesire, m_lblDesire, QStringLiteral("txtDesire"), look.desireOn);
+    setEntryFrameEnabled(m_fraDesire, m_lblDesire, box::txtDesire, look.desireOn);
 }
 
 void frmIndex::setEntryFrameEnabled(QGroupBox *frame, QLabel *label, const QString &rowName, bool enabled)
@@ -743,29 +744,16 @@ void frmIndex::setEntryFrameEnabled(QGroupBox *frame, QLabel *label, const QStri
         box->setEnabled(enabled);
 }
 
-void frmIndex::cmdIndex_Click()
+IndexKind frmIndex::chosenKind() const
 {
-    const QString option = m_lblOpt->text();
-    if (option == QLatin1String("0"))
-        ConstructGeneralIndex(*this, true);
-    else if (option == QLatin1String("1"))
-        ConstructRestrictedIndex(*this, true);
-    else if (option == QLatin1String("2"))
-        ConstructPartiallyRestrictedIndex(*this);
-    else if (option == QLatin1String("3"))
-        ConstructDesiredGainIndex(*this);
-    else if (option == QLatin1String("4"))
-        runAllConstructions();
+    return indexKindOfOption(m_options->checkedId());
 }
 
-void frmIndex::runAllConstructions()
+void frmIndex::cmdIndex_Click()
 {
     // Each construction reports its own checks and errors and never throws,
-    // so a failure of one does not keep the next from running.
-    ConstructGeneralIndex(*this, true);
-    ConstructRestrictedIndex(*this, true);
-    ConstructPartiallyRestrictedIndex(*this);
-    ConstructDesiredGainIndex(*this);
+    // so with "All" a failure of one does not keep the next from running.
+    constructIndex(*this, chosenKind());
 }
 
 void frmIndex::cmdClose_Click()
@@ -780,47 +768,45 @@ void frmIndex::mnuFileClose_Click()
 
 void frmIndex::mnuIndexGeneral_Click()
 {
-    ConstructGeneralIndex(*this, true);
+    constructIndex(*this, IndexKind::General);
 }
 
 void frmIndex::mnuIndexRestr_Click()
 {
-    if (!m_optIndex[1]->isChecked()) {
-        showOptionNeeded(QStringLiteral("Please select the option for Completely Restricted Selection Index in in "
-                                        "Info section of Index window"));
-        return;
-    }
-    ConstructRestrictedIndex(*this, true);
+    constructWhenChosen(IndexKind::CompletelyRestricted,
+                        QStringLiteral("Please select the option for Completely Restricted Selection Index in in "
+                                       "Info section of Index window"));
 }
 
 void frmIndex::mnuIndexPartial_Click()
 {
-    if (!m_optIndex[2]->isChecked()) {
-        showOptionNeeded(QStringLiteral("Please select the option for Partially Restricted Selection Index in Info "
-                                        "section of Index window"));
-        return;
-    }
-    ConstructPartiallyRestrictedIndex(*this);
+    constructWhenChosen(IndexKind::PartiallyRestricted,
+                        QStringLiteral("Please select the option for Partially Restricted Selection Index in Info "
+                                       "section of Index window"));
 }
 
 void frmIndex::mnuIndexDesire_Click()
 {
-    if (!m_optIndex[3]->isChecked()) {
-        showOptionNeeded(QStringLiteral("Please select the option for Selection Index with Desired Genetic Gain in "
-                                        "in Info section of Index window"));
-        return;
-    }
-    ConstructDesiredGainIndex(*this);
+    constructWhenChosen(IndexKind::DesiredGain,
+                        QStringLiteral("Please select the option for Selection Index with Desired Genetic Gain in "
+                                       "in Info section of Index window"));
 }
 
 void frmIndex::mnuIndexAll_Click()
 {
-    if (!m_optIndex[4]->isChecked()) {
-        showOptionNeeded(
-            QStringLiteral("Please select the option for 'All Indices' in in Info section of Index window"));
+    constructWhenChosen(IndexKind::All,
+                        QStringLiteral("Please select the option for 'All Indices' in in Info section of Index window"));
+}
+
+// The Index menu's later kinds read entries that only their option enables,
+// so each asks for its option first.
+void frmIndex::constructWhenChosen(IndexKind kind, const QString &optionNeeded)
+{
+    if (chosenKind() != kind) {
+        showOptionNeeded(optionNeeded);
         return;
     }
-    runAllConstructions();
+    constructIndex(*this, kind);
 }
 
 void frmIndex::showOptionNeeded(const QString &text)

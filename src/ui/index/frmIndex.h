@@ -1,7 +1,8 @@
 #pragma once
 
 #include "IndexBoxRegistry.h"
-#include "engine/IndexWindowModel.h"
+#include "common/IndexKind.h"
+#include "common/IndexWindowModel.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -25,7 +26,6 @@ namespace zev {
 
 class DialogService;
 class EntryBox;
-class Matrix;
 class ResultDocumentSource;
 
 /// The Index window: the breeder's request (trait lists, kind of index,
@@ -66,20 +66,16 @@ public:
     using IndexWindowModel::setText;
     QString cell(MatrixGridId grid, int row, int column) const override;
     void setCell(MatrixGridId grid, int row, int column, const QString &text) override;
-    bool isChecked(int index) const override;
+    bool isChecked(ReportSection section) const override;
     QString decimalPlacesText() const override;
     MessageAnswer showMessage(const Message &message) override;
+    QStringList traitNames() const override;
+    void setTraitNames(const QStringList &names) override;
     void setFocus(const QString &name, int index = kNoIndex) override;
     using QDialog::setFocus;
     QLocale locale() const override;
     QDateTime currentDateTime() const override;
     ResultDocument &firstResultDocument() override;
-
-    /// Writes the report of a constructed index into the first result
-    /// document and shows the completion message (see zev::PrintResult).
-    /// A ZevError raised on the way propagates to the calling construction.
-    void PrintResult(int IndexId, const Matrix &Pi, const Matrix &Gi, const Matrix &Gg, const Matrix &Ag,
-                     const Matrix &Sp, const Matrix &Sg);
 
     /// The control (name, index), index kNoIndex for a control outside any
     /// row; nullptr when there is none.
@@ -100,8 +96,7 @@ private:
     QWidget *createDataTab();
     QTableWidget *createGrid(const QString &name);
     QWidget *createResultTab();
-    QGroupBox *createResultFrame(const QString &frameName, const QString &caption, const QString &prefix,
-                                 bool partial);
+    QGroupBox *createResultFrame(const QString &frameName, const QString &caption, IndexKind kind);
     void arrangeTabOrder();
     void load();
     void connectEntryRules();
@@ -116,7 +111,9 @@ private:
     void mnuIndexPartial_Click();
     void mnuIndexDesire_Click();
     void mnuIndexAll_Click();
-    void runAllConstructions();
+    /// The kind of index the checked option asks for.
+    IndexKind chosenKind() const;
+    void constructWhenChosen(IndexKind kind, const QString &optionNeeded);
     void showOptionNeeded(const QString &text);
     void setEntryFrameEnabled(QGroupBox *frame, QLabel *label, const QString &rowName, bool enabled);
     void highlightFilledPartners(const QString &rowName, const QString &partnerName);
@@ -145,6 +142,7 @@ private:
     QTableWidget *m_grdG = nullptr;
     QPushButton *m_cmdIndex = nullptr;
     QPushButton *m_cmdClose = nullptr;
+    QStringList m_traitNames;
 };
 
 } // namespace zev

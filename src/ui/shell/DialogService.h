@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Message.h"
+#include "common/Message.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "frmBegin.h"
 
 #include "WindowUtilities.h"
-#include "engine/Message.h"
+#include "common/Message.h"
 #include "frmAbout.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "frmMain.h"
 
-#include "engine/Message.h"
+#include "common/Message.h"
 #include "ui/document/frmText.h"
 #include "ui/shell/DialogService.h"
 #include "ui/shell/WindowUtilities.h"

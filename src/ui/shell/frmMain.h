@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/ResultDocument.h"
+#include "common/ResultDocument.h"
 #include "ui/shell/KeyboardState.h"
 
 #include <QList>

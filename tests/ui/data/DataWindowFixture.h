@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/InMemoryIndexWindowModel.h"
-#include "report/InMemoryResultDocument.h"
+#include "common/InMemoryResultDocument.h"
 #include "support/ScriptedDialogService.h"
 #include "ui/data/MatrixGrid.h"
 #include "ui/data/MatrixGridView.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/InMemoryResultDocument.h"
+#include "common/InMemoryResultDocument.h"
 #include "support/ScriptedDialogService.h"
 #include "ui/index/frmIndex.h"
 

@@ -3,7 +3,7 @@
 
 #include "IndexWindowFixture.h"
 
-#include "engine/IndexWindowBoxes.h"
+#include "common/IndexWindowBoxes.h"
 #include "matrix/ZevError.h"
 #include "support/ZevErrorCapture.h"
 
@@ -58,7 +58,7 @@ TEST_F(LayoutTest, LoadsWithItsDesignTimeState)
     const bool ticked[] = {false, false, false, true};
     for (int k = 0; k < 4; ++k) {
         EXPECT_EQ(static_cast<QCheckBox *>(control("chkResult", k))->isChecked(), ticked[k]) << k;
-        EXPECT_EQ(window().isChecked(k), ticked[k]) << k;
+        EXPECT_EQ(window().isChecked(static_cast<ReportSection>(k)), ticked[k]) << k;
     }
     EXPECT_EQ(static_cast<QCheckBox *>(control("chkResult", 3))->text(),
               "Heritability && Genetic-Phenotypic Correlation");
@@ -191,7 +191,7 @@ TEST_F(LayoutTest, MenusCarryTheirCaptionsAndNames)
 TEST_F(LayoutTest, EveryBoxOfTheTableIsReachableWithItsInitialText)
 {
     int boxes = 0;
-    for (const BoxRow &row : IndexWindowBoxes()) {
+    for (const BoxRow &row : indexWindowBoxes()) {
         const int first = row.isRow() ? row.first : kNoIndex;
         const int last = row.isRow() ? row.last : kNoIndex;
         const int filled = row.initialCount < 0 ? (row.isRow() ? last - first + 1 : 1) : row.initialCount;
@@ -242,7 +242,6 @@ TEST_F(LayoutTest, BadIndicesAreOutOfRangeAndBadNamesAreProgrammingErrors)
     expectOutOfRange([&] { window().cell(MatrixGridId::P, -1, 1); });
     expectOutOfRange([&] { window().cell(MatrixGridId::G, 1, 11); });
     expectOutOfRange([&] { window().setCell(MatrixGridId::P, 11, 0, "1"); });
-    expectOutOfRange([&] { window().isChecked(4); });
     EXPECT_EQ(window().text("txtRb", 19), "");
     EXPECT_EQ(window().text("txtCorrRsp", 9), "");
     EXPECT_THROW(window().text("txtNothing"), std::logic_error);
@@ -271,7 +270,7 @@ TEST_F(LayoutTest, GridCellsAreTheCellsOfTheRealGrids)
 TEST_F(LayoutTest, OptionsAndFocusAreThoseOfTheRealControls)
 {
     QTest::mouseClick(static_cast<QCheckBox *>(control("chkResult", 0)), Qt::LeftButton);
-    EXPECT_TRUE(window().isChecked(0));
+    EXPECT_TRUE(window().isChecked(ReportSection::PhenotypicMatrix));
     auto *decimals = static_cast<QComboBox *>(control("cboDecimal"));
     decimals->setCurrentIndex(9);
     EXPECT_EQ(window().decimalPlacesText(), "10");

@@ -1,7 +1,7 @@
 // The program's start: splash, OK, then the main window around a single
 // first result document; and the windows the main window's commands open.
 
-#include "report/ResultDocument.h"
+#include "common/ResultDocument.h"
 #include "support/ScriptedDialogService.h"
 #include "ui/data/frmDataGrd.h"
 #include "ui/document/frmText.h"

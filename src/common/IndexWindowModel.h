@@ -2,10 +2,12 @@
 
 #include "IndexWindowBoxes.h"
 #include "Message.h"
+#include "ReportSection.h"
 
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 namespace zev {
 
@@ -34,8 +36,8 @@ public:
     virtual QString cell(MatrixGridId grid, int row, int column) const = 0;
     virtual void setCell(MatrixGridId grid, int row, int column, const QString &text) = 0;
 
-    /// Whether chkResult(index), index 0..3, is ticked.
-    virtual bool isChecked(int index) const = 0;
+    /// Whether the report repeats this input section (its chkResult box is ticked).
+    virtual bool isChecked(ReportSection section) const = 0;
     /// The text of the chosen entry of cboDecimal ("1" to "10").
     virtual QString decimalPlacesText() const = 0;
 
@@ -43,6 +45,12 @@ public:
     virtual MessageAnswer showMessage(const Message &message) = 0;
     /// Moves the focus to a box.
     virtual void setFocus(const QString &name, int index = kNoIndex) = 0;
+
+    /// The names of the data set's traits 1..n as Load Data brought them
+    /// (empty when none came: a data set typed by hand). The report keeps
+    /// to trait numbers; the sections that list traits by name use these.
+    virtual QStringList traitNames() const = 0;
+    virtual void setTraitNames(const QStringList &names) = 0;
 
     /// The locale in which box texts are read and written.
     virtual QLocale locale() const = 0;

@@ -1,7 +1,10 @@
 #pragma once
 
-// Names of the Index window's request and data boxes as the engine reads
-// them. The result frames build their own names (see ResultFrame).
+// Names of the Index window's request and data boxes, for everything that
+// reads or writes them: the engine, the report, Load Data, the window itself
+// and zev-index. The result frames' boxes are named by ResultFrame.
+
+#include "Traits.h"
 
 #include <QString>
 
@@ -26,11 +29,17 @@ inline const QString txtTotal = QStringLiteral("txtTotal");
 inline const QString txtEcon = QStringLiteral("txtEcon");
 inline const QString txtIntensity = QStringLiteral("txtIntensity");
 
+// Two further boxes of the partially restricted frame.
+inline const QString txtConst = QStringLiteral("txtConst");
+inline const QString txtbd = QStringLiteral("txtbd");
+
 // How many boxes each list row has.
-constexpr int kCriterionBoxes = 10;
-constexpr int kObjectiveBoxes = 10;
+constexpr int kCriterionBoxes = kMaxTraits;
+constexpr int kObjectiveBoxes = kMaxTraits;
 constexpr int kCorrelatedBoxes = 8;
 constexpr int kRestrictedBoxes = 8;
-constexpr int kDesiredGainBoxes = 10;
+constexpr int kDesiredGainBoxes = kMaxTraits;
+/// Correlated responses shown in a result frame (one more than the request has boxes).
+constexpr int kCorrelatedResponseBoxes = 9;
 
 } // namespace zev::box

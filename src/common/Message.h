@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LineBreak.h"
+
 #include <QString>
 
 namespace zev {
@@ -21,9 +23,6 @@ struct Message {
             && buttons == other.buttons;
     }
 };
-
-/// Carriage return + line feed, the line break of every message and document.
-inline const QString kCrLf = QStringLiteral("\r\n");
 
 /// The application's title, used as the caption of most message boxes.
 inline const QString kAppTitle = QStringLiteral("ZEV");

@@ -31,6 +31,8 @@ struct ResultFrame {
     };
 
     IndexKind kind;
+    QString prefix;        ///< "" General, "R" Completely restricted, "P" Partially restricted, "D" Desired gain
+    int coefficientBoxes;  ///< boxes in the coefficient row
     bool showsMultipliers; ///< the coefficient row also shows the Lagrange multipliers
     GainFormula gain;
     CostFormula cost;
@@ -40,7 +42,12 @@ struct ResultFrame {
     QString txtb, txtCost, txtRsp, txtContrb, txtCorrRsp;
     QString txtVI, txtSI, txtVH, txtSH, txtCovIH, txtrIH, txtDH, txtInv;
 
-    /// The frame of a construction kind (not All).
+    /// The name of one of the frame's boxes: "txt", the prefix and the
+    /// quantity, for example "txtRVI" for "VI" of the restricted frame.
+    QString box(const char *quantity) const;
+
+    /// The frame of a construction kind (not All: a programming error that
+    /// raises std::logic_error).
     static const ResultFrame &of(IndexKind kind);
 };
 

@@ -22,6 +22,6 @@ struct BoxRow {
 /// Every text box of the Index window that the engine and the report read or
 /// write, in one table: the in-memory model and the real window both build
 /// their boxes from it, so neither can miss one.
-const std::vector<BoxRow> &IndexWindowBoxes();
+const std::vector<BoxRow> &indexWindowBoxes();
 
 } // namespace zev

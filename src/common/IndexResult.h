@@ -6,11 +6,13 @@
 
 namespace zev {
 
-/// The results of one construction, as written into its result frame.
+/// The results of one construction. The Index window shows them in the
+/// kind's result frame; the exact engine gives them at full precision.
 /// Vectors are in list order: b and Cost follow the criterion, Rsp and
 /// Contrb the objective, CorrRsp the correlated-response traits.
 struct IndexResult {
     IndexKind kind = IndexKind::General;
+    double intensity = 0.0;     ///< the selection intensity the responses are for
     std::vector<double> b;      ///< index coefficients
     double VI = 0.0;            ///< variance of the index
     double SI = 0.0;            ///< its standard deviation
@@ -25,5 +27,11 @@ struct IndexResult {
     std::vector<double> Contrb;  ///< contribution of each objective trait
     std::vector<double> multipliers; ///< Lagrange multipliers of the restricted kinds
 };
+
+/// The number of generations of selection in which an index with desired
+/// gains reaches them: each generation moves every objective trait by
+/// i × d(j) / SI, so the goal takes SI / i generations. A zero intensity
+/// raises ZevError(DivisionByZero).
+double generationsToGoal(double SI, double intensity);
 
 } // namespace zev

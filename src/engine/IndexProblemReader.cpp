@@ -1,8 +1,9 @@
-#include "IndexProblem.h"
+#include "IndexProblemReader.h"
 
-#include "IndexBoxNames.h"
 #include "IndexBoxes.h"
 #include "RequestCounts.h"
+#include "common/IndexBoxNames.h"
+#include "common/Traits.h"
 
 namespace zev {
 
@@ -18,6 +19,7 @@ void readDataSet(const IndexBoxes &boxes, TraitMatrixData &data)
             data.G(t, u) = boxes.cell(MatrixGridId::G, t, u);
         }
     }
+    data.traitNames = traitNamesOrDefault(boxes.window().traitNames(), n);
 }
 
 std::vector<int> readTraits(const IndexBoxes &boxes, const QString &row, int count)
@@ -31,7 +33,7 @@ std::vector<int> readTraits(const IndexBoxes &boxes, const QString &row, int cou
 
 } // namespace
 
-IndexProblem IndexProblem::read(const IndexBoxes &boxes, const RequestCounts &counts)
+IndexProblem readIndexProblem(const IndexBoxes &boxes, const RequestCounts &counts)
 {
     IndexProblem problem(counts.n);
     problem.data.selectionIntensity = counts.intensity;

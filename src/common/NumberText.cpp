@@ -122,25 +122,40 @@ bool NumberText::parsePlainDecimal(const QString &text, double &value) const
 }
 
 // Between 1E-4 and 1E+15 the general form has no exponent: digits, a minus
-// sign and the decimal separator. Those are written here with to_chars,
-// which rounds to 15 digits like the locale's writer does, except that it
-// settles an exact half to even where the locale's writer rounds it away
-// from zero; such values (the 17-digit form ends in "50") and everything
-// outside the range are left to QLocale.
+// sign and the decimal separator. Those are written here with to_chars.
+// The shortest text that reads back as the same double is found first; when
+// it has at most 15 significant digits it is also the value rounded to 15
+// digits (no other 15-digit number lies that close), which covers typed data
+// and round results in one quick step. Otherwise the value is rounded to 15
+// digits, which to_chars does as the locale's writer does except at an exact
+// half: to_chars settles it to even, the locale's writer away from zero. An
+// exact half at the 15th digit is a 16-digit number ending in 5 and is its
+// own shortest text, so such values (and everything outside the range) are
+// left to QLocale.
 bool NumberText::writePlainDecimal(double value, QString &text) const
 {
     const double magnitude = std::fabs(value);
     if (m_plainDecimalPoint.isNull() || magnitude < 1e-4 || magnitude >= 1e15)
         return false;
-    char digits[32];
-    const auto exact = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::scientific, 16);
-    const char *mantissaEnd = std::find(digits, exact.ptr, 'e');
-    if (mantissaEnd - digits >= 2 && mantissaEnd[-2] == '5' && mantissaEnd[-1] == '0')
+    char ascii[40];
+    auto written = std::to_chars(ascii, ascii + sizeof ascii, value, std::chars_format::fixed);
+    if (written.ec != std::errc())
         return false;
-    char ascii[32];
-    const auto written = std::to_chars(ascii, ascii + sizeof ascii, value, std::chars_format::general, 15);
-    if (written.ec != std::errc() || std::find(ascii, written.ptr, 'e') != written.ptr)
-        return false;
+    int significant = 0;
+    char last = '0';
+    for (const char *c = ascii; c != written.ptr; ++c) {
+        if (*c < '0' || *c > '9' || (significant == 0 && *c == '0'))
+            continue;
+        ++significant;
+        last = *c;
+    }
+    if (significant > 15) {
+        if (significant == 16 && last == '5')
+            return false;
+        written = std::to_chars(ascii, ascii + sizeof ascii, value, std::chars_format::general, 15);
+        if (written.ec != std::errc() || std::find(ascii, written.ptr, 'e') != written.ptr)
+            return false;
+    }
     QChar units[sizeof ascii];
     const qsizetype length = written.ptr - ascii;
     for (qsizetype k = 0; k < length; ++k)
@@ -151,8 +166,10 @@ bool NumberText::writePlainDecimal(double value, QString &text) const
 
 bool NumberText::parse(const QString &text, double &value) const
 {
-    const QString trimmed = text.trimmed();
     value = 0.0;
+    // Most texts have no blanks around them; trimming would copy each one.
+    const bool padded = !text.isEmpty() && (text.front().isSpace() || text.back().isSpace());
+    const QString trimmed = padded ? text.trimmed() : text;
     if (trimmed.isEmpty())
         return false;
     if (parsePlainDecimal(trimmed, value))

@@ -68,6 +68,8 @@ QVariant MatrixGridItemModel::headerData(int section, Qt::Orientation orientatio
         return QVariant();
     if (role == Qt::DisplayRole)
         return texts.at(position).trimmed();
+    if (role == Qt::ToolTipRole)
+        return traitNamesOrDefault(m_traitNames, position).value(position - 1);
     if (role == Qt::TextAlignmentRole) {
         if (orientation == Qt::Vertical)
             return static_cast<int>(Qt::AlignCenter);
@@ -76,6 +78,13 @@ QVariant MatrixGridItemModel::headerData(int section, Qt::Orientation orientatio
         return static_cast<int>(alignment | Qt::AlignVCenter);
     }
     return QVariant();
+}
+
+void MatrixGridItemModel::setTraitNames(const QStringList &names)
+{
+    m_traitNames = names;
+    emit headerDataChanged(Qt::Horizontal, 0, MatrixGrid::kSize - 1);
+    emit headerDataChanged(Qt::Vertical, 0, MatrixGrid::kSize - 1);
 }
 
 Qt::ItemFlags MatrixGridItemModel::flags(const QModelIndex &index) const

@@ -26,11 +26,16 @@ public:
     /// The headings as the format text writes them (column 0 first).
     const MatrixGrid::Headings &headings() const { return m_headings; }
 
+    /// The names of traits 1..n, shown as the tool-tips of the row and
+    /// column headings ("Trait k" where none is given).
+    void setTraitNames(const QStringList &names);
+
 private:
     void refreshCell(int row, int column);
 
     MatrixGrid &m_grid;
     MatrixGrid::Headings m_headings;
+    QStringList m_traitNames;
 };
 
 } // namespace zev

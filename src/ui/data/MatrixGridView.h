@@ -26,6 +26,9 @@ public:
     /// its headings need).
     void setHeadingColumnWidth(int pixels);
 
+    /// Trait names for the headings' tool-tips (see MatrixGridItemModel).
+    void setTraitNames(const QStringList &names) { m_items->setTraitNames(names); }
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

@@ -5,6 +5,8 @@
 #include "common/NumberText.h"
 #include "matrix/ZevError.h"
 #include "common/ResultDocument.h"
+#include "trial/TrialImport.h"
+#include "trial/TrialReport.h"
 #include "ui/shell/WindowUtilities.h"
 
 #include <QClipboard>
@@ -45,6 +47,20 @@ const QString kEnterTotal = QStringLiteral("Please enter total number of traits.
 const QString kLoadError = QStringLiteral("Error in Data entered! Please check your data.");
 const QString kSaveError = QStringLiteral("Unknown error has occured while opening file ");
 
+/// What the breeder is told after an import: the trial's size, where its
+/// numbers went, and any flagged estimate.
+QString trialLoadedNote(const TrialAnalysis &analysis)
+{
+    QString note = QStringLiteral("The trial (%1 genotypes, %2 replications, %3 traits) is analysed: its P and G are "
+                                  "in the grids and its analysis is in the result document.")
+                       .arg(analysis.genotypeCount())
+                       .arg(analysis.replicationCount())
+                       .arg(analysis.traitCount());
+    for (const TrialFlag &flag : analysis.flags)
+        note += kCrLf + kCrLf + flag.text;
+    return note;
+}
+
 QString loadedNote(const QString &total)
 {
     return QStringLiteral("Data on ") + total + QStringLiteral(" traits are loaded successfully");
@@ -77,7 +93,8 @@ QLineEdit *makeBox(const QString &name, const QString &accessibleName, QWidget *
 
 frmDataGrd::frmDataGrd(DialogService &dialogs, ResultDocumentSource &documents,
                        std::function<IndexWindowModel &()> indexWindow, QWidget *parent)
-    : QDialog(parent), m_dialogs(dialogs), m_documents(documents), m_indexWindow(std::move(indexWindow))
+    : QDialog(parent), m_dialogs(dialogs), m_documents(documents), m_indexWindow(std::move(indexWindow)),
+      m_runTrialDialog([](TrialImportDialog &dialog) { return dialog.exec() == QDialog::Accepted; })
 {
     setObjectName(QStringLiteral("frmDataGrd"));
     setWindowTitle(QStringLiteral("Data Window"));
@@ -227,6 +244,10 @@ void frmDataGrd::createMenus()
                        separator,
                        {"mnuFileSave", "Save", &frmDataGrd::mnuFileSaveP_Click, &frmDataGrd::mnuFileSaveG_Click},
                        separator});
+    QAction *importTrial = file->addAction(QStringLiteral("&Import Trial Data..."));
+    importTrial->setObjectName(QStringLiteral("mnuFileImportTrial"));
+    connect(importTrial, &QAction::triggered, this, &frmDataGrd::mnuFileImportTrial_Click);
+    file->addSeparator();
     QAction *close = file->addAction(QStringLiteral("&Close"));
     close->setObjectName(QStringLiteral("mnuFileClose"));
     connect(close, &QAction::triggered, this, &frmDataGrd::mnuFileClose_Click);
@@ -242,6 +263,10 @@ void frmDataGrd::createMenus()
                  {"mnuEditClear", "Clea&r", &frmDataGrd::mnuEditClearP_Click, &frmDataGrd::mnuEditClearG_Click},
                  separator,
                  {"mnuEditSelect", "&Select", &frmDataGrd::mnuEditSelectP_Click, &frmDataGrd::mnuEditSelectG_Click}});
+    edit->addSeparator();
+    QAction *pasteTrial = edit->addAction(QStringLiteral("Paste &Trial Data"));
+    pasteTrial->setObjectName(QStringLiteral("mnuEditPasteTrial"));
+    connect(pasteTrial, &QAction::triggered, this, &frmDataGrd::mnuEditPasteTrial_Click);
 }
 
 void frmDataGrd::setTabOrderChain()
@@ -360,6 +385,7 @@ void frmDataGrd::cmdClose_Click()
 void frmDataGrd::newMatrix(MatrixGrid &grid)
 {
     grid.clearAll();
+    forgetTrial();
 }
 
 void frmDataGrd::rememberFileDialogPath(const QString &path)
@@ -407,6 +433,7 @@ void frmDataGrd::openMatrix(MatrixGrid &grid)
     grid.selectAll();
     grid.setClipText(*item);
     grid.setCurrentCell(1, 1);
+    forgetTrial();
 }
 
 void frmDataGrd::copyBlock(MatrixGrid &grid)
@@ -433,6 +460,77 @@ void frmDataGrd::pasteSpreadsheet(MatrixGrid &grid)
     // as a row end, so every cell arrives exactly as the spreadsheet held it.
     grid.selectAll();
     grid.setClipText(QGuiApplication::clipboard()->text());
+    forgetTrial();
+}
+
+void frmDataGrd::setTraitNames(const QStringList &names)
+{
+    m_traitNames = names;
+    m_grdP->setTraitNames(names);
+    m_grdG->setTraitNames(names);
+}
+
+// A grid replaced as a whole no longer holds the trial's estimates.
+void frmDataGrd::forgetTrial()
+{
+    if (!m_importedTrial)
+        return;
+    m_importedTrial.reset();
+    setTraitNames(QStringList());
+}
+
+void frmDataGrd::mnuFileImportTrial_Click()
+{
+    m_fileDialog.filters = QStringList{QStringLiteral("Trial Tables (*.csv *.tsv *.txt)"),
+                                       QStringLiteral("All Files (*)")};
+    m_fileDialog.selectedFilter.clear();
+    m_fileDialog.defaultSuffix.clear();
+    const QString path = m_dialogs.openFileName(this, m_fileDialog);
+    if (path.isEmpty())
+        return;
+    rememberFileDialogPath(path);
+    TrialRefusal refusal;
+    const std::optional<QString> text = readTrialFile(path, &refusal);
+    if (!text) {
+        showMessage(refusal.text, MessageIcon::Critical);
+        return;
+    }
+    importTrial(*text, QFileInfo(path).fileName());
+}
+
+void frmDataGrd::mnuEditPasteTrial_Click()
+{
+    importTrial(QGuiApplication::clipboard()->text(), QStringLiteral("the clipboard"));
+}
+
+void frmDataGrd::importTrial(const QString &text, const QString &source)
+{
+    const std::optional<TrialAnalysis> analysis =
+        TrialImportDialog::importTrial(this, m_dialogs, text, source, m_runTrialDialog);
+    if (analysis)
+        applyTrial(*analysis);
+}
+
+// The estimates enter the grids as typed values would: the general number
+// text of the window's locale, both grids emptied first.
+void frmDataGrd::applyTrial(const TrialAnalysis &analysis)
+{
+    const QLocale locale;
+    const DataSetTexts data = trialDataSet(analysis, locale);
+    const int n = analysis.traitCount();
+    for (MatrixGrid *grid : {&m_gridP, &m_gridG}) {
+        grid->clearAll();
+        const QList<QStringList> &cells = grid == &m_gridP ? data.P : data.G;
+        for (int row = 1; row <= n; ++row)
+            for (int column = 1; column <= n; ++column)
+                grid->setCell(row, column, cells[row - 1][column - 1]);
+        grid->setCurrentCell(1, 1);
+    }
+    m_txtTotal->setText(data.total);
+    m_importedTrial = analysis;
+    setTraitNames(data.traitNames);
+    m_documents.firstResultDocument().appendText(TrialReport::compose(analysis, locale));
+    showMessage(trialLoadedNote(analysis));
 }
 
 } // namespace zev

@@ -2,7 +2,9 @@
 
 #include "MatrixGrid.h"
 #include "MatrixGridView.h"
+#include "TrialImportDialog.h"
 #include "engine/DataSetTexts.h"
+#include "trial/TrialAnalysis.h"
 #include "ui/shell/DialogService.h"
 
 #include <QDialog>
@@ -25,6 +27,11 @@ class ResultDocumentSource;
 /// in the first result document. The main window creates it once and shows it
 /// modally; Close hides it, so every entry survives until the program ends.
 ///
+/// File > Import Trial Data... and Edit > Paste Trial Data read a field
+/// trial (see TrialImportDialog) and fill the total and both grids with its
+/// estimated P and G, keep its trait names and its analysis, and append the
+/// analysis to the first result document.
+///
 /// Messages and file dialogs go through the DialogService. The services and
 /// the Index window (reached through indexWindow(), which creates it hidden
 /// when needed) must outlive this window.
@@ -41,9 +48,22 @@ public:
     /// Weight box k, 1..10.
     QLineEdit *txtEcon(int index) const;
     /// The names of the traits, which Load Data passes on to the Index
-    /// window; none for a data set typed by hand.
+    /// window and the grids show as their headings' tool-tips; none for a
+    /// data set typed by hand ("Trait k").
     QStringList traitNames() const { return m_traitNames; }
-    void setTraitNames(const QStringList &names) { m_traitNames = names; }
+    void setTraitNames(const QStringList &names);
+
+    /// The analysis of the trial last imported, or nullptr when the data set
+    /// did not come from a trial (none imported yet, or a grid replaced
+    /// since by New, Open or Paste Excel Data in, which also forgets the
+    /// trait names). It holds the genotype identifiers (`genotypes`), the
+    /// trait names (`traits`, in grid order) and the genotype means
+    /// (`genotypeMeans[genotype][trait]`), for example as candidates to
+    /// score with an index. Valid until the next import or replacement.
+    const TrialAnalysis *importedTrial() const { return m_importedTrial ? &*m_importedTrial : nullptr; }
+
+    /// How the trial dialog is run; exec() unless a test drives it.
+    void setTrialDialogRunner(TrialImportDialog::Runner runner) { m_runTrialDialog = std::move(runner); }
 
     // File menu.
     void mnuFileNewP_Click() { newMatrix(m_gridP); }
@@ -52,6 +72,8 @@ public:
     void mnuFileOpenG_Click() { openMatrix(m_gridG); }
     void mnuFileSaveP_Click() { saveMatrix(m_gridP); }
     void mnuFileSaveG_Click() { saveMatrix(m_gridG); }
+    /// Import Trial Data...: a trial table from a file (see the class comment).
+    void mnuFileImportTrial_Click();
     void mnuFileClose_Click() { cmdClose_Click(); }
 
     // Edit menu.
@@ -67,6 +89,8 @@ public:
     void mnuEditClearG_Click() { m_gridG.clearSelection(); }
     void mnuEditSelectP_Click() { m_gridP.selectAll(); }
     void mnuEditSelectG_Click() { m_gridG.selectAll(); }
+    /// Paste Trial Data: a trial table copied from a spreadsheet.
+    void mnuEditPasteTrial_Click();
 
     /// Load Data: copies the total, cells 1..n of both grids, weights 1..n and
     /// the intensity into the Index window as texts, appends the loading note
@@ -105,6 +129,9 @@ private:
     void pasteBlock(MatrixGrid &grid);
     void pasteSpreadsheet(MatrixGrid &grid);
     void rememberFileDialogPath(const QString &path);
+    void importTrial(const QString &text, const QString &source);
+    void applyTrial(const TrialAnalysis &analysis);
+    void forgetTrial();
 
     DialogService &m_dialogs;
     ResultDocumentSource &m_documents;
@@ -124,6 +151,8 @@ private:
     QPushButton *m_cmdLoad = nullptr;
     QPushButton *m_cmdClose = nullptr;
     QStringList m_traitNames;
+    std::optional<TrialAnalysis> m_importedTrial;
+    TrialImportDialog::Runner m_runTrialDialog;
 };
 
 } // namespace zev

@@ -2,6 +2,7 @@
 
 #include "EntryBox.h"
 #include "ResultBox.h"
+#include "common/Traits.h"
 #include "common/IndexBoxNames.h"
 #include "common/ResultFrame.h"
 #include "engine/IndexConstructions.h"
@@ -468,6 +469,8 @@ QTableWidget *frmIndex::createGrid(const QString &name)
                 // The fixed heading row and column number the traits.
                 const int trait = row == 0 ? column : row;
                 item->setText(trait == 0 ? QString() : QString::number(trait));
+                if (trait > 0)
+                    item->setToolTip(defaultTraitName(trait));
                 item->setFlags(Qt::ItemIsEnabled);
                 item->setTextAlignment(Qt::AlignCenter);
                 item->setFont(headingFont);
@@ -673,6 +676,14 @@ QStringList frmIndex::traitNames() const
 void frmIndex::setTraitNames(const QStringList &names)
 {
     m_traitNames = names;
+    // The headings of both grids name their traits in their tool-tips.
+    const QStringList shown = traitNamesOrDefault(names, kGridSize - 1);
+    for (QTableWidget *grid : {m_grdP, m_grdG}) {
+        for (int trait = 1; trait < kGridSize; ++trait) {
+            grid->item(0, trait)->setToolTip(shown[trait - 1]);
+            grid->item(trait, 0)->setToolTip(shown[trait - 1]);
+        }
+    }
 }
 
 QString frmIndex::decimalPlacesText() const

@@ -267,6 +267,18 @@ TEST_F(LayoutTest, GridCellsAreTheCellsOfTheRealGrids)
     EXPECT_EQ(window().cell(MatrixGridId::P, 2, 3), "0.5");
 }
 
+TEST_F(LayoutTest, GridHeadingsNameTheirTraitsInToolTips)
+{
+    auto *grid = window().findChild<QTableWidget *>("grdG");
+    EXPECT_EQ(grid->item(0, 2)->toolTip(), "Trait 2");
+    window().setTraitNames({"yield", "height"});
+    for (auto *g : {grid, window().findChild<QTableWidget *>("grdP")}) {
+        EXPECT_EQ(g->item(0, 1)->toolTip(), "yield");
+        EXPECT_EQ(g->item(2, 0)->toolTip(), "height");
+        EXPECT_EQ(g->item(0, 3)->toolTip(), "Trait 3");
+    }
+}
+
 TEST_F(LayoutTest, OptionsAndFocusAreThoseOfTheRealControls)
 {
     QTest::mouseClick(static_cast<QCheckBox *>(control("chkResult", 0)), Qt::LeftButton);

@@ -1,0 +1,78 @@
+// A field trial from its text to P and G: 10 traits × 200 genotypes × 4
+// replications (8,000 values) read, checked, gathered and analysed.
+
+#include "trial/TrialImport.h"
+
+#include <benchmark/benchmark.h>
+#include <random>
+
+using namespace zev;
+
+namespace {
+
+constexpr int kTraits = 10;
+constexpr int kGenotypes = 200;
+constexpr int kReplications = 4;
+
+// A plot export as a spreadsheet writes it: plot number, genotype, rep and
+// ten traits with plausible magnitudes (yields in the thousands, heights in
+// the hundreds, percentages) and a few decimals.
+QString trialText(char separator)
+{
+    std::mt19937 random(20240601);
+    std::normal_distribution<double> noise(0.0, 1.0);
+    const QChar sep = QLatin1Char(separator);
+    QString text = QStringLiteral("plot") + sep + QStringLiteral("genotype") + sep + QStringLiteral("rep");
+    for (int t = 1; t <= kTraits; ++t)
+        text += sep + QStringLiteral("trait %1").arg(t);
+    text += QLatin1Char('\n');
+    std::vector<double> effects(static_cast<size_t>(kGenotypes * kTraits));
+    for (double &e : effects)
+        e = noise(random);
+    int plot = 0;
+    for (int j = 1; j <= kReplications; ++j)
+        for (int i = 0; i < kGenotypes; ++i) {
+            text += QString::number(++plot) + sep + QStringLiteral("G%1").arg(i + 1) + sep + QString::number(j);
+            for (int t = 0; t < kTraits; ++t) {
+                const double scale = t == 0 ? 1000.0 : t < 4 ? 100.0 : 10.0;
+                const double value = scale * (5.0 + 0.6 * effects[static_cast<size_t>(i * kTraits + t)]
+                                              + 0.4 * noise(random) + 0.1 * j);
+                QString number = QString::number(value, 'f', t == 0 ? 0 : 2);
+                if (separator == ';')
+                    number.replace(QLatin1Char('.'), QLatin1Char(','));
+                text += sep + number;
+            }
+            text += QLatin1Char('\n');
+        }
+    return text;
+}
+
+void analyse(benchmark::State &state, char separator)
+{
+    const QString text = trialText(separator);
+    for (auto _ : state) {
+        TrialRefusal refusal;
+        const std::optional<TrialTable> table = readTrialTable(text, QLocale::c(), &refusal);
+        const std::optional<TrialAnalysis> analysis =
+            analyseTrial(*table, table->proposedChoice(), QStringLiteral("bench"), QLocale::c(), &refusal);
+        if (!analysis || analysis->traitCount() != kTraits || analysis->genotypeCount() != kGenotypes)
+            state.SkipWithError("the trial was refused");
+        benchmark::DoNotOptimize(analysis->P(kTraits, kTraits));
+    }
+    state.counters["values"] = kTraits * kGenotypes * kReplications;
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * text.size() * 2);
+}
+
+void BM_TrialTextToPAndG_Comma(benchmark::State &state)
+{
+    analyse(state, ',');
+}
+BENCHMARK(BM_TrialTextToPAndG_Comma)->Unit(benchmark::kMillisecond);
+
+void BM_TrialTextToPAndG_SemicolonDecimalComma(benchmark::State &state)
+{
+    analyse(state, ';');
+}
+BENCHMARK(BM_TrialTextToPAndG_SemicolonDecimalComma)->Unit(benchmark::kMillisecond);
+
+} // namespace

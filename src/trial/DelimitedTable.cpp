@@ -1,0 +1,257 @@
+#include "DelimitedTable.h"
+
+namespace zev {
+
+namespace {
+
+constexpr QChar kQuote = QLatin1Char('"');
+
+bool isLineEnd(QChar c)
+{
+    return c == QLatin1Char('\n') || c == QLatin1Char('\r');
+}
+
+QChar separatorChar(FieldSeparator separator)
+{
+    switch (separator) {
+    case FieldSeparator::Semicolon:
+        return QLatin1Char(';');
+    case FieldSeparator::Tab:
+        return QLatin1Char('\t');
+    case FieldSeparator::Comma:
+        break;
+    }
+    return QLatin1Char(',');
+}
+
+// The separator of the first line that holds anything but blanks, counting
+// only characters outside double quotes.
+FieldSeparator detectSeparator(QStringView text)
+{
+    bool quoted = false;
+    bool content = false;
+    bool semicolon = false;
+    for (const QChar c : text) {
+        if (c == kQuote)
+            quoted = !quoted;
+        if (quoted)
+            continue;
+        if (isLineEnd(c)) {
+            if (content)
+                break;
+            continue;
+        }
+        if (c == QLatin1Char('\t'))
+            return FieldSeparator::Tab;
+        semicolon = semicolon || c == QLatin1Char(';');
+        content = content || !c.isSpace();
+    }
+    return semicolon ? FieldSeparator::Semicolon : FieldSeparator::Comma;
+}
+
+QString lineText(int line)
+{
+    return QStringLiteral("Line %1").arg(line);
+}
+
+/// Reads the text record by record, counting lines as it goes.
+class RecordReader {
+public:
+    RecordReader(QStringView text, QChar separator) : m_p(text.begin()), m_end(text.end()), m_separator(separator) {}
+
+    /// The header, once read, so faults name their column.
+    void setColumns(const QStringList *columns) { m_columns = columns; }
+
+    bool atEnd() const { return m_p == m_end; }
+    int line() const { return m_line; }
+
+    /// The fields of the next record; false with *refusal set on a quoting fault.
+    bool next(QStringList &fields, int &startLine, TrialRefusal *refusal)
+    {
+        fields.clear();
+        startLine = m_line;
+        for (;;) {
+            skipBlanks();
+            if (m_p != m_end && *m_p == kQuote) {
+                if (!readQuoted(fields, refusal))
+                    return false;
+            } else {
+                readPlain(fields);
+            }
+            if (m_p == m_end)
+                return true;
+            if (*m_p == m_separator) {
+                ++m_p;
+                continue;
+            }
+            endLine();
+            return true;
+        }
+    }
+
+private:
+    // Blanks before or after a field; a TAB is a blank unless it separates.
+    void skipBlanks()
+    {
+        while (m_p != m_end && (*m_p == QLatin1Char(' ') || (*m_p == QLatin1Char('\t') && m_separator != QLatin1Char('\t'))))
+            ++m_p;
+    }
+
+    void endLine()
+    {
+        if (*m_p == QLatin1Char('\r') && m_p + 1 != m_end && m_p[1] == QLatin1Char('\n'))
+            ++m_p;
+        ++m_p;
+        ++m_line;
+    }
+
+    void readPlain(QStringList &fields)
+    {
+        const QChar *start = m_p;
+        while (m_p != m_end && *m_p != m_separator && !isLineEnd(*m_p))
+            ++m_p;
+        fields.append(QStringView(start, m_p).trimmed().toString());
+    }
+
+    // A column of a record being read: by its header once there is one.
+    QString columnLabel(int column) const
+    {
+        const QString name = m_columns ? m_columns->value(column) : QString();
+        return name.isEmpty() ? QStringLiteral("column %1").arg(column + 1) : QStringLiteral("column \"%1\"").arg(name);
+    }
+    QString columnName(int column) const
+    {
+        const QString name = m_columns ? m_columns->value(column) : QString();
+        return name.isEmpty() ? QStringLiteral("column %1").arg(column + 1) : name;
+    }
+
+    bool readQuoted(QStringList &fields, TrialRefusal *refusal)
+    {
+        const int column = static_cast<int>(fields.size());
+        const int fieldLine = m_line;
+        QString field;
+        ++m_p; // the opening quote
+        for (;;) {
+            const QChar *start = m_p;
+            while (m_p != m_end && *m_p != kQuote) {
+                if (*m_p == QLatin1Char('\n') || (*m_p == QLatin1Char('\r') && (m_p + 1 == m_end || m_p[1] != QLatin1Char('\n'))))
+                    ++m_line;
+                ++m_p;
+            }
+            field.append(QStringView(start, m_p));
+            if (m_p == m_end) {
+                *refusal = {lineText(fieldLine) + QStringLiteral(", %1: the quoted field is not closed "
+                                                                  "(a double quote is missing).")
+                                                      .arg(columnLabel(column)),
+                            fieldLine, columnName(column)};
+                return false;
+            }
+            ++m_p; // a closing quote, or the first of a doubled one
+            if (m_p != m_end && *m_p == kQuote) {
+                field.append(kQuote);
+                ++m_p;
+                continue;
+            }
+            break;
+        }
+        skipBlanks();
+        if (m_p != m_end && *m_p != m_separator && !isLineEnd(*m_p)) {
+            *refusal = {lineText(m_line) + QStringLiteral(", %1: text follows the closing double quote of a "
+                                                          "quoted field.")
+                                               .arg(columnLabel(column)),
+                        m_line, columnName(column)};
+            return false;
+        }
+        fields.append(field);
+        return true;
+    }
+
+    const QChar *m_p;
+    const QChar *m_end;
+    QChar m_separator;
+    const QStringList *m_columns = nullptr;
+    int m_line = 1;
+};
+
+bool allEmpty(const QStringList &fields)
+{
+    for (const QString &field : fields)
+        if (!field.isEmpty())
+            return false;
+    return true;
+}
+
+} // namespace
+
+std::optional<DelimitedTable> DelimitedTable::parse(const QString &text, TrialRefusal *refusal)
+{
+    QStringView view(text);
+    if (view.startsWith(QChar(0xFEFF))) // the byte-order mark spreadsheets put before UTF-8
+        view = view.mid(1);
+
+    DelimitedTable table;
+    table.separator = detectSeparator(view);
+    RecordReader reader(view, separatorChar(table.separator));
+    QStringList fields;
+    int line = 0;
+    bool header = true;
+    // A rough guess of the record count saves regrowing the lists.
+    const qsizetype expected = view.count(QLatin1Char('\n')) + 1;
+    while (!reader.atEnd()) {
+        if (!reader.next(fields, line, refusal))
+            return std::nullopt;
+        if (allEmpty(fields))
+            continue;
+        if (header) {
+            if (fields.size() < 2) {
+                *refusal = {lineText(line) + QStringLiteral(" names only one column (\"%1\"). ZEV reads tables whose "
+                                                            "columns are separated by commas, semicolons or TABs.")
+                                                 .arg(fields.value(0)),
+                            line, QString()};
+                return std::nullopt;
+            }
+            table.columns = fields;
+            table.headerLine = line;
+            reader.setColumns(&table.columns);
+            table.records.reserve(expected);
+            table.lines.reserve(static_cast<size_t>(expected));
+            header = false;
+            continue;
+        }
+        if (fields.size() > table.columns.size()) {
+            const QStringList surplus = fields.mid(table.columns.size());
+            if (!allEmpty(surplus)) {
+                *refusal = {lineText(line) + QStringLiteral(" has %1 fields, but line %2 names %3 columns.")
+                                                 .arg(fields.size())
+                                                 .arg(table.headerLine)
+                                                 .arg(table.columns.size()),
+                            line, QString()};
+                return std::nullopt;
+            }
+            fields.resize(table.columns.size());
+        }
+        while (fields.size() < table.columns.size())
+            fields.append(QString());
+        table.records.append(fields);
+        table.lines.push_back(line);
+    }
+    if (header) {
+        *refusal = {QStringLiteral("The table is empty: its first line should name the columns."), 0, QString()};
+        return std::nullopt;
+    }
+    return table;
+}
+
+QString DelimitedTable::columnName(int column) const
+{
+    const QString name = columns.value(column);
+    return name.isEmpty() ? QStringLiteral("column %1").arg(column + 1) : name;
+}
+
+QString DelimitedTable::columnLabel(int column) const
+{
+    const QString name = columns.value(column);
+    return name.isEmpty() ? QStringLiteral("column %1").arg(column + 1) : QStringLiteral("column \"%1\"").arg(name);
+}
+
+} // namespace zev

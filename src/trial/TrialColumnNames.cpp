@@ -1,0 +1,118 @@
+#include "TrialColumnNames.h"
+
+#include <QStringList>
+
+namespace zev {
+
+namespace {
+
+// The usual names, in normalized form (lower case; blanks, underscores,
+// points and hyphens removed) and in order of preference.
+const QStringList kGenotypeNames = {
+    QStringLiteral("germplasmname"), QStringLiteral("designation"), QStringLiteral("genotype"),
+    QStringLiteral("geno"),          QStringLiteral("gen"),         QStringLiteral("variety"),
+    QStringLiteral("cultivar"),      QStringLiteral("accession"),   QStringLiteral("accessionname"),
+    QStringLiteral("entry"),         QStringLiteral("line"),        QStringLiteral("treat"),
+    QStringLiteral("treatment"),     QStringLiteral("gid"),
+};
+const QStringList kReplicationNames = {
+    QStringLiteral("rep"),         QStringLiteral("replication"), QStringLiteral("replicate"),
+    QStringLiteral("repno"),       QStringLiteral("repnumber"),   QStringLiteral("block"),
+    QStringLiteral("blocknumber"), QStringLiteral("blockno"),
+};
+const QStringList kEnvironmentNames = {
+    QStringLiteral("trialinstance"), QStringLiteral("environment"),  QStringLiteral("env"),
+    QStringLiteral("location"),      QStringLiteral("locationname"), QStringLiteral("site"),
+    QStringLiteral("loc"),           QStringLiteral("locationdbid"), QStringLiteral("studyname"),
+    QStringLiteral("studydbid"),
+};
+// Design and identifier columns, never traits even when they hold numbers.
+const QStringList kDesignNames = {
+    QStringLiteral("plot"),          QStringLiteral("plotid"),          QStringLiteral("plotname"),
+    QStringLiteral("plotnumber"),    QStringLiteral("plotno"),          QStringLiteral("subplot"),
+    QStringLiteral("row"),           QStringLiteral("col"),             QStringLiteral("column"),
+    QStringLiteral("rownumber"),     QStringLiteral("colnumber"),       QStringLiteral("columnnumber"),
+    QStringLiteral("rowno"),         QStringLiteral("colno"),           QStringLiteral("range"),
+    QStringLiteral("pass"),
+    QStringLiteral("year"),          QStringLiteral("studyyear"),       QStringLiteral("season"),
+    QStringLiteral("observationunitname"), QStringLiteral("observationunitdbid"), QStringLiteral("observationlevel"),
+    QStringLiteral("observationunitid"),   QStringLiteral("entrytype"),  QStringLiteral("entryno"),
+    QStringLiteral("entrynumber"),   QStringLiteral("check"),           QStringLiteral("ischeck"),
+    QStringLiteral("notes"),         QStringLiteral("note"),            QStringLiteral("comment"),
+    QStringLiteral("comments"),      QStringLiteral("remarks"),         QStringLiteral("plantnumber"),
+    QStringLiteral("plantno"),       QStringLiteral("plant"),           QStringLiteral("id"),
+    QStringLiteral("number"),        QStringLiteral("timestamp"),       QStringLiteral("date"),
+    QStringLiteral("time"),          QStringLiteral("person"),          QStringLiteral("collector"),
+    QStringLiteral("latitude"),      QStringLiteral("longitude"),       QStringLiteral("lat"),
+    QStringLiteral("lon"),           QStringLiteral("long"),            QStringLiteral("altitude"),
+    QStringLiteral("elevation"),     QStringLiteral("gps"),             QStringLiteral("pedigree"),
+    QStringLiteral("seedlot"),       QStringLiteral("seedsource"),      QStringLiteral("germplasmsynonyms"),
+    QStringLiteral("programname"),   QStringLiteral("trialname"),       QStringLiteral("studydescription"),
+    QStringLiteral("studydesign"),   QStringLiteral("plantingdate"),    QStringLiteral("harvestdate"),
+    QStringLiteral("fieldsize"),     QStringLiteral("plotwidth"),       QStringLiteral("plotlength"),
+    QStringLiteral("fieldtrialisplannedtobegenotyped"), QStringLiteral("fieldtrialisplannedtocross"),
+};
+
+QString normalized(const QString &header)
+{
+    QString name;
+    name.reserve(header.size());
+    for (const QChar c : header) {
+        if (c.isSpace() || c == QLatin1Char('_') || c == QLatin1Char('.') || c == QLatin1Char('-'))
+            continue;
+        name.append(c.toLower());
+    }
+    return name;
+}
+
+const QStringList *namesOf(ColumnRole role)
+{
+    switch (role) {
+    case ColumnRole::Genotype:
+        return &kGenotypeNames;
+    case ColumnRole::Replication:
+        return &kReplicationNames;
+    case ColumnRole::Environment:
+        return &kEnvironmentNames;
+    case ColumnRole::Design:
+        return &kDesignNames;
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+int columnNamePriority(const QString &header, ColumnRole role)
+{
+    const QStringList *names = namesOf(role);
+    return names ? static_cast<int>(names->indexOf(normalized(traitNameOfHeader(header)))) : -1;
+}
+
+ColumnRole columnRoleOfHeader(const QString &header)
+{
+    const QString name = normalized(traitNameOfHeader(header));
+    if (name.isEmpty())
+        return ColumnRole::Design;
+    for (const ColumnRole role :
+         {ColumnRole::Genotype, ColumnRole::Replication, ColumnRole::Environment, ColumnRole::Design}) {
+        if (namesOf(role)->contains(name))
+            return role;
+    }
+    if (name == QLatin1String("trait") || name == QLatin1String("observationvariablename"))
+        return ColumnRole::TraitLabel;
+    if (name == QLatin1String("value"))
+        return ColumnRole::Value;
+    // Database keys ("germplasmDbId", "studyDbId") identify, they do not measure.
+    if (name.endsWith(QLatin1String("dbid")))
+        return ColumnRole::Design;
+    return ColumnRole::Measurement;
+}
+
+QString traitNameOfHeader(const QString &header)
+{
+    const qsizetype bar = header.indexOf(QLatin1Char('|'));
+    return (bar >= 0 ? header.left(bar) : header).trimmed();
+}
+
+} // namespace zev

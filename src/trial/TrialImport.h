@@ -1,0 +1,46 @@
+#pragma once
+
+// From a trial table to a data set, the path the Data window and zev-index
+// share: read the text (a file, or a block from the clipboard) into a
+// TrialTable, let the breeder choose (TrialChoice), gather the plots and
+// analyse them (TrialAnalysis), and give the data set the grids receive.
+// Nothing outside changes until every step has succeeded.
+
+#include "TrialAnalysis.h"
+#include "TrialChoice.h"
+#include "TrialRefusal.h"
+#include "TrialTable.h"
+#include "engine/DataSetTexts.h"
+
+#include <QLocale>
+#include <QString>
+#include <optional>
+
+namespace zev {
+
+/// The largest trial table ZEV reads: 16 MiB, far beyond any field trial
+/// (10 traits of 10,000 plots take about 1 MiB).
+constexpr qint64 kMaxTrialTableBytes = 16 * 1024 * 1024;
+
+/// The text of a trial file, decoded as UTF-8 (or Windows-1252 when it is
+/// not valid UTF-8). Refused when the file cannot be opened or is not a
+/// regular file, and when it is larger than kMaxTrialTableBytes.
+std::optional<QString> readTrialFile(const QString &path, TrialRefusal *refusal);
+
+/// The table of a trial text (kMaxTrialTableBytes at most in UTF-8, as
+/// pasted text is bounded like a file); see TrialTable::read.
+std::optional<TrialTable> readTrialTable(const QString &text, const QLocale &locale, TrialRefusal *refusal);
+
+/// Gathers and analyses what the breeder chose; source names the table for
+/// the report (a file name, or "the clipboard"); locale: for the flags'
+/// numbers. See TrialPlots::gather and TrialAnalysis::of for the refusals.
+std::optional<TrialAnalysis> analyseTrial(const TrialTable &table, const TrialChoice &choice, const QString &source,
+                                          const QLocale &locale, TrialRefusal *refusal);
+
+/// The data set of an analysis as the grids hold it: the number of traits,
+/// P and G in the general number text of the locale (as typed values would
+/// be), and the trait names. Weights and intensity are left empty: a trial
+/// does not give them.
+DataSetTexts trialDataSet(const TrialAnalysis &analysis, const QLocale &locale);
+
+} // namespace zev

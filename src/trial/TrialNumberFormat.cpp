@@ -1,0 +1,37 @@
+#include "TrialNumberFormat.h"
+
+#include <cmath>
+
+namespace zev {
+
+TrialNumberFormat::TrialNumberFormat(const QLocale &locale) : m_locale(locale)
+{
+    m_locale.setNumberOptions(QLocale::OmitGroupSeparator);
+}
+
+QString TrialNumberFormat::significant(double value) const
+{
+    if (!std::isfinite(value))
+        return notDefined();
+    return m_locale.toString(value, 'g', 6);
+}
+
+QString TrialNumberFormat::fixed(double value, int decimals) const
+{
+    if (!std::isfinite(value))
+        return notDefined();
+    // No minus sign on a value that rounds to zero.
+    const double rounded = std::abs(value) < 0.5 * std::pow(10.0, -decimals) ? 0.0 : value;
+    return m_locale.toString(rounded, 'f', decimals);
+}
+
+QString TrialNumberFormat::probability(double value) const
+{
+    if (!std::isfinite(value))
+        return notDefined();
+    if (value < 0.0001)
+        return QStringLiteral("< ") + fixed(0.0001, 4);
+    return fixed(value, 4);
+}
+
+} // namespace zev

@@ -1,0 +1,109 @@
+#include "TrialNumberReader.h"
+
+#include "matrix/ZevError.h"
+
+namespace zev {
+
+namespace {
+
+// The locale whose numbers have a decimal comma and a point for grouping.
+QLocale decimalCommaLocale()
+{
+    return QLocale(QLocale::German, QLocale::Germany);
+}
+
+QChar singleChar(const QString &text, QChar fallback)
+{
+    return text.size() == 1 ? text.front() : fallback;
+}
+
+} // namespace
+
+TrialNumberReader::TrialNumberReader(FieldSeparator separator, const QLocale &locale)
+    : m_separator(separator), m_point(QLocale::c()), m_comma(decimalCommaLocale()), m_user(locale),
+      m_userGroup(singleChar(locale.groupSeparator(), QLatin1Char(','))),
+      m_userMark(locale.decimalPoint() == QLatin1String(",") ? Mark::Comma : Mark::Point)
+{
+}
+
+bool TrialNumberReader::isMissing(const QString &field)
+{
+    if (field.isEmpty())
+        return true;
+    if (field.size() > 3)
+        return false;
+    return field == QLatin1String(".") || field.compare(QLatin1String("NA"), Qt::CaseInsensitive) == 0
+        || field.compare(QLatin1String("N/A"), Qt::CaseInsensitive) == 0;
+}
+
+bool TrialNumberReader::readWith(const NumberText &numbers, const QString &field, double &value) const
+{
+    try {
+        value = numbers.toReal(field);
+    } catch (const ZevError &) {
+        return false;
+    }
+    return true;
+}
+
+TrialNumberReader::Reading TrialNumberReader::read(const QString &field, double &value, Mark *mark) const
+{
+    const Number number = read(field);
+    value = number.value;
+    if (mark)
+        *mark = number.mark;
+    return number.reading;
+}
+
+// A text with the group separator is never a number, so "1,234" is not
+// silently 1234 (nor 1.234): the marks are found first, in one pass.
+TrialNumberReader::Number TrialNumberReader::read(const QString &field) const
+{
+    Number number;
+    if (isMissing(field))
+        return number;
+    bool comma = false;
+    bool point = false;
+    bool userGroup = false;
+    for (const QChar c : field) {
+        comma = comma || c == QLatin1Char(',');
+        point = point || c == QLatin1Char('.');
+        userGroup = userGroup || c == m_userGroup;
+    }
+    bool ok = false;
+    switch (m_separator) {
+    case FieldSeparator::Comma:
+        ok = !comma && readWith(m_point, field, number.value);
+        number.mark = point ? Mark::Point : Mark::None;
+        break;
+    case FieldSeparator::Semicolon:
+        ok = !(comma && point) && readWith(comma ? m_comma : m_point, field, number.value);
+        number.mark = comma ? Mark::Comma : point ? Mark::Point : Mark::None;
+        break;
+    case FieldSeparator::Tab:
+        ok = !userGroup && readWith(m_user, field, number.value);
+        number.mark = comma || point ? m_userMark : Mark::None;
+        break;
+    }
+    number.reading = ok ? Reading::Number : Reading::NotANumber;
+    return number;
+}
+
+QString TrialNumberReader::decimalRule() const
+{
+    switch (m_separator) {
+    case FieldSeparator::Comma:
+        return QStringLiteral("a comma-separated table writes decimals with a point and no group separators");
+    case FieldSeparator::Semicolon:
+        return QStringLiteral("a semicolon-separated table writes decimals with a comma or a point and no group "
+                              "separators");
+    case FieldSeparator::Tab:
+        break;
+    }
+    return QStringLiteral("a TAB-separated table writes decimals with a %1, as your language settings do, and no "
+                          "group separators")
+        .arg(m_user.locale().decimalPoint() == QLatin1String(",") ? QStringLiteral("comma")
+                                                                  : QStringLiteral("point"));
+}
+
+} // namespace zev

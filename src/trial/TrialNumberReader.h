@@ -1,0 +1,64 @@
+#pragma once
+
+#include "DelimitedTable.h"
+#include "common/NumberText.h"
+
+#include <QLocale>
+#include <QString>
+
+namespace zev {
+
+/// Reads the values of a trial table with ZEV's number rules: no group
+/// separators, ever; the missing-value tokens (an empty field, NA, N/A, ".",
+/// in any case) are missing, not zero.
+///
+/// Which decimal mark a value may have depends on the table: a comma-
+/// separated table writes a decimal point; a semicolon-separated table a
+/// decimal comma or a decimal point (one per table, which the gathering
+/// checks, since in a table with decimal commas "1.234" would be a group
+/// separator); a TAB-separated table, what a spreadsheet copies, the decimal
+/// mark of the user's language settings, as ZEV's boxes do.
+class TrialNumberReader {
+public:
+    /// How a field read.
+    enum class Reading {
+        Number,       ///< a finite number
+        Missing,      ///< a missing-value token
+        NotANumber,   ///< anything else
+    };
+    /// The decimal mark a number was written with.
+    enum class Mark { None, Point, Comma };
+
+    /// locale: the user's, for TAB-separated tables.
+    TrialNumberReader(FieldSeparator separator, const QLocale &locale);
+
+    /// A field as read.
+    struct Number {
+        Reading reading = Reading::Missing;
+        Mark mark = Mark::None; ///< the decimal mark written, None when the number has none
+        double value = 0.0;     ///< when reading is Number
+    };
+
+    /// Reads one field; on Number sets value and, when given, the mark used.
+    Reading read(const QString &field, double &value, Mark *mark = nullptr) const;
+    Number read(const QString &field) const;
+
+    /// Whether a field is a missing-value token.
+    static bool isMissing(const QString &field);
+
+    /// The rule for this table's decimal mark, as a clause for a refusal:
+    /// "a comma-separated table writes decimals with a point".
+    QString decimalRule() const;
+
+private:
+    bool readWith(const NumberText &numbers, const QString &field, double &value) const;
+
+    FieldSeparator m_separator;
+    NumberText m_point;     ///< decimal point, no grouping
+    NumberText m_comma;     ///< decimal comma, no grouping
+    NumberText m_user;      ///< the user's decimal mark (TAB tables)
+    QChar m_userGroup;      ///< the user's group separator, never part of a number
+    Mark m_userMark;        ///< the user's decimal mark
+};
+
+} // namespace zev

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "DelimitedTable.h"
+#include "TrialChoice.h"
+#include "TrialColumnNames.h"
+#include "TrialNumberReader.h"
+#include "TrialRefusal.h"
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace zev {
+
+/// How a trial table holds its plots.
+enum class TrialLayout {
+    Wide, ///< one row per plot, one column per trait
+    Long, ///< one row per plot and trait: a "trait" and a "value" column (a field-book database export)
+};
+
+/// One column of a trial table as ZEV sees it.
+struct TrialColumn {
+    QString header;   ///< as the header line writes it
+    ColumnRole role;  ///< by its header
+    bool numeric;     ///< at least half of its non-missing fields, and at least one, are numbers
+};
+
+/// A trial table read and surveyed: its cells, what each column holds, the
+/// layout, the environments and the traits on offer, and the choice ZEV
+/// proposes. Reading changes nothing anywhere; the plots are gathered from
+/// it only once the breeder has chosen (TrialPlots::gather).
+class TrialTable {
+public:
+    /// Reads a table from its text. locale: the user's, whose decimal mark a
+    /// TAB-separated table uses. Refused, with *refusal naming the line:
+    /// what DelimitedTable::parse refuses, a table with a header and no
+    /// record, and two trait columns of the same name.
+    static std::optional<TrialTable> read(const QString &text, const QLocale &locale, TrialRefusal *refusal);
+
+    const DelimitedTable &cells() const { return m_cells; }
+    const std::vector<TrialColumn> &columns() const { return m_columns; }
+    const TrialNumberReader &numbers() const { return m_numbers; }
+    /// The field of a record (0-based) in a column, read as a number. The
+    /// columns that may hold traits were read once when the table was read.
+    TrialNumberReader::Number numberAt(int record, int column) const;
+    TrialLayout layout() const { return m_layout; }
+    /// The long layout's trait-name and value columns (-1 in the wide layout).
+    int traitLabelColumn() const { return m_traitLabelColumn; }
+    int valueColumn() const { return m_valueColumn; }
+
+    /// The column that tells environments apart, or -1 when the table holds
+    /// one environment. A column named like a location or trial instance
+    /// counts when it holds more than one value and each of its values
+    /// labels at least four records (the smallest trial), so a column of
+    /// coordinates that a field book calls "location" does not.
+    int environmentColumn() const { return m_environmentColumn; }
+    /// The environments, in order of first appearance (empty with one).
+    const QStringList &environments() const { return m_environments; }
+
+    /// The traits the table offers when the genotype and replication are in
+    /// these columns, in table order: in the wide layout the numeric columns
+    /// that are neither design nor identifier columns, named by their headers
+    /// (without an ontology reference); in the long layout the trait names
+    /// whose values are numbers.
+    QStringList traitCandidates(int genotypeColumn, int replicationColumn) const;
+
+    /// The choice ZEV proposes: the genotype and replication columns found by
+    /// their names (otherwise the first columns left), the first ten traits
+    /// on offer, the first environment, genotype-mean basis.
+    TrialChoice proposedChoice() const;
+
+private:
+    TrialTable(DelimitedTable cells, const QLocale &locale);
+    void surveyColumns();
+    void findLayout();
+    void findEnvironment();
+    void findLongTraits();
+    int columnByName(ColumnRole role, int other) const;
+    std::optional<TrialRefusal> checkTraitNames() const;
+
+    DelimitedTable m_cells;
+    TrialNumberReader m_numbers;
+    std::vector<TrialColumn> m_columns;
+    TrialLayout m_layout = TrialLayout::Wide;
+    int m_traitLabelColumn = -1;
+    int m_valueColumn = -1;
+    int m_environmentColumn = -1;
+    QStringList m_environments;
+    QStringList m_longTraits; ///< long layout: trait names with numeric values, in order
+    /// The numbers of the columns read in the survey, by record: the k-th
+    /// such column of record i at i × (their count) + k.
+    std::vector<TrialNumberReader::Number> m_read;
+    std::vector<int> m_readSlot; ///< per column: its k, or -1 when not read
+};
+
+} // namespace zev

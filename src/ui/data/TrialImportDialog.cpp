@@ -1,0 +1,304 @@
+#include "TrialImportDialog.h"
+
+#include "common/Traits.h"
+#include "trial/TrialImport.h"
+#include "ui/shell/DialogService.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace zev {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Import Trial Data");
+constexpr int kPreviewRows = 8;
+constexpr int kPreviewColumnWidth = 160; ///< the widest a preview column starts
+
+QString separatorName(FieldSeparator separator)
+{
+    switch (separator) {
+    case FieldSeparator::Semicolon:
+        return QStringLiteral("semicolon-separated");
+    case FieldSeparator::Tab:
+        return QStringLiteral("TAB-separated");
+    case FieldSeparator::Comma:
+        break;
+    }
+    return QStringLiteral("comma-separated");
+}
+
+QLabel *buddyLabel(const QString &text, QWidget *buddy, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setBuddy(buddy);
+    return label;
+}
+
+} // namespace
+
+TrialImportDialog::TrialImportDialog(const TrialTable &table, const QString &source, DialogService &dialogs,
+                                     QWidget *parent)
+    : QDialog(parent), m_table(table), m_source(source), m_dialogs(dialogs)
+{
+    setObjectName(QStringLiteral("frmTrialImport"));
+    setWindowTitle(kTitle);
+    createControls();
+    fillPreview();
+    fillColumnLists();
+    refreshTraits();
+}
+
+void TrialImportDialog::createControls()
+{
+    auto *layout = new QVBoxLayout(this);
+
+    m_lblSummary = new QLabel(summary(), this);
+    m_lblSummary->setObjectName(QStringLiteral("lblSummary"));
+    m_lblSummary->setWordWrap(true);
+    layout->addWidget(m_lblSummary);
+
+    m_grdPreview = new QTableWidget(this);
+    m_grdPreview->setObjectName(QStringLiteral("grdPreview"));
+    m_grdPreview->setAccessibleName(QStringLiteral("First rows of the table"));
+    m_grdPreview->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grdPreview->setSelectionMode(QAbstractItemView::NoSelection);
+    m_grdPreview->setFocusPolicy(Qt::NoFocus);
+    layout->addWidget(m_grdPreview, 1);
+
+    auto *columns = new QGridLayout;
+    m_cboGenotype = new QComboBox(this);
+    m_cboGenotype->setObjectName(QStringLiteral("cboGenotype"));
+    m_cboGenotype->setAccessibleName(QStringLiteral("Genotype column"));
+    m_cboReplication = new QComboBox(this);
+    m_cboReplication->setObjectName(QStringLiteral("cboReplication"));
+    m_cboReplication->setAccessibleName(QStringLiteral("Replication column"));
+    m_cboEnvironment = new QComboBox(this);
+    m_cboEnvironment->setObjectName(QStringLiteral("cboEnvironment"));
+    m_cboEnvironment->setAccessibleName(QStringLiteral("Environment analysed"));
+    columns->addWidget(buddyLabel(QStringLiteral("&Genotype column:"), m_cboGenotype, this), 0, 0);
+    columns->addWidget(m_cboGenotype, 0, 1);
+    columns->addWidget(buddyLabel(QStringLiteral("&Replication column:"), m_cboReplication, this), 0, 2);
+    columns->addWidget(m_cboReplication, 0, 3);
+    m_lblEnvironment = buddyLabel(QStringLiteral("&Environment:"), m_cboEnvironment, this);
+    columns->addWidget(m_lblEnvironment, 1, 0);
+    columns->addWidget(m_cboEnvironment, 1, 1, 1, 3);
+    columns->setColumnStretch(1, 1);
+    columns->setColumnStretch(3, 1);
+    layout->addLayout(columns);
+
+    auto *traits = new QHBoxLayout;
+    m_lstTraits = new QListWidget(this);
+    m_lstTraits->setObjectName(QStringLiteral("lstTraits"));
+    m_lstTraits->setAccessibleName(QStringLiteral("Traits to analyse, at most %1").arg(kMaxTraits));
+    auto *traitColumn = new QVBoxLayout;
+    traitColumn->addWidget(buddyLabel(QStringLiteral("&Traits to analyse (at most %1):").arg(kMaxTraits),
+                                      m_lstTraits, this));
+    traitColumn->addWidget(m_lstTraits, 1);
+    m_lblTraitCount = new QLabel(this);
+    m_lblTraitCount->setObjectName(QStringLiteral("lblTraitCount"));
+    traitColumn->addWidget(m_lblTraitCount);
+    traits->addLayout(traitColumn, 1);
+
+    auto *basis = new QGroupBox(QStringLiteral("Phenotypic (co)variances on the basis of"), this);
+    basis->setObjectName(QStringLiteral("fraBasis"));
+    auto *basisLayout = new QVBoxLayout(basis);
+    m_optMeans = new QRadioButton(QStringLiteral("Genotype &means over the replications\n"
+                                                 "(selection among genotypes): P = G + E / r"),
+                                  basis);
+    m_optMeans->setObjectName(QStringLiteral("optMeans"));
+    m_optMeans->setAccessibleName(QStringLiteral("Basis: genotype means over the replications"));
+    m_optPlots = new QRadioButton(QStringLiteral("Single &plots\n(selection of single plots or plants): P = G + E"),
+                                  basis);
+    m_optPlots->setObjectName(QStringLiteral("optPlots"));
+    m_optPlots->setAccessibleName(QStringLiteral("Basis: single plots"));
+    m_optMeans->setChecked(true);
+    basisLayout->addWidget(m_optMeans);
+    basisLayout->addWidget(m_optPlots);
+    basisLayout->addStretch(1);
+    traits->addWidget(basis);
+    layout->addLayout(traits, 1);
+
+    m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    m_buttons->setObjectName(QStringLiteral("buttons"));
+    m_buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("cmdOK"));
+    m_buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cmdCancel"));
+    layout->addWidget(m_buttons);
+
+    connect(m_buttons, &QDialogButtonBox::accepted, this, &TrialImportDialog::accept);
+    connect(m_buttons, &QDialogButtonBox::rejected, this, &TrialImportDialog::reject);
+    connect(m_lstTraits, &QListWidget::itemChanged, this, &TrialImportDialog::traitChanged);
+    resize(760, 560);
+}
+
+QString TrialImportDialog::summary() const
+{
+    const DelimitedTable &cells = m_table.cells();
+    QString text = QStringLiteral("%1: %2 lines of data in %3 columns, %4, ")
+                       .arg(m_source)
+                       .arg(cells.records.size())
+                       .arg(cells.columns.size())
+                       .arg(separatorName(cells.separator));
+    text += m_table.layout() == TrialLayout::Long ? QStringLiteral("one line per plot and trait (trait and value "
+                                                                   "columns).")
+                                                  : QStringLiteral("one line per plot.");
+    if (m_table.environmentColumn() >= 0)
+        text += QStringLiteral(" The table holds %1 environments in column \"%2\"; ZEV analyses one at a time.")
+                    .arg(m_table.environments().size())
+                    .arg(cells.columnName(m_table.environmentColumn()));
+    return text;
+}
+
+void TrialImportDialog::fillPreview()
+{
+    const DelimitedTable &cells = m_table.cells();
+    const int rows = std::min(kPreviewRows, static_cast<int>(cells.records.size()));
+    m_grdPreview->setColumnCount(static_cast<int>(cells.columns.size()));
+    m_grdPreview->setRowCount(rows);
+    QStringList headers;
+    for (int c = 0; c < static_cast<int>(cells.columns.size()); ++c)
+        headers.append(cells.columnName(c));
+    m_grdPreview->setHorizontalHeaderLabels(headers);
+    QStringList lines;
+    for (int r = 0; r < rows; ++r) {
+        lines.append(QStringLiteral("Line %1").arg(cells.lines[static_cast<size_t>(r)]));
+        for (int c = 0; c < static_cast<int>(cells.columns.size()); ++c)
+            m_grdPreview->setItem(r, c, new QTableWidgetItem(cells.records[r][c]));
+    }
+    m_grdPreview->setVerticalHeaderLabels(lines);
+    m_grdPreview->resizeColumnsToContents();
+    for (int c = 0; c < m_grdPreview->columnCount(); ++c)
+        m_grdPreview->setColumnWidth(c, std::min(m_grdPreview->columnWidth(c), kPreviewColumnWidth));
+}
+
+void TrialImportDialog::fillColumnLists()
+{
+    const DelimitedTable &cells = m_table.cells();
+    const TrialChoice proposed = m_table.proposedChoice();
+    for (QComboBox *list : {m_cboGenotype, m_cboReplication}) {
+        for (int c = 0; c < static_cast<int>(cells.columns.size()); ++c)
+            list->addItem(cells.columnName(c), c);
+    }
+    m_cboGenotype->setCurrentIndex(m_cboGenotype->findData(proposed.genotypeColumn));
+    m_cboReplication->setCurrentIndex(m_cboReplication->findData(proposed.replicationColumn));
+    connect(m_cboGenotype, &QComboBox::currentIndexChanged, this, &TrialImportDialog::refreshTraits);
+    connect(m_cboReplication, &QComboBox::currentIndexChanged, this, &TrialImportDialog::refreshTraits);
+
+    m_cboEnvironment->addItems(m_table.environments());
+    const bool several = m_table.environmentColumn() >= 0;
+    m_lblEnvironment->setText(several ? QStringLiteral("&Environment (%1):")
+                                            .arg(cells.columnName(m_table.environmentColumn()))
+                                      : QStringLiteral("&Environment:"));
+    m_lblEnvironment->setVisible(several);
+    m_cboEnvironment->setVisible(several);
+
+    // The proposal's traits are ticked when the list is first filled.
+    for (const QString &trait : proposed.traits) {
+        auto *item = new QListWidgetItem(trait);
+        item->setCheckState(Qt::Checked);
+        m_lstTraits->addItem(item);
+    }
+}
+
+// The traits on offer depend on the genotype and replication columns; a
+// trait that stays on offer keeps its tick.
+void TrialImportDialog::refreshTraits()
+{
+    QStringList ticked;
+    for (int k = 0; k < m_lstTraits->count(); ++k)
+        if (m_lstTraits->item(k)->checkState() == Qt::Checked)
+            ticked.append(m_lstTraits->item(k)->text());
+    const QSignalBlocker blocker(m_lstTraits);
+    m_lstTraits->clear();
+    const TrialChoice current = choice();
+    for (const QString &trait : m_table.traitCandidates(current.genotypeColumn, current.replicationColumn)) {
+        auto *item = new QListWidgetItem(trait, m_lstTraits);
+        item->setCheckState(ticked.contains(trait) ? Qt::Checked : Qt::Unchecked);
+    }
+    showTraitCount();
+}
+
+int TrialImportDialog::tickedTraits() const
+{
+    int ticked = 0;
+    for (int k = 0; k < m_lstTraits->count(); ++k)
+        ticked += m_lstTraits->item(k)->checkState() == Qt::Checked ? 1 : 0;
+    return ticked;
+}
+
+void TrialImportDialog::showTraitCount()
+{
+    const int ticked = tickedTraits();
+    m_lblTraitCount->setText(QStringLiteral("%1 of %2 traits ticked (at most %3).")
+                                 .arg(ticked)
+                                 .arg(m_lstTraits->count())
+                                 .arg(kMaxTraits));
+}
+
+// An eleventh tick is taken back at once, with a word why.
+void TrialImportDialog::traitChanged(QListWidgetItem *item)
+{
+    if (item->checkState() == Qt::Checked && tickedTraits() > kMaxTraits) {
+        const QSignalBlocker blocker(m_lstTraits);
+        item->setCheckState(Qt::Unchecked);
+        showTraitCount();
+        m_lblTraitCount->setText(m_lblTraitCount->text()
+                                 + QStringLiteral(" Untick a trait before ticking \"%1\".").arg(item->text()));
+        return;
+    }
+    showTraitCount();
+}
+
+TrialChoice TrialImportDialog::choice() const
+{
+    TrialChoice choice;
+    choice.genotypeColumn = m_cboGenotype->currentData().toInt();
+    choice.replicationColumn = m_cboReplication->currentData().toInt();
+    for (int k = 0; k < m_lstTraits->count(); ++k)
+        if (m_lstTraits->item(k)->checkState() == Qt::Checked)
+            choice.traits.append(m_lstTraits->item(k)->text());
+    choice.environment = m_table.environmentColumn() >= 0 ? m_cboEnvironment->currentText() : QString();
+    choice.basis = m_optPlots->isChecked() ? TrialBasis::Plot : TrialBasis::GenotypeMean;
+    return choice;
+}
+
+void TrialImportDialog::accept()
+{
+    TrialRefusal refusal;
+    m_analysis = analyseTrial(m_table, choice(), m_source, QLocale(), &refusal);
+    if (!m_analysis) {
+        m_dialogs.message(this, Message{kTitle, refusal.text, MessageIcon::Critical, MessageButtons::Ok});
+        return;
+    }
+    QDialog::accept();
+}
+
+std::optional<TrialAnalysis> TrialImportDialog::importTrial(QWidget *parent, DialogService &dialogs,
+                                                           const QString &text, const QString &source,
+                                                           const Runner &run)
+{
+    TrialRefusal refusal;
+    const std::optional<TrialTable> table = readTrialTable(text, QLocale(), &refusal);
+    if (!table) {
+        dialogs.message(parent, Message{kTitle, refusal.text, MessageIcon::Critical, MessageButtons::Ok});
+        return std::nullopt;
+    }
+    TrialImportDialog dialog(*table, source, dialogs, parent);
+    if (!run(dialog))
+        return std::nullopt;
+    return dialog.analysis();
+}
+
+} // namespace zev

@@ -2,6 +2,8 @@
 
 #include "MatrixTextFile.h"
 #include "ResultJson.h"
+#include "TrialCommand.h"
+#include "TrialJson.h"
 #include "common/IndexBoxNames.h"
 #include "common/LineBreak.h"
 #include "common/NumberText.h"
@@ -9,6 +11,8 @@
 #include "engine/InMemoryIndexWindowModel.h"
 #include "engine/IndexConstructions.h"
 #include "report/ReportKind.h"
+#include "trial/TrialImport.h"
+#include "trial/TrialReport.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -61,14 +65,24 @@ IndexCommand::Outcome IndexCommand::usageError(const QString &error)
     return {UsageError, QString(), QStringLiteral("zev-index: ") + error + QLatin1Char('\n') + IndexCommandOptions::usage()};
 }
 
-bool IndexCommand::fill(InMemoryIndexWindowModel &window, const IndexCommandOptions &options, QString *error)
+bool IndexCommand::fill(InMemoryIndexWindowModel &window, const IndexCommandOptions &options,
+                        const TrialAnalysis *trial, QString *error)
 {
-    const auto P = MatrixTextFile::read(options.pFile, error);
-    const auto G = P ? MatrixTextFile::read(options.gFile, error) : std::nullopt;
-    if (!P || !G)
-        return false;
     DataSetTexts data;
-    data.total = options.traits.value_or(QString::number(filledRows(*P)));
+    if (trial) {
+        // The trial's estimates enter as the Data window's import puts them
+        // into the grids, and its names come with them.
+        data = trialDataSet(*trial, window.locale());
+        data.total = options.traits.value_or(data.total);
+    } else {
+        const auto P = MatrixTextFile::read(options.pFile, error);
+        const auto G = P ? MatrixTextFile::read(options.gFile, error) : std::nullopt;
+        if (!P || !G)
+            return false;
+        data.total = options.traits.value_or(QString::number(filledRows(*P)));
+        data.P = *P;
+        data.G = *G;
+    }
     const NumberText numbers(window.locale());
     const int n = numbers.isNumeric(data.total) ? static_cast<int>(std::nearbyint(numbers.toReal(data.total))) : -1;
     if (n < 1 || n > kMaxTraits) {
@@ -77,8 +91,6 @@ bool IndexCommand::fill(InMemoryIndexWindowModel &window, const IndexCommandOpti
                      .arg(data.total);
         return false;
     }
-    data.P = *P;
-    data.G = *G;
     data.weights = options.weights;
     if (data.weights.isEmpty())
         data.weights = QStringList(n, QStringLiteral("1"));
@@ -105,15 +117,35 @@ IndexCommand::Outcome IndexCommand::execute(const QStringList &arguments) const
     if (options->help)
         return {Completed, IndexCommandOptions::usage(), QString()};
 
+    std::optional<TrialAnalysis> trial;
+    if (!options->trialFile.isEmpty()) {
+        TrialCommand::Outcome analysed = TrialCommand::analyse(*options);
+        if (!analysed.analysis)
+            return analysed.status == UsageError
+                ? usageError(analysed.error)
+                : Outcome{analysed.status, QString(), QStringLiteral("zev-index: ") + analysed.error + QLatin1Char('\n')};
+        trial = std::move(analysed.analysis);
+    }
+
     InMemoryIndexWindowModel window(QLocale::c());
-    if (!fill(window, *options, &error))
+    if (options->mode == CommandMode::Index && !fill(window, *options, trial ? &*trial : nullptr, &error))
         return usageError(error);
 
     ResultDocument &document = window.firstResultDocument();
     const qsizetype start = document.text().size();
     Outcome outcome;
     QJsonObject json;
-    for (const ConstructionOutcome &construction : constructIndex(window, options->kind)) {
+    if (trial) {
+        // As in the windows: the analysis goes to the document before the reports.
+        document.appendText(TrialReport::compose(*trial, window.locale()));
+        json.insert(QStringLiteral("trial"), TrialJson::analysis(*trial));
+        for (const TrialFlag &flag : trial->flags)
+            outcome.errorOutput += QStringLiteral("Warning: ") + flag.text + QLatin1Char('\n');
+    }
+    const std::vector<ConstructionOutcome> constructions = options->mode == CommandMode::Index
+        ? constructIndex(window, options->kind)
+        : std::vector<ConstructionOutcome>();
+    for (const ConstructionOutcome &construction : constructions) {
         outcome.status = std::max(outcome.status, statusOf(construction.end));
         if (construction.completed())
             json.insert(IndexCommandOptions::kindName(construction.kind), ResultJson::result(construction.result));

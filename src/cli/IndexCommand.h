@@ -8,6 +8,7 @@
 namespace zev {
 
 class InMemoryIndexWindowModel;
+struct TrialAnalysis;
 
 /// zev-index: fills the in-memory Index window as Load Data and a breeder
 /// would, runs the requested constructions through the engine, and prints
@@ -15,7 +16,14 @@ class InMemoryIndexWindowModel;
 class IndexCommand {
 public:
     /// Exit statuses.
-    enum Status { Completed = 0, CheckFailed = 1, RunTimeError = 2, UsageError = 64 };
+    enum Status {
+        Completed = 0,
+        CheckFailed = 1,
+        RunTimeError = 2,
+        UsageError = 64,
+        TrialRefused = 65,    ///< the --trial table was refused (its message names line and column)
+        InputUnreadable = 66, ///< the --trial file cannot be read
+    };
 
     struct Outcome {
         int status = Completed;
@@ -31,7 +39,8 @@ public:
 
 private:
     static Outcome usageError(const QString &error);
-    static bool fill(InMemoryIndexWindowModel &window, const IndexCommandOptions &options, QString *error);
+    static bool fill(InMemoryIndexWindowModel &window, const IndexCommandOptions &options,
+                     const TrialAnalysis *trial, QString *error);
 };
 
 } // namespace zev

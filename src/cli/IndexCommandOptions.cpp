@@ -41,15 +41,32 @@ bool applyShow(IndexCommandOptions &options, const QString &value, QString *erro
     return true;
 }
 
+// Kinds of output that are not an index.
+struct ModeName {
+    CommandMode mode;
+    const char *name;
+};
+
+const ModeName kModeNames[] = {
+    {CommandMode::Trial, "trial"},
+};
+
 bool applyKind(IndexCommandOptions &options, const QString &value, QString *error)
 {
-    for (const KindName &entry : kKindNames) {
+    for (const ModeName &entry : kModeNames) {
         if (value == QLatin1String(entry.name)) {
-            options.kind = entry.kind;
+            options.mode = entry.mode;
             return true;
         }
     }
-    *error = QStringLiteral("--kind takes general, restricted, partial, desired or all, not \"%1\"").arg(value);
+    for (const KindName &entry : kKindNames) {
+        if (value == QLatin1String(entry.name)) {
+            options.kind = entry.kind;
+            options.mode = CommandMode::Index;
+            return true;
+        }
+    }
+    *error = QStringLiteral("--kind takes general, restricted, partial, desired, all or trial, not \"%1\"").arg(value);
     return false;
 }
 
@@ -103,6 +120,37 @@ bool setTraits(IndexCommandOptions &o, const QString &value, QString *)
     return true;
 }
 
+template <std::optional<QString> IndexCommandOptions::*field>
+bool setOptionalText(IndexCommandOptions &o, const QString &value, QString *)
+{
+    o.*field = value;
+    return true;
+}
+
+bool setTrialTraits(IndexCommandOptions &o, const QString &value, QString *error)
+{
+    QStringList names;
+    for (const QString &name : splitList(value)) {
+        if (name.trimmed().isEmpty()) {
+            *error = QStringLiteral("--trial-traits takes trait names separated by commas, not \"%1\"").arg(value);
+            return false;
+        }
+        names.append(name.trimmed());
+    }
+    o.trialTraits = names;
+    return true;
+}
+
+bool applyBasis(IndexCommandOptions &o, const QString &value, QString *error)
+{
+    if (value == QLatin1String("mean") || value == QLatin1String("plot")) {
+        o.basis = value == QLatin1String("mean") ? TrialBasis::GenotypeMean : TrialBasis::Plot;
+        return true;
+    }
+    *error = QStringLiteral("--basis takes mean or plot, not \"%1\"").arg(value);
+    return false;
+}
+
 const ValueOption kValueOptions[] = {
     {"p", setText<&IndexCommandOptions::pFile>},
     {"g", setText<&IndexCommandOptions::gFile>},
@@ -118,6 +166,12 @@ const ValueOption kValueOptions[] = {
     {"kind", applyKind},
     {"decimals", applyDecimals},
     {"show", applyShow},
+    {"trial", setText<&IndexCommandOptions::trialFile>},
+    {"genotype", setOptionalText<&IndexCommandOptions::genotypeColumn>},
+    {"replication", setOptionalText<&IndexCommandOptions::replicationColumn>},
+    {"trial-traits", setTrialTraits},
+    {"environment", setOptionalText<&IndexCommandOptions::environment>},
+    {"basis", applyBasis},
 };
 
 const ValueOption *valueOption(const QString &name)
@@ -129,10 +183,35 @@ const ValueOption *valueOption(const QString &name)
     return nullptr;
 }
 
-bool checkComplete(const IndexCommandOptions &o, QString *error)
+// The trial options belong to --trial, which takes the place of --p and --g.
+bool checkTrialOptions(const IndexCommandOptions &o, const QStringList &given, QString *error)
 {
-    if (o.pFile.isEmpty() || o.gFile.isEmpty()) {
-        *error = QStringLiteral("--p and --g are required");
+    if (o.trialFile.isEmpty()) {
+        for (const char *option : {"genotype", "replication", "trial-traits", "environment", "basis"}) {
+            if (given.contains(QLatin1String(option))) {
+                *error = QStringLiteral("--%1 needs --trial FILE").arg(QLatin1String(option));
+                return false;
+            }
+        }
+        if (o.mode == CommandMode::Trial) {
+            *error = QStringLiteral("--kind trial needs --trial FILE");
+            return false;
+        }
+        return true;
+    }
+    if (!o.pFile.isEmpty() || !o.gFile.isEmpty()) {
+        *error = QStringLiteral("--trial takes the place of --p and --g; give one or the other");
+        return false;
+    }
+    return true;
+}
+
+bool checkComplete(const IndexCommandOptions &o, const QStringList &given, QString *error)
+{
+    if (!checkTrialOptions(o, given, error))
+        return false;
+    if (o.trialFile.isEmpty() && (o.pFile.isEmpty() || o.gFile.isEmpty())) {
+        *error = QStringLiteral("--p and --g are required (or --trial)");
         return false;
     }
     return checkListLength(QStringLiteral("--weights"), o.weights, kMaxTraits, error)
@@ -149,6 +228,7 @@ bool checkComplete(const IndexCommandOptions &o, QString *error)
 std::optional<IndexCommandOptions> IndexCommandOptions::parse(const QStringList &arguments, QString *error)
 {
     IndexCommandOptions options;
+    QStringList given; // the options with a value that were given, by name
     for (int k = 1; k < arguments.size(); ++k) {
         const QString &argument = arguments[k];
         if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
@@ -182,8 +262,9 @@ std::optional<IndexCommandOptions> IndexCommandOptions::parse(const QStringList 
         }
         if (!option->apply(options, value, error))
             return std::nullopt;
+        given.append(name);
     }
-    if (!checkComplete(options, error))
+    if (!checkComplete(options, given, error))
         return std::nullopt;
     return options;
 }
@@ -205,6 +286,9 @@ QString IndexCommandOptions::usage()
         "                 [--correlated T1,...] [--restricted T1,... --degrees D1,...]\n"
         "                 [--desired D1,...] [--kind general|restricted|partial|desired|all]\n"
         "                 [--decimals 1-10] [--show p,g,w,h] [--json]\n"
+        "       zev-index --trial TRIAL.csv [--genotype COLUMN] [--replication COLUMN]\n"
+        "                 [--trial-traits NAME,NAME,...] [--environment VALUE]\n"
+        "                 [--basis mean|plot] (index options as above, or --kind trial)\n"
         "\n"
         "Constructs selection indices with the engine of the ZEV desktop program,\n"
         "with the same checks, messages and report, without opening a window.\n"
@@ -213,6 +297,19 @@ QString IndexCommandOptions::usage()
         "                      a ZEV matrix data file (.zev), or plain text with one\n"
         "                      matrix row per line, cells separated by tabs, blanks\n"
         "                      or commas\n"
+        "  --trial FILE        a field trial (randomised complete blocks) in place of\n"
+        "                      --p and --g: a comma-, semicolon- or TAB-separated table,\n"
+        "                      one line per plot (or per plot and trait, with \"trait\"\n"
+        "                      and \"value\" columns); its estimated P and G are used\n"
+        "  --genotype COLUMN   the column of the genotypes (default: found by its name,\n"
+        "                      as genotype, entry, germplasmName, ...)\n"
+        "  --replication COLUMN  the column of the replications (default: rep, block, ...)\n"
+        "  --trial-traits LIST the traits to analyse, by name, at most 10 (default: the\n"
+        "                      first 10 numeric columns that are not design columns)\n"
+        "  --environment VALUE the environment analysed, when the table holds several\n"
+        "                      (a location or TRIAL_INSTANCE column)\n"
+        "  --basis mean|plot   P on genotype means over the replications (default) or\n"
+        "                      on single plots\n"
         "  --traits N          total number of traits (default: the rows of the P file)\n"
         "  --weights LIST      economic weights of traits 1..N (default: 1 for each)\n"
         "  --intensity I       selection intensity (default 1.40)\n"
@@ -222,7 +319,8 @@ QString IndexCommandOptions::usage()
         "  --restricted LIST   objective traits to restrict (restricted, partial)\n"
         "  --degrees LIST      degree of restriction 0..1 of each restricted trait\n"
         "  --desired LIST      desired gain of each objective trait (desired)\n"
-        "  --kind KIND         general (default), restricted, partial, desired or all\n"
+        "  --kind KIND         general (default), restricted, partial, desired or all;\n"
+        "                      trial prints the analysis of the --trial alone\n"
         "  --decimals D        decimal places of the report, 1..10 (default 4)\n"
         "  --show LIST         input sections repeated in the report: p (P matrix),\n"
         "                      g (G matrix), w (economic weights), h (heritabilities\n"
@@ -240,9 +338,15 @@ QString IndexCommandOptions::usage()
         "b, VI, SI, VH, SH, CovIH, rIH, DH, Rsp, CorrRsp, Cost, Contrb (at full\n"
         "precision), multipliers (restricted), generations (desired),\n"
         "and \"messages\": every message box of the run, {\"title\", \"text\"}, in order.\n"
+        "With --trial the report is preceded by the trial's analysis, and the JSON has\n"
+        "\"trial\": traits, genotypes, replications, basis, P, G, E, means, genotypeMeans,\n"
+        "F, p, cv, h2, sem, lsd (null where not defined) and flags ({\"flag\", \"trait\",\n"
+        "\"text\"}); each flag also goes to standard error as \"Warning: ...\".\n"
         "\n"
         "Exit status: 0 every construction reached its end; 1 a check message stopped\n"
-        "one; 2 a run-time error (the construction's error message); 64 usage error.\n");
+        "one; 2 a run-time error (the construction's error message); 64 usage error;\n"
+        "65 the trial was refused (the message names the line and column); 66 the\n"
+        "trial file cannot be read.\n");
 }
 
 } // namespace zev

@@ -2,6 +2,7 @@
 
 #include "common/IndexKind.h"
 #include "common/ReportSection.h"
+#include "trial/TrialChoice.h"
 
 #include <QString>
 #include <QStringList>
@@ -10,11 +11,27 @@
 
 namespace zev {
 
+/// What zev-index does beside constructing indices: Index constructs the
+/// chosen kind (as --kind general|restricted|partial|desired|all says), Trial
+/// prints the analysis of a trial alone (--kind trial).
+enum class CommandMode { Index, Trial };
+
 /// What zev-index was asked to do, as typed on the command line. Lists stay
 /// texts, exactly as a breeder would type them into the Index window's boxes.
 struct IndexCommandOptions {
     QString pFile;
     QString gFile;
+    /// A field trial whose estimated P and G take the place of --p and --g,
+    /// and how to read it: the genotype and replication columns (by header),
+    /// the traits (by name), the environment, the basis of P. Unset
+    /// optionals take what ZEV proposes for the table.
+    QString trialFile;
+    std::optional<QString> genotypeColumn;
+    std::optional<QString> replicationColumn;
+    std::optional<QStringList> trialTraits;
+    std::optional<QString> environment;
+    TrialBasis basis = TrialBasis::GenotypeMean;
+    CommandMode mode = CommandMode::Index;
     std::optional<QString> traits;  ///< txtTotal; the matrix size when absent
     QStringList weights;
     QString intensity = QStringLiteral("1.40");

@@ -1,0 +1,141 @@
+#include "TrialCommand.h"
+
+#include "IndexCommand.h"
+#include "common/Traits.h"
+#include "trial/TrialImport.h"
+
+#include <QFileInfo>
+#include <algorithm>
+
+namespace zev {
+
+namespace {
+
+QString quotedList(const QStringList &items)
+{
+    QStringList quoted;
+    for (const QString &item : items)
+        quoted.append(QStringLiteral("\"%1\"").arg(item));
+    return quoted.join(QStringLiteral(", "));
+}
+
+TrialCommand::Outcome failure(int status, const QString &error)
+{
+    return {std::nullopt, status, error};
+}
+
+// A column named on the command line: its header, exactly or else without
+// regard to case.
+int findColumn(const DelimitedTable &cells, const QString &name)
+{
+    int folded = -1;
+    for (int c = 0; c < static_cast<int>(cells.columns.size()); ++c) {
+        if (cells.columns[c] == name)
+            return c;
+        if (folded < 0 && cells.columns[c].compare(name, Qt::CaseInsensitive) == 0)
+            folded = c;
+    }
+    return folded;
+}
+
+bool chooseColumn(const TrialTable &table, const char *option, const std::optional<QString> &name, int &column,
+                  QString *error)
+{
+    if (!name)
+        return true;
+    column = findColumn(table.cells(), *name);
+    if (column >= 0)
+        return true;
+    *error = QStringLiteral("--%1: the trial has no column \"%2\"; its columns are %3")
+                 .arg(QLatin1String(option), *name, quotedList(table.cells().columns));
+    return false;
+}
+
+bool chooseTraits(const TrialTable &table, const std::optional<QStringList> &names, TrialChoice &choice,
+                  QString *error)
+{
+    const QStringList offered = table.traitCandidates(choice.genotypeColumn, choice.replicationColumn);
+    if (!names) {
+        if (offered.size() > kMaxTraits) {
+            *error = QStringLiteral("the trial offers %1 traits (%2); choose at most %3 with --trial-traits")
+                         .arg(offered.size())
+                         .arg(quotedList(offered))
+                         .arg(kMaxTraits);
+            return false;
+        }
+        return true;
+    }
+    choice.traits.clear();
+    for (const QString &name : *names) {
+        const auto match = std::find_if(offered.begin(), offered.end(), [&name](const QString &trait) {
+            return trait.compare(name, Qt::CaseInsensitive) == 0;
+        });
+        const QString exact = offered.contains(name) ? name : QString();
+        if (exact.isEmpty() && match == offered.end()) {
+            *error = QStringLiteral("--trial-traits: the trial has no trait \"%1\"; it offers %2")
+                         .arg(name, offered.isEmpty() ? QStringLiteral("none") : quotedList(offered));
+            return false;
+        }
+        choice.traits.append(exact.isEmpty() ? *match : exact);
+    }
+    return true;
+}
+
+bool chooseEnvironment(const TrialTable &table, const std::optional<QString> &value, TrialChoice &choice,
+                       QString *error)
+{
+    const QStringList &environments = table.environments();
+    const QString column = environments.isEmpty() ? QString() : table.cells().columnName(table.environmentColumn());
+    if (environments.isEmpty()) {
+        if (!value)
+            return true;
+        *error = QStringLiteral("--environment: the trial holds a single environment");
+        return false;
+    }
+    if (!value) {
+        *error = QStringLiteral("the trial holds %1 environments in column \"%2\" (%3); choose one with --environment")
+                     .arg(environments.size())
+                     .arg(column, quotedList(environments));
+        return false;
+    }
+    if (!environments.contains(*value)) {
+        *error = QStringLiteral("--environment: column \"%1\" has no \"%2\"; it holds %3")
+                     .arg(column, *value, quotedList(environments));
+        return false;
+    }
+    choice.environment = *value;
+    return true;
+}
+
+} // namespace
+
+TrialCommand::Outcome TrialCommand::analyse(const IndexCommandOptions &options)
+{
+    TrialRefusal refusal;
+    const std::optional<QString> text = readTrialFile(options.trialFile, &refusal);
+    if (!text)
+        return failure(IndexCommand::InputUnreadable, refusal.text);
+    const QString source = QFileInfo(options.trialFile).fileName();
+    const std::optional<TrialTable> table = readTrialTable(*text, QLocale::c(), &refusal);
+    if (!table)
+        return failure(IndexCommand::TrialRefused, source + QStringLiteral(": ") + refusal.text);
+
+    TrialChoice choice = table->proposedChoice();
+    QString error;
+    if (!chooseColumn(*table, "genotype", options.genotypeColumn, choice.genotypeColumn, &error)
+        || !chooseColumn(*table, "replication", options.replicationColumn, choice.replicationColumn, &error))
+        return failure(IndexCommand::UsageError, error);
+    // The proposal's traits are those on offer for the proposed columns.
+    choice.traits = table->traitCandidates(choice.genotypeColumn, choice.replicationColumn).mid(0, kMaxTraits);
+    if (!chooseTraits(*table, options.trialTraits, choice, &error)
+        || !chooseEnvironment(*table, options.environment, choice, &error))
+        return failure(IndexCommand::UsageError, error);
+    choice.basis = options.basis;
+
+    std::optional<TrialAnalysis> analysis = analyseTrial(*table, choice, source, QLocale::c(), &refusal);
+    if (!analysis)
+        return failure(IndexCommand::TrialRefused, source + QStringLiteral(": ") + refusal.text);
+    return {std::move(analysis), IndexCommand::Completed, QString()};
+}
+
+} // namespace zev

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "IndexCommandOptions.h"
+#include "trial/TrialAnalysis.h"
+
+#include <QString>
+#include <optional>
+
+namespace zev {
+
+/// zev-index's --trial: reads the table, turns the trial options into a
+/// TrialChoice (column headers and trait names matched without regard to
+/// case) and analyses it, in the C locale, exactly as the Data window's
+/// import does.
+class TrialCommand {
+public:
+    struct Outcome {
+        std::optional<TrialAnalysis> analysis;
+        int status = 0;  ///< an IndexCommand exit status when there is no analysis
+        QString error;   ///< why not, one line
+    };
+
+    static Outcome analyse(const IndexCommandOptions &options);
+};
+
+} // namespace zev

@@ -1,0 +1,73 @@
+#include "TrialJson.h"
+
+#include "trial/TrialAnalysis.h"
+
+#include <QJsonArray>
+#include <cmath>
+
+namespace zev {
+
+namespace {
+
+QJsonValue number(double value)
+{
+    return std::isfinite(value) ? QJsonValue(value) : QJsonValue(QJsonValue::Null);
+}
+
+QJsonArray numbers(const std::vector<double> &values)
+{
+    QJsonArray list;
+    for (double value : values)
+        list.append(number(value));
+    return list;
+}
+
+QJsonArray rows(const Matrix &m)
+{
+    QJsonArray list;
+    for (int i = 1; i <= m.rows(); ++i) {
+        QJsonArray row;
+        for (int j = 1; j <= m.columns(); ++j)
+            row.append(number(m(i, j)));
+        list.append(row);
+    }
+    return list;
+}
+
+} // namespace
+
+QJsonObject TrialJson::analysis(const TrialAnalysis &a)
+{
+    QJsonArray genotypeMeans;
+    for (const std::vector<double> &means : a.genotypeMeans)
+        genotypeMeans.append(numbers(means));
+    QJsonArray flags;
+    for (const TrialFlag &flag : a.flags)
+        flags.append(QJsonObject{{QStringLiteral("flag"), flag.id},
+                                 {QStringLiteral("trait"), flag.trait >= 0 ? QJsonValue(a.traits[flag.trait])
+                                                                           : QJsonValue(QJsonValue::Null)},
+                                 {QStringLiteral("text"), flag.text}});
+    QJsonObject object{
+        {QStringLiteral("traits"), QJsonArray::fromStringList(a.traits)},
+        {QStringLiteral("genotypes"), QJsonArray::fromStringList(a.genotypes)},
+        {QStringLiteral("replications"), QJsonArray::fromStringList(a.replications)},
+        {QStringLiteral("basis"), a.basis == TrialBasis::GenotypeMean ? QStringLiteral("mean") : QStringLiteral("plot")},
+        {QStringLiteral("P"), rows(a.P)},
+        {QStringLiteral("G"), rows(a.G)},
+        {QStringLiteral("E"), rows(a.E)},
+        {QStringLiteral("means"), numbers(a.means)},
+        {QStringLiteral("genotypeMeans"), genotypeMeans},
+        {QStringLiteral("F"), numbers(a.F)},
+        {QStringLiteral("p"), numbers(a.p)},
+        {QStringLiteral("cv"), numbers(a.cv)},
+        {QStringLiteral("h2"), numbers(a.h2)},
+        {QStringLiteral("sem"), numbers(a.sem)},
+        {QStringLiteral("lsd"), numbers(a.lsd)},
+        {QStringLiteral("flags"), flags},
+    };
+    if (!a.environment.isEmpty())
+        object.insert(QStringLiteral("environment"), a.environment);
+    return object;
+}
+
+} // namespace zev

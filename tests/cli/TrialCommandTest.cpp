@@ -1,0 +1,230 @@
+// zev-index --trial: a field trial in place of --p and --g.
+
+#include "cli/IndexCommand.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace zev;
+
+namespace {
+
+// The hand-worked trial of the trial tests (sums shown there): P = MPG/3 =
+// 16/3, 64/9, 268/27, G = 85/18, 257/36, 17/2, E = 11/6, −1/12, 77/18.
+const QByteArray kTrial = "genotype,rep,yield,height\n"
+                          "G1,1,10,20\nG1,2,12,23\nG1,3,11,21\n"
+                          "G2,1,14,25\nG2,2,15,24\nG2,3,16,29\n"
+                          "G3,1,9,18\nG3,2,10,22\nG3,3,14,20\n";
+
+class TrialCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
+
+    QString write(const char *name, const QByteArray &bytes)
+    {
+        const QString path = m_dir.filePath(QLatin1String(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    IndexCommand::Outcome run(QStringList arguments) const
+    {
+        arguments.prepend(QStringLiteral("zev-index"));
+        return IndexCommand().execute(arguments);
+    }
+
+    static QJsonObject json(const IndexCommand::Outcome &outcome)
+    {
+        QJsonParseError error;
+        const QJsonDocument doc = QJsonDocument::fromJson(outcome.output.toUtf8(), &error);
+        EXPECT_EQ(error.error, QJsonParseError::NoError) << outcome.output.toStdString();
+        return doc.object();
+    }
+
+    static void expectRows(const QJsonValue &rows, const std::vector<std::vector<double>> &expected)
+    {
+        const QJsonArray array = rows.toArray();
+        ASSERT_EQ(array.size(), static_cast<qsizetype>(expected.size()));
+        for (size_t i = 0; i < expected.size(); ++i)
+            for (size_t j = 0; j < expected[i].size(); ++j)
+                EXPECT_NEAR(array[i].toArray()[j].toDouble(), expected[i][j], 1e-12) << i << "," << j;
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(TrialCommandTest, KindTrialPrintsTheAnalysisAsJson)
+{
+    const IndexCommand::Outcome outcome =
+        run({"--trial", write("trial.csv", kTrial), "--kind", "trial", "--json"});
+    ASSERT_EQ(outcome.status, IndexCommand::Completed) << outcome.errorOutput.toStdString();
+    const QJsonObject root = json(outcome);
+    EXPECT_EQ(root.keys(), QStringList({"messages", "trial"}));
+    const QJsonObject trial = root.value("trial").toObject();
+    EXPECT_EQ(trial.keys(), QStringList({"E", "F", "G", "P", "basis", "cv", "flags", "genotypeMeans", "genotypes",
+                                         "h2", "lsd", "means", "p", "replications", "sem", "traits"}));
+    EXPECT_EQ(trial.value("traits").toVariant().toStringList(), QStringList({"yield", "height"}));
+    EXPECT_EQ(trial.value("genotypes").toVariant().toStringList(), QStringList({"G1", "G2", "G3"}));
+    EXPECT_EQ(trial.value("replications").toVariant().toStringList(), QStringList({"1", "2", "3"}));
+    EXPECT_EQ(trial.value("basis").toString(), QStringLiteral("mean"));
+    expectRows(trial.value("P"), {{16.0 / 3, 64.0 / 9}, {64.0 / 9, 268.0 / 27}});
+    expectRows(trial.value("G"), {{85.0 / 18, 257.0 / 36}, {257.0 / 36, 17.0 / 2}});
+    expectRows(trial.value("E"), {{11.0 / 6, -1.0 / 12}, {-1.0 / 12, 77.0 / 18}});
+    expectRows(trial.value("genotypeMeans"), {{11, 64.0 / 3}, {15, 26}, {11, 20}});
+    expectRows(QJsonArray{trial.value("means"), trial.value("F"), trial.value("p"), trial.value("h2")},
+               {{37.0 / 3, 202.0 / 9}, {96.0 / 11, 536.0 / 77}, {121.0 / 3481, 5929.0 / 119025},
+                {85.0 / 96, 459.0 / 536}});
+    EXPECT_NEAR(trial.value("sem").toArray()[0].toDouble(), std::sqrt(11.0 / 18), 1e-12);
+    EXPECT_TRUE(trial.value("flags").toArray().isEmpty());
+}
+
+TEST_F(TrialCommandTest, KindTrialPrintsTheAnalysisAloneAsText)
+{
+    const IndexCommand::Outcome outcome = run({"--trial", write("trial.csv", kTrial), "--kind", "trial"});
+    ASSERT_EQ(outcome.status, IndexCommand::Completed);
+    EXPECT_TRUE(outcome.output.startsWith(QStringLiteral("\n\n\n") + QString(119, QLatin1Char('*'))
+                                          + QStringLiteral("\nField Trial Analysis : Randomised Complete Blocks\n")));
+    EXPECT_TRUE(outcome.output.contains(QStringLiteral("\nTrait 2 : height\n")));
+    EXPECT_FALSE(outcome.output.contains(QLatin1Char('\r')));
+    EXPECT_FALSE(outcome.output.contains(QStringLiteral("Selection Criterion")));
+    EXPECT_EQ(outcome.errorOutput, QString());
+}
+
+TEST_F(TrialCommandTest, TheTrialsPAndGBuildTheIndexAsTheirGridTextsWould)
+{
+    const QString trial = write("trial.csv", kTrial);
+    // The same data set typed into the grids: the general number text.
+    const QString p = write("P.txt", "5.33333333333333 7.11111111111111\n7.11111111111111 9.92592592592593\n");
+    const QString g = write("G.txt", "4.72222222222222 7.13888888888889\n7.13888888888889 8.5\n");
+    const QStringList request = {"--weights", "1,2", "--criterion", "1,2", "--objective", "1,2", "--json"};
+
+    const IndexCommand::Outcome fromTrial = run(QStringList{"--trial", trial} + request);
+    const IndexCommand::Outcome fromGrids = run(QStringList{"--p", p, "--g", g} + request);
+    ASSERT_EQ(fromTrial.status, IndexCommand::Completed) << fromTrial.errorOutput.toStdString();
+    QJsonObject withTrial = json(fromTrial);
+    EXPECT_TRUE(withTrial.contains("trial"));
+    withTrial.remove("trial");
+    EXPECT_EQ(withTrial, json(fromGrids));
+
+    const IndexCommand::Outcome text = run({"--trial", trial, "--weights", "1,2", "--criterion", "1,2",
+                                            "--objective", "1,2"});
+    const qsizetype analysis = text.output.indexOf(QStringLiteral("Field Trial Analysis"));
+    const qsizetype report = text.output.indexOf(QStringLiteral("Traits in the Selection Criterion"));
+    EXPECT_GE(analysis, 0);
+    EXPECT_GT(report, analysis);
+}
+
+TEST_F(TrialCommandTest, ColumnsTraitsEnvironmentAndBasisAreChosenByName)
+{
+    QByteArray two = "Location,Variety,Block,Yield|CO_1:1,Height\n";
+    two += "A,v1,1,1,5\nA,v1,2,2,6\nA,v2,1,3,5\nA,v2,2,5,7\n";
+    two += "B,v1,1,1,1\nB,v1,2,2,2\nB,v2,1,3,4\nB,v2,2,4,5\n";
+    const QString file = write("two.csv", two);
+    const IndexCommand::Outcome outcome = run({"--trial", file, "--genotype", "variety", "--replication", "BLOCK",
+                                               "--trial-traits", "height,yield", "--environment", "B", "--basis",
+                                               "plot", "--kind", "trial", "--json"});
+    ASSERT_EQ(outcome.status, IndexCommand::Completed) << outcome.errorOutput.toStdString();
+    const QJsonObject trial = json(outcome).value("trial").toObject();
+    EXPECT_EQ(trial.value("traits").toVariant().toStringList(), QStringList({"Height", "Yield"}));
+    EXPECT_EQ(trial.value("environment").toString(), QStringLiteral("B"));
+    EXPECT_EQ(trial.value("basis").toString(), QStringLiteral("plot"));
+    // Environment B's yields 1, 2, 3, 4 and heights 1, 2, 4, 5.
+    EXPECT_DOUBLE_EQ(trial.value("means").toArray()[0].toDouble(), 3.0);
+    EXPECT_DOUBLE_EQ(trial.value("means").toArray()[1].toDouble(), 2.5);
+}
+
+TEST_F(TrialCommandTest, NegativeGenotypicVarianceIsFlaggedInJsonAndOnStandardError)
+{
+    const QString file = write("neg.csv", "entry,rep,weight\nA,1,10\nA,2,14\nB,1,12\nB,2,11\nC,1,13\nC,2,11\n");
+    const IndexCommand::Outcome outcome = run({"--trial", file, "--kind", "trial", "--json"});
+    ASSERT_EQ(outcome.status, IndexCommand::Completed);
+    const QJsonArray flags = json(outcome).value("trial").toObject().value("flags").toArray();
+    ASSERT_EQ(flags.size(), 1);
+    EXPECT_EQ(flags[0].toObject().value("flag").toString(), QStringLiteral("negative-genotypic-variance"));
+    EXPECT_EQ(flags[0].toObject().value("trait").toString(), QStringLiteral("weight"));
+    EXPECT_TRUE(outcome.errorOutput.startsWith(QStringLiteral("Warning: The genotypic variance of trait 1 "
+                                                              "(\"weight\") is negative (-2.5)")));
+}
+
+TEST_F(TrialCommandTest, UndefinedNumbersAreNullInJson)
+{
+    const QString file = write("flat.csv", "geno,rep,a\nG1,1,-2\nG1,2,0\nG2,1,0\nG2,2,2\n");
+    const QJsonObject trial =
+        json(run({"--trial", file, "--kind", "trial", "--json"})).value("trial").toObject();
+    EXPECT_TRUE(trial.value("F").toArray()[0].isNull());
+    EXPECT_TRUE(trial.value("p").toArray()[0].isNull());
+    EXPECT_TRUE(trial.value("cv").toArray()[0].isNull());
+}
+
+struct StatusCase {
+    const char *name;
+    QStringList arguments; ///< "TRIAL" stands for the hand-worked trial file, "BAD" for one refused
+    int status;
+    QString firstLine;     ///< the first line of standard error
+};
+
+class TrialCommandStatusTest : public TrialCommandTest, public ::testing::WithParamInterface<StatusCase> {};
+
+TEST_P(TrialCommandStatusTest, ExitsWithTheStatusAndSaysWhy)
+{
+    QByteArray bad = kTrial;
+    bad.replace("G3,2,10,22", "G3,2,10");
+    bad.replace("G3,3,14,20", "G3,3,14,NA");
+    const QString trial = write("trial.csv", kTrial);
+    const QString refused = write("bad.csv", bad);
+    QStringList arguments = GetParam().arguments;
+    arguments.replaceInStrings(QStringLiteral("TRIAL"), trial);
+    arguments.replaceInStrings(QStringLiteral("BAD"), refused);
+    const IndexCommand::Outcome outcome = run(arguments);
+    EXPECT_EQ(outcome.status, GetParam().status);
+    EXPECT_EQ(outcome.errorOutput.section(QLatin1Char('\n'), 0, 0), GetParam().firstLine);
+    EXPECT_EQ(outcome.output, QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TrialCommandStatusTest,
+    ::testing::Values(
+        StatusCase{"Refused", {"--trial", "BAD", "--kind", "trial"}, IndexCommand::TrialRefused,
+                   "zev-index: bad.csv: Line 9, column \"height\": the value of genotype \"G3\" in replication \"2\" "
+                   "is missing."},
+        StatusCase{"Unreadable", {"--trial", "/nonexistent/t.csv", "--kind", "trial"}, IndexCommand::InputUnreadable,
+                   "zev-index: /nonexistent/t.csv cannot be opened: No such file or directory."},
+        StatusCase{"UnknownColumn", {"--trial", "TRIAL", "--genotype", "line", "--kind", "trial"},
+                   IndexCommand::UsageError,
+                   "zev-index: --genotype: the trial has no column \"line\"; its columns are \"genotype\", \"rep\", "
+                   "\"yield\", \"height\""},
+        StatusCase{"UnknownTrait", {"--trial", "TRIAL", "--trial-traits", "yield,weight", "--kind", "trial"},
+                   IndexCommand::UsageError,
+                   "zev-index: --trial-traits: the trial has no trait \"weight\"; it offers \"yield\", \"height\""},
+        StatusCase{"NoEnvironmentToChoose", {"--trial", "TRIAL", "--environment", "A", "--kind", "trial"},
+                   IndexCommand::UsageError, "zev-index: --environment: the trial holds a single environment"},
+        StatusCase{"TrialBesideP", {"--trial", "TRIAL", "--p", "P.zev", "--criterion", "1", "--objective", "1"},
+                   IndexCommand::UsageError,
+                   "zev-index: --trial takes the place of --p and --g; give one or the other"},
+        StatusCase{"KindTrialWithoutTrial", {"--p", "P", "--g", "G", "--kind", "trial"}, IndexCommand::UsageError,
+                   "zev-index: --kind trial needs --trial FILE"},
+        StatusCase{"TrialOptionWithoutTrial", {"--p", "P", "--g", "G", "--basis", "plot"}, IndexCommand::UsageError,
+                   "zev-index: --basis needs --trial FILE"},
+        StatusCase{"BadBasis", {"--trial", "TRIAL", "--basis", "plots"}, IndexCommand::UsageError,
+                   "zev-index: --basis takes mean or plot, not \"plots\""}),
+    [](const ::testing::TestParamInfo<StatusCase> &info) { return info.param.name; });
+
+TEST_F(TrialCommandTest, SeveralEnvironmentsNeedAChoice)
+{
+    QByteArray two = "TRIAL_INSTANCE,GID,REP_NO,GY\n1,1,1,1\n1,1,2,2\n1,2,1,3\n1,2,2,5\n"
+                     "2,1,1,1\n2,1,2,2\n2,2,1,3\n2,2,2,4\n";
+    const IndexCommand::Outcome outcome = run({"--trial", write("two.csv", two), "--kind", "trial"});
+    EXPECT_EQ(outcome.status, IndexCommand::UsageError);
+    EXPECT_TRUE(outcome.errorOutput.startsWith(
+        QStringLiteral("zev-index: the trial holds 2 environments in column \"TRIAL_INSTANCE\" (\"1\", \"2\"); "
+                       "choose one with --environment\n")));
+}
+
+} // namespace

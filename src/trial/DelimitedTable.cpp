@@ -49,6 +49,33 @@ FieldSeparator detectSeparator(QStringView text)
     return semicolon ? FieldSeparator::Semicolon : FieldSeparator::Comma;
 }
 
+// A first line "sep=;" (or "sep=," or "sep=" and a TAB), which spreadsheets
+// write to name the separator: sets the separator, drops the line from the
+// view and returns 1; otherwise returns 0.
+int skipSeparatorHint(QStringView &text, FieldSeparator &separator)
+{
+    if (text.size() < 5 || !text.startsWith(QLatin1String("sep="), Qt::CaseInsensitive))
+        return 0;
+    const QChar named = text[4];
+    qsizetype end = 5;
+    if (end < text.size() && text[end] == QLatin1Char('\r'))
+        ++end;
+    if (end < text.size() && text[end] == QLatin1Char('\n'))
+        ++end;
+    if (end == 5 && end < text.size())
+        return 0; // more on the line: a header that begins with "sep="
+    if (named == QLatin1Char(','))
+        separator = FieldSeparator::Comma;
+    else if (named == QLatin1Char(';'))
+        separator = FieldSeparator::Semicolon;
+    else if (named == QLatin1Char('\t'))
+        separator = FieldSeparator::Tab;
+    else
+        return 0;
+    text = text.mid(end);
+    return 1;
+}
+
 QString lineText(int line)
 {
     return QStringLiteral("Line %1").arg(line);
@@ -57,7 +84,10 @@ QString lineText(int line)
 /// Reads the text record by record, counting lines as it goes.
 class RecordReader {
 public:
-    RecordReader(QStringView text, QChar separator) : m_p(text.begin()), m_end(text.end()), m_separator(separator) {}
+    RecordReader(QStringView text, QChar separator, int firstLine)
+        : m_p(text.begin()), m_end(text.end()), m_separator(separator), m_line(firstLine)
+    {
+    }
 
     /// The header, once read, so faults name their column.
     void setColumns(const QStringList *columns) { m_columns = columns; }
@@ -170,7 +200,7 @@ private:
     const QChar *m_end;
     QChar m_separator;
     const QStringList *m_columns = nullptr;
-    int m_line = 1;
+    int m_line;
 };
 
 bool allEmpty(const QStringList &fields)
@@ -191,7 +221,9 @@ std::optional<DelimitedTable> DelimitedTable::parse(const QString &text, TrialRe
 
     DelimitedTable table;
     table.separator = detectSeparator(view);
-    RecordReader reader(view, separatorChar(table.separator));
+    // Spreadsheets may begin a CSV file with "sep=;" to name the separator.
+    const int hintLines = skipSeparatorHint(view, table.separator);
+    RecordReader reader(view, separatorChar(table.separator), hintLines + 1);
     QStringList fields;
     int line = 0;
     bool header = true;

@@ -14,21 +14,31 @@ const QStringList kGenotypeNames = {
     QStringLiteral("cultivar"),      QStringLiteral("accession"),   QStringLiteral("accessionname"),
     QStringLiteral("entry"),         QStringLiteral("line"),        QStringLiteral("treat"),
     QStringLiteral("treatment"),     QStringLiteral("gid"),
+    // The same in the languages of many breeding stations' spreadsheets.
+    QStringLiteral("sorte"),         QStringLiteral("genotyp"),     QStringLiteral("genotipo"),
+    QStringLiteral("variedad"),      QStringLiteral("variété"),     QStringLiteral("variete"),
 };
 const QStringList kReplicationNames = {
     QStringLiteral("rep"),         QStringLiteral("replication"), QStringLiteral("replicate"),
     QStringLiteral("repno"),       QStringLiteral("repnumber"),   QStringLiteral("block"),
     QStringLiteral("blocknumber"), QStringLiteral("blockno"),
+    QStringLiteral("wiederholung"), QStringLiteral("wdh"),       QStringLiteral("repetición"),
+    QStringLiteral("repeticion"),  QStringLiteral("répétition"), QStringLiteral("repetition"),
+    QStringLiteral("bloque"),      QStringLiteral("bloc"),
 };
 const QStringList kEnvironmentNames = {
     QStringLiteral("trialinstance"), QStringLiteral("environment"),  QStringLiteral("env"),
     QStringLiteral("location"),      QStringLiteral("locationname"), QStringLiteral("site"),
     QStringLiteral("loc"),           QStringLiteral("locationdbid"), QStringLiteral("studyname"),
-    QStringLiteral("studydbid"),
+    QStringLiteral("studydbid"),     QStringLiteral("standort"),     QStringLiteral("ort"),
+    QStringLiteral("localidad"),     QStringLiteral("lieu"),
 };
 // Design and identifier columns, never traits even when they hold numbers.
 const QStringList kDesignNames = {
     QStringLiteral("plot"),          QStringLiteral("plotid"),          QStringLiteral("plotname"),
+    QStringLiteral("parzelle"),      QStringLiteral("parcela"),         QStringLiteral("parcelle"),
+    QStringLiteral("jahr"),          QStringLiteral("año"),             QStringLiteral("année"),
+    QStringLiteral("bemerkung"),
     QStringLiteral("plotnumber"),    QStringLiteral("plotno"),          QStringLiteral("subplot"),
     QStringLiteral("row"),           QStringLiteral("col"),             QStringLiteral("column"),
     QStringLiteral("rownumber"),     QStringLiteral("colnumber"),       QStringLiteral("columnnumber"),

@@ -33,6 +33,16 @@ TEST(TrialImportTest, SemicolonsWithDecimalCommasReadAsTheCommaSeparatedTable)
     expectSameMatrices(analysisOf(semicolons), analysisOf(kHandWorkedTrial));
 }
 
+TEST(TrialImportTest, TheSeparatorLineSpreadsheetsWriteNamesTheSeparatorAndCountsAsALine)
+{
+    const QString hinted = QStringLiteral("sep=;\r\ng;r;x\r\nA;1;1,5\r\nA;2;2\r\nB;1;x\r\nB;2;4\r\n");
+    const TrialTable table = tableOf(hinted);
+    EXPECT_EQ(table.cells().separator, FieldSeparator::Semicolon);
+    EXPECT_EQ(table.cells().headerLine, 2);
+    EXPECT_EQ(table.cells().columns, QStringList({"g", "r", "x"}));
+    EXPECT_EQ(refusalOf(hinted).line, 5);
+}
+
 TEST(TrialImportTest, DecimalCommaAndPointEachReadInASemicolonTable)
 {
     const TrialAnalysis comma = analysisOf(QStringLiteral("g;r;x\nA;1;1,5\nA;2;2,25\nB;1;3,5\nB;2;4\n"));
@@ -48,7 +58,7 @@ TEST(TrialImportTest, TabTablesUseTheDecimalMarkOfTheLanguageSettings)
     const std::optional<TrialTable> table = readTrialTable(german, QLocale(QLocale::German), &refusal);
     ASSERT_TRUE(table);
     EXPECT_EQ(table->cells().separator, FieldSeparator::Tab);
-    // Neither German header is one ZEV knows: the first two columns.
+    // "Sorte" and "Wdh" (Wiederholung) name the genotype and replication.
     TrialChoice choice = table->proposedChoice();
     EXPECT_EQ(choice.genotypeColumn, 0);
     EXPECT_EQ(choice.replicationColumn, 1);

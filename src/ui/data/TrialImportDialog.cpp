@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -76,7 +77,15 @@ void TrialImportDialog::createControls()
     m_grdPreview->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grdPreview->setSelectionMode(QAbstractItemView::NoSelection);
     m_grdPreview->setFocusPolicy(Qt::NoFocus);
-    layout->addWidget(m_grdPreview, 1);
+    m_grdPreview->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    // Tall enough for the first rows (and the heading, which may come out
+    // taller than its size hint, for which one row is spare): the traits
+    // get the rest.
+    m_grdPreview->setFixedHeight(m_grdPreview->horizontalHeader()->sizeHint().height()
+                                 + (kPreviewRows + 1) * m_grdPreview->verticalHeader()->defaultSectionSize()
+                                 + m_grdPreview->horizontalScrollBar()->sizeHint().height()
+                                 + 2 * m_grdPreview->frameWidth());
+    layout->addWidget(m_grdPreview);
 
     auto *columns = new QGridLayout;
     m_cboGenotype = new QComboBox(this);
@@ -140,7 +149,7 @@ void TrialImportDialog::createControls()
     connect(m_buttons, &QDialogButtonBox::accepted, this, &TrialImportDialog::accept);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &TrialImportDialog::reject);
     connect(m_lstTraits, &QListWidget::itemChanged, this, &TrialImportDialog::traitChanged);
-    resize(760, 560);
+    resize(760, 520);
 }
 
 QString TrialImportDialog::summary() const

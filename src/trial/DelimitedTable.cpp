@@ -264,8 +264,12 @@ std::optional<DelimitedTable> DelimitedTable::parse(const QString &text, TrialRe
         }
         while (fields.size() < table.columns.size())
             fields.append(QString());
-        table.records.append(fields);
+        // Moved, not copied: the next record starts in a fresh list with
+        // room for a whole record.
+        table.records.append(std::move(fields));
         table.lines.push_back(line);
+        fields = QStringList();
+        fields.reserve(table.columns.size());
     }
     if (header) {
         *refusal = {QStringLiteral("The table is empty: its first line should name the columns."), 0, QString()};

@@ -116,8 +116,10 @@ double studentTQuantile(double probability, double df)
     const bool upper = probability > 0.5;
     // The two-sided tail beyond |t| that the quantile leaves.
     const double tail = upper ? 2.0 * (1.0 - probability) : 2.0 * probability;
-    // The tail falls as t grows: bracket the root, then halve the bracket
-    // until it cannot shrink further in double precision.
+    // The tail falls as t grows: bracket the root, then close in on it by
+    // Newton steps (the tail's slope is −2 × the density), halving the
+    // bracket instead whenever a step would leave it, until the bracket
+    // cannot shrink further or a step no longer changes t.
     double low = 0.0;
     double high = 2.0;
     while (studentTwoSidedTail(high, df) > tail) {
@@ -126,16 +128,23 @@ double studentTQuantile(double probability, double df)
         if (std::isinf(high))
             return kNaN;
     }
-    for (int step = 0; step < 2000; ++step) {
-        const double middle = low + (high - low) / 2.0;
-        if (middle <= low || middle >= high)
-            break;
-        const double value = studentTwoSidedTail(middle, df);
-        if (std::isnan(value))
+    const double logScale = std::lgamma((df + 1.0) / 2.0) - std::lgamma(df / 2.0) - 0.5 * std::log(df * std::acos(-1.0));
+    double t = (low + high) / 2.0;
+    for (int step = 0; step < 200; ++step) {
+        const double excess = studentTwoSidedTail(t, df) - tail;
+        if (std::isnan(excess))
             return kNaN;
-        (value > tail ? low : high) = middle;
+        if (excess == 0.0)
+            break;
+        (excess > 0.0 ? low : high) = t;
+        const double density = std::exp(logScale - (df + 1.0) / 2.0 * std::log1p(t * t / df));
+        double next = t + excess / (2.0 * density);
+        if (!(next > low && next < high))
+            next = low + (high - low) / 2.0;
+        if (next == t || high - low <= 4.0 * std::numeric_limits<double>::epsilon() * high)
+            break;
+        t = next;
     }
-    const double t = low + (high - low) / 2.0;
     return upper ? t : -t;
 }
 

@@ -216,6 +216,24 @@ INSTANTIATE_TEST_SUITE_P(
                    "zev-index: --basis takes mean or plot, not \"plots\""}),
     [](const ::testing::TestParamInfo<StatusCase> &info) { return info.param.name; });
 
+TEST_F(TrialCommandTest, MoreThanTenTraitsOnOfferNeedAChoice)
+{
+    QByteArray wide = "geno,rep";
+    for (int k = 1; k <= 11; ++k)
+        wide += ",t" + QByteArray::number(k);
+    wide += '\n';
+    for (const char *plot : {"A,1", "A,2", "B,1", "B,2"})
+        wide += QByteArray(plot) + QByteArray(",1").repeated(11) + '\n';
+    const QString file = write("wide.csv", wide);
+    const IndexCommand::Outcome all = run({"--trial", file, "--kind", "trial"});
+    EXPECT_EQ(all.status, IndexCommand::UsageError);
+    EXPECT_TRUE(all.errorOutput.startsWith(QStringLiteral("zev-index: the trial offers 11 traits (\"t1\", \"t2\", "
+                                                          "\"t3\", \"t4\", \"t5\", \"t6\", \"t7\", \"t8\", \"t9\", "
+                                                          "\"t10\", \"t11\"); choose at most 10 with --trial-traits\n")))
+        << all.errorOutput.toStdString();
+    EXPECT_EQ(run({"--trial", file, "--trial-traits", "t11,T1", "--kind", "trial"}).status, IndexCommand::Completed);
+}
+
 TEST_F(TrialCommandTest, SeveralEnvironmentsNeedAChoice)
 {
     QByteArray two = "TRIAL_INSTANCE,GID,REP_NO,GY\n1,1,1,1\n1,1,2,2\n1,2,1,3\n1,2,2,5\n"

@@ -24,7 +24,6 @@ namespace zev {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Import Trial Data");
 constexpr int kPreviewRows = 8;
 constexpr int kPreviewColumnWidth = 160; ///< the widest a preview column starts
 
@@ -55,7 +54,7 @@ TrialImportDialog::TrialImportDialog(const TrialTable &table, const QString &sou
     : QDialog(parent), m_table(table), m_source(source), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("frmTrialImport"));
-    setWindowTitle(kTitle);
+    setWindowTitle(title());
     createControls();
     fillPreview();
     fillColumnLists();
@@ -270,6 +269,11 @@ void TrialImportDialog::traitChanged(QListWidgetItem *item)
     showTraitCount();
 }
 
+QString TrialImportDialog::title()
+{
+    return QStringLiteral("Import Trial Data");
+}
+
 TrialChoice TrialImportDialog::choice() const
 {
     TrialChoice choice;
@@ -288,7 +292,7 @@ void TrialImportDialog::accept()
     TrialRefusal refusal;
     m_analysis = analyseTrial(m_table, choice(), m_source, QLocale(), &refusal);
     if (!m_analysis) {
-        m_dialogs.message(this, Message{kTitle, refusal.text, MessageIcon::Critical, MessageButtons::Ok});
+        m_dialogs.message(this, Message{title(), refusal.text, MessageIcon::Critical, MessageButtons::Ok});
         return;
     }
     QDialog::accept();
@@ -301,7 +305,7 @@ std::optional<TrialAnalysis> TrialImportDialog::importTrial(QWidget *parent, Dia
     TrialRefusal refusal;
     const std::optional<TrialTable> table = readTrialTable(text, QLocale(), &refusal);
     if (!table) {
-        dialogs.message(parent, Message{kTitle, refusal.text, MessageIcon::Critical, MessageButtons::Ok});
+        dialogs.message(parent, Message{title(), refusal.text, MessageIcon::Critical, MessageButtons::Ok});
         return std::nullopt;
     }
     TrialImportDialog dialog(*table, source, dialogs, parent);

@@ -43,6 +43,9 @@ public:
     TrialImportDialog(const TrialTable &table, const QString &source, DialogService &dialogs,
                       QWidget *parent = nullptr);
 
+    /// The caption of the dialog and of the messages about a trial.
+    static QString title();
+
     /// What the controls say now.
     TrialChoice choice() const;
     /// The analysis OK made, or nothing before that.

@@ -492,7 +492,8 @@ void frmDataGrd::mnuFileImportTrial_Click()
     TrialRefusal refusal;
     const std::optional<QString> text = readTrialFile(path, &refusal);
     if (!text) {
-        showMessage(refusal.text, MessageIcon::Critical);
+        m_dialogs.message(this, Message{TrialImportDialog::title(), refusal.text, MessageIcon::Critical,
+                                        MessageButtons::Ok});
         return;
     }
     importTrial(*text, QFileInfo(path).fileName());

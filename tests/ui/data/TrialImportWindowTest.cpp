@@ -149,9 +149,19 @@ TEST_F(TrialImportWindowTest, ARefusedFileLeavesTheGridsAsTheyWere)
 TEST_F(TrialImportWindowTest, AnUnreadableTableIsRefusedBeforeTheDialogOpens)
 {
     importFile("empty.csv", "\n");
+    dialogs.chooseFile(m_dir.path());
+    window.mnuFileImportTrial_Click();
     EXPECT_EQ(m_dialogsRun, 0);
-    ASSERT_EQ(dialogs.messages().size(), 1u);
-    EXPECT_EQ(dialogs.messages()[0].text, QStringLiteral("The table is empty: its first line should name the columns."));
+    ASSERT_EQ(dialogs.messages().size(), 2u);
+    EXPECT_EQ(dialogs.messages()[0],
+              (Message{QStringLiteral("Import Trial Data"),
+                       QStringLiteral("The table is empty: its first line should name the columns."),
+                       MessageIcon::Critical, MessageButtons::Ok}));
+    EXPECT_EQ(dialogs.messages()[1],
+              (Message{QStringLiteral("Import Trial Data"),
+                       m_dir.path() + QStringLiteral(" is not a file ZEV can read a table from."),
+                       MessageIcon::Critical, MessageButtons::Ok}));
+    EXPECT_EQ(window.gridP().cell(1, 1), QString());
 }
 
 TEST_F(TrialImportWindowTest, ARefusedChoiceKeepsTheDialogOpenForAnother)

@@ -75,11 +75,21 @@ frmText::frmText(DialogService &dialogs, QWidget *parent) : QWidget(parent), m_d
     layout->addWidget(m_txtLog);
     setFocusProxy(m_txtLog);
 
-    connect(m_txtLog, &QPlainTextEdit::textChanged, this, [this] { m_isDirty = true; });
+    connect(m_txtLog, &QPlainTextEdit::textChanged, this, [this] {
+        m_isDirty = true;
+        emit commandStatesChanged(); // modified, and perhaps empty now
+    });
+    connect(m_txtLog, &QPlainTextEdit::copyAvailable, this, &frmText::commandStatesChanged);
 
     // Writing the introductory text is a change: a new window is modified
     // until its creator says otherwise.
     replaceText(ResultDocument::introductoryText());
+}
+
+void frmText::IsDirty(bool newValue)
+{
+    m_isDirty = newValue;
+    emit commandStatesChanged();
 }
 
 void frmText::filename(const QString &newValue)
@@ -180,7 +190,7 @@ bool frmText::LoadFile(const QString &newFile)
 
     replaceText(TextFileCodec::decode(bytes));
     filename(newFile);
-    m_isDirty = false;
+    IsDirty(false);
     return true;
 }
 
@@ -197,7 +207,7 @@ bool frmText::SaveFile(const QString &newFile)
         return false;
     }
     filename(newFile);
-    m_isDirty = false;
+    IsDirty(false);
     return true;
 }
 

@@ -32,7 +32,7 @@ public:
     /// The modified flag: set by every change of the text, cleared by a
     /// successful LoadFile or SaveFile, or by the creator.
     bool IsDirty() const { return m_isDirty; }
-    void IsDirty(bool newValue) { m_isDirty = newValue; }
+    void IsDirty(bool newValue);
 
     /// The file the document was last loaded from or saved to, empty when
     /// none. Setting it applies the caption rule.
@@ -109,6 +109,10 @@ signals:
     void mouseOverText();
     /// The window accepted a close request (after its save prompt).
     void documentClosed();
+    /// Something the main window's commands depend on changed: the
+    /// modified flag, whether the text is empty, or whether text is
+    /// selected.
+    void commandStatesChanged();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

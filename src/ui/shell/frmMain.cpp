@@ -3,18 +3,15 @@
 #include "common/Message.h"
 #include "ui/document/frmText.h"
 #include "ui/shell/DialogService.h"
+#include "ui/shell/MainStatusBar.h"
 #include "ui/shell/WindowUtilities.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QDate>
 #include <QFile>
 #include <QIcon>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -25,55 +22,10 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTextCursor>
-#include <QTime>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
 namespace zev {
-
-namespace {
-
-const QString kReady = QStringLiteral("Ready");
-
-// Panels of the status bar, numbered from 1 as the user sees them.
-constexpr int kTextPanel = 1;
-constexpr int kCapsPanel = 2;
-constexpr int kNumPanel = 3;
-constexpr int kInsertPanel = 4;
-constexpr int kTimePanel = 5;
-constexpr int kDatePanel = 6;
-
-// Passes on each key press once, as it reaches a window of the program,
-// before the key is handed to the widget with the focus.
-class KeyPressWatcher : public QObject {
-public:
-    KeyPressWatcher(std::function<void(int)> pressed, QObject *parent)
-        : QObject(parent), m_pressed(std::move(pressed))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::KeyPress && watched->isWindowType()) {
-            const auto *key = static_cast<QKeyEvent *>(event);
-            if (!key->isAutoRepeat())
-                m_pressed(key->key());
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void(int)> m_pressed;
-};
-
-QString todayText()
-{
-    return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
-}
-
-} // namespace
 
 frmMain::frmMain(DialogService &dialogs, QWidget *parent) : QMainWindow(parent), m_dialogs(dialogs),
     m_printer(QPrinter::HighResolution)
@@ -89,117 +41,133 @@ frmMain::frmMain(DialogService &dialogs, QWidget *parent) : QMainWindow(parent),
     m_mdiArea->viewport()->installEventFilter(this);
     setCentralWidget(m_mdiArea);
 
+    createActions();
     createMenus();
     createToolBar();
-    createStatusBar();
+    m_statusBar = new MainStatusBar(this);
+    setStatusBar(m_statusBar);
     updateHookedCommands();
 
+    // The commands follow the active document, its text and selection, and
+    // the clipboard, whichever way they change.
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &frmMain::updateCommandStates);
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &frmMain::updateCommandStates);
+    updateCommandStates();
+
     m_sessionEnd = [] { QCoreApplication::exit(0); };
-
-    m_timer1 = new QTimer(this);
-    m_timer1->setObjectName(QStringLiteral("Timer1"));
-    m_timer1->setInterval(1000);
-    connect(m_timer1, &QTimer::timeout, this, &frmMain::Timer1_Timer);
-    m_timer1->start();
-
-    // The Insert indicator follows the Insert key wherever it is pressed.
-    qApp->installEventFilter(new KeyPressWatcher([this](int key) { noteKeyPress(key); }, this));
     resize(QSize(1100, 760).boundedTo(screen()->availableGeometry().size() * 0.95));
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain()
+{
+    // The documents and the MDI area go down with the window's base class,
+    // after this class's members: they must not call back into it.
+    m_mdiArea->disconnect(this);
+    for (QMdiSubWindow *window : m_mdiArea->subWindowList()) {
+        if (QWidget *document = window->widget())
+            document->disconnect(this);
+    }
+}
 
 // ---- Building the window -------------------------------------------------
 
-QMenu *frmMain::addMenu(const QString &name, const QString &caption, std::initializer_list<MenuItem> items)
+QAction *frmMain::addCommand(const CommandSpec &spec)
+{
+    auto *action = new QAction(QString::fromUtf8(spec.caption), this);
+    action->setObjectName(QString::fromLatin1(spec.name));
+    action->setShortcut(QKeySequence(QString::fromLatin1(spec.shortcut)));
+    if (spec.key) {
+        // The drawn images come from the resources; a missing one falls back
+        // to the style's nearest picture so the button never shows up blank.
+        const QString iconPath = QString::fromLatin1(spec.icon);
+        action->setIcon(QFile::exists(iconPath) ? QIcon(iconPath)
+                                                : style()->standardIcon(spec.fallbackIcon, nullptr, this));
+        action->setToolTip(QString::fromLatin1(spec.toolTip));
+        action->setProperty("toolbarKey", QString::fromLatin1(spec.key));
+    }
+    connect(action, &QAction::triggered, this, spec.handler);
+    m_commands.insert(action->objectName(), action);
+    return action;
+}
+
+void frmMain::createActions()
+{
+    const CommandSpec commands[] = {
+        {"mnuFileNew", "&New Result", "Ctrl+N", &frmMain::mnuFileNew_Click},
+        {"mnuFileOpen", "&Open Result...", "Ctrl+O", &frmMain::mnuFileOpen_Click, "Open", "Open",
+         ":/icons/open.png", QStyle::SP_DialogOpenButton},
+        {"mnuFileClose", "&Close", "", &frmMain::mnuFileClose_Click},
+        {"mnuFileSave", "&Save", "Ctrl+S", &frmMain::mnuFileSave_Click, "Save", "Save", ":/icons/save.png",
+         QStyle::SP_DialogSaveButton},
+        {"mnuFileSaveAs", "Save &As...", "Ctrl+E", &frmMain::mnuFileSaveAs_Click},
+        {"mnuFilePrintSetup", "Print Set&up...", "", &frmMain::mnuFilePrintSetup_Click},
+        {"mnuFilePrint", "&Print", "Ctrl+P", &frmMain::mnuFilePrint_Click, "Print", "Print", ":/icons/print.png",
+         QStyle::SP_FileIcon},
+        {"mnuFileExit", "E&xit", "", &frmMain::mnuFileExit_Click},
+        {"mnuEditCut", "Cu&t", "Ctrl+X", &frmMain::mnuEditCut_Click, "Cut", "Cut", ":/icons/cut.png",
+         QStyle::SP_DialogDiscardButton},
+        {"mnuEditCopy", "&Copy", "Ctrl+C", &frmMain::mnuEditCopy_Click, "Copy", "Copy", ":/icons/copy.png",
+         QStyle::SP_FileLinkIcon},
+        {"mnuEditPaste", "&Paste", "Ctrl+V", &frmMain::mnuEditPaste_Click, "Paste", "Paste", ":/icons/paste.png",
+         QStyle::SP_DialogApplyButton},
+        {"mnuEditClear", "Clea&r", "", &frmMain::mnuEditClear_Click},
+        {"mnuEditSelect", "Select &All", "Ctrl+A", &frmMain::mnuEditSelect_Click},
+        {"mnuIndexData", "&Data Window...", "", &frmMain::mnuIndexData_Click, "Data", "Data Window",
+         ":/icons/data.png", QStyle::SP_FileDialogDetailedView},
+        {"mnuIndexConstruct", "&Index Window...", "", &frmMain::mnuIndexConstruct_Click, "Index", "Index Window",
+         ":/icons/index.png", QStyle::SP_FileDialogContentsView},
+        {"mnuHelpZEV", "Help on ZEV...", "", &frmMain::mnuHelpZEV_Click},
+        {"mnuHelpAbout", "&About ZEV...", "", &frmMain::mnuHelpAbout_Click},
+    };
+    for (const CommandSpec &spec : commands)
+        addCommand(spec);
+}
+
+QAction *frmMain::command(const QString &name) const
+{
+    return m_commands.value(name, nullptr);
+}
+
+QMenu *frmMain::addMenu(const QString &name, const QString &caption, std::initializer_list<const char *> items)
 {
     QMenu *menu = menuBar()->addMenu(caption);
     menu->setObjectName(name);
-    for (const MenuItem &item : items) {
-        QAction *action = item.command ? menu->addAction(QString::fromUtf8(item.caption)) : menu->addSeparator();
-        action->setObjectName(QString::fromLatin1(item.name));
-        if (!item.command)
-            continue;
-        action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
-        connect(action, &QAction::triggered, this, item.command);
+    for (const char *item : items) {
+        if (item[0] == '-')
+            menu->addSeparator()->setObjectName(QString::fromLatin1(item + 1));
+        else
+            menu->addAction(command(QString::fromLatin1(item)));
     }
     return menu;
 }
 
-QAction *frmMain::menuItem(const char *name) const
-{
-    return findChild<QAction *>(QString::fromLatin1(name));
-}
-
 void frmMain::createMenus()
 {
-    // Items without a command are separators.
-    m_mnuFile = addMenu(QStringLiteral("mnuFile"), QStringLiteral("&File"),
-                        {{"mnuFileNew", "&New Result", "Ctrl+N", &frmMain::mnuFileNew_Click},
-                         {"mnuFileOpen", "&Open Result...", "Ctrl+O", &frmMain::mnuFileOpen_Click},
-                         {"mnuFileClose", "&Close", "", &frmMain::mnuFileClose_Click},
-                         {"mnuFileBar1", "", "", nullptr},
-                         {"mnuFileSave", "&Save", "Ctrl+S", &frmMain::mnuFileSave_Click},
-                         {"mnuFileSaveAs", "Save &As...", "Ctrl+E", &frmMain::mnuFileSaveAs_Click},
-                         {"mnuFileBar2", "", "", nullptr},
-                         {"mnuFilePrintSetup", "Print Set&up...", "", &frmMain::mnuFilePrintSetup_Click},
-                         {"mnuFilePrint", "&Print", "Ctrl+P", &frmMain::mnuFilePrint_Click},
-                         {"mnuFileBar3", "", "", nullptr},
-                         {"mnuFileExit", "E&xit", "", &frmMain::mnuFileExit_Click}});
-    m_mnuEdit = addMenu(QStringLiteral("mnuEdit"), QStringLiteral("&Edit"),
-                        {{"mnuEditCut", "Cu&t", "Ctrl+X", &frmMain::mnuEditCut_Click},
-                         {"mnuEditCopy", "&Copy", "Ctrl+C", &frmMain::mnuEditCopy_Click},
-                         {"mnuEditPaste", "&Paste", "Ctrl+V", &frmMain::mnuEditPaste_Click},
-                         {"mnuEditClear", "Clea&r", "", &frmMain::mnuEditClear_Click},
-                         {"mnuEditSep1", "", "", nullptr},
-                         {"mnuEditSelect", "Select &All", "Ctrl+A", &frmMain::mnuEditSelect_Click}});
-    addMenu(QStringLiteral("View"), QStringLiteral("&Index"),
-            {{"mnuIndexData", "&Data Window...", "", &frmMain::mnuIndexData_Click},
-             {"mnuIndexConstruct", "&Index Window...", "", &frmMain::mnuIndexConstruct_Click}});
-    addMenu(QStringLiteral("mnuHelp"), QStringLiteral("&Help"),
-            {{"mnuHelpZEV", "Help on ZEV...", "", &frmMain::mnuHelpZEV_Click},
-             {"mnuHelpSep1", "", "", nullptr},
-             {"mnuHelpAbout", "&About ZEV...", "", &frmMain::mnuHelpAbout_Click}});
-
-    m_documentFileItems = {menuItem("mnuFileClose"), menuItem("mnuFileSave"), menuItem("mnuFileSaveAs"),
-                           menuItem("mnuFilePrint")};
-    m_mnuFileSave = menuItem("mnuFileSave");
-    m_mnuFilePrint = menuItem("mnuFilePrint");
-    m_mnuEditCut = menuItem("mnuEditCut");
-    m_mnuEditCopy = menuItem("mnuEditCopy");
-    m_mnuEditPaste = menuItem("mnuEditPaste");
-    m_mnuHelpAbout = menuItem("mnuHelpAbout");
-    m_dataWindowItems.append(menuItem("mnuIndexData"));
-    m_indexWindowItems.append(menuItem("mnuIndexConstruct"));
-
-    connect(m_mnuFile, &QMenu::aboutToShow, this, &frmMain::mnuFile_Click);
-    connect(m_mnuFile, &QMenu::aboutToHide, this, &frmMain::enableAllFileAndEditItems);
-    connect(m_mnuEdit, &QMenu::aboutToShow, this, &frmMain::mnuEdit_Click);
-    connect(m_mnuEdit, &QMenu::aboutToHide, this, &frmMain::enableAllFileAndEditItems);
+    QMenu *file = addMenu(QStringLiteral("mnuFile"), QStringLiteral("&File"),
+                          {"mnuFileNew", "mnuFileOpen", "mnuFileClose", "-mnuFileBar1", "mnuFileSave",
+                           "mnuFileSaveAs", "-mnuFileBar2", "mnuFilePrintSetup", "mnuFilePrint", "-mnuFileBar3",
+                           "mnuFileExit"});
+    QMenu *edit = addMenu(QStringLiteral("mnuEdit"), QStringLiteral("&Edit"),
+                          {"mnuEditCut", "mnuEditCopy", "mnuEditPaste", "mnuEditClear", "-mnuEditSep1",
+                           "mnuEditSelect"});
+    addMenu(QStringLiteral("View"), QStringLiteral("&Index"), {"mnuIndexData", "mnuIndexConstruct"});
+    addMenu(QStringLiteral("mnuHelp"), QStringLiteral("&Help"), {"mnuHelpZEV", "-mnuHelpSep1", "mnuHelpAbout"});
+    connect(file, &QMenu::aboutToShow, this, &frmMain::mnuFile_Click);
+    connect(edit, &QMenu::aboutToShow, this, &frmMain::mnuEdit_Click);
 }
 
-QAction *frmMain::addToolButton(const ToolButton &item)
+void frmMain::addToolButton(const char *commandName)
 {
-    // The drawn images come from the resources; a missing one falls back to
-    // the style's nearest picture so the button never shows up blank.
-    const QString iconPath = QString::fromLatin1(item.icon);
-    const QIcon icon = QFile::exists(iconPath) ? QIcon(iconPath)
-                                               : style()->standardIcon(item.fallbackIcon, nullptr, this);
-    const QString key = QString::fromLatin1(item.key);
-    const QString toolTip = QString::fromLatin1(item.toolTip);
-    QAction *action = m_toolBar->addAction(icon, key);
-    action->setObjectName(key);
-    action->setToolTip(toolTip);
-    connect(action, &QAction::triggered, this, item.command);
-
-    if (auto *button = qobject_cast<QToolButton *>(m_toolBar->widgetForAction(action))) {
-        button->setObjectName(key);
-        button->setAccessibleName(toolTip);
-        button->setMouseTracking(true);
-        button->installEventFilter(this);
-        m_toolButtons.append(button);
-    }
-    return action;
+    QAction *action = command(QString::fromLatin1(commandName));
+    m_toolBar->addAction(action);
+    auto *button = qobject_cast<QToolButton *>(m_toolBar->widgetForAction(action));
+    if (!button)
+        return;
+    button->setObjectName(action->property("toolbarKey").toString());
+    button->setAccessibleName(action->toolTip());
+    button->setMouseTracking(true);
+    button->installEventFilter(this);
+    m_toolButtons.append(button);
 }
 
 void frmMain::createToolBar()
@@ -213,55 +181,13 @@ void frmMain::createToolBar()
 
     // Files, clipboard, then the two windows: Data second from the right
     // and Index last, as the introductory text of a document says.
-    const ToolButton buttons[] = {
-        {"Open", "Open", ":/icons/open.png", QStyle::SP_DialogOpenButton, &frmMain::mnuFileOpen_Click},
-        {"Save", "Save", ":/icons/save.png", QStyle::SP_DialogSaveButton, &frmMain::mnuFileSave_Click},
-        {"Print", "Print", ":/icons/print.png", QStyle::SP_FileIcon, &frmMain::mnuFilePrint_Click},
-        {nullptr, nullptr, nullptr, QStyle::SP_CustomBase, nullptr},
-        {"Cut", "Cut", ":/icons/cut.png", QStyle::SP_DialogDiscardButton, &frmMain::mnuEditCut_Click},
-        {"Copy", "Copy", ":/icons/copy.png", QStyle::SP_FileLinkIcon, &frmMain::mnuEditCopy_Click},
-        {"Paste", "Paste", ":/icons/paste.png", QStyle::SP_DialogApplyButton, &frmMain::mnuEditPaste_Click},
-        {nullptr, nullptr, nullptr, QStyle::SP_CustomBase, nullptr},
-        {"Data", "Data Window", ":/icons/data.png", QStyle::SP_FileDialogDetailedView, &frmMain::mnuIndexData_Click},
-        {"Index", "Index Window", ":/icons/index.png", QStyle::SP_FileDialogContentsView, &frmMain::mnuIndexConstruct_Click},
-    };
-    for (const ToolButton &button : buttons) {
-        if (!button.key)
+    for (const char *name : {"mnuFileOpen", "mnuFileSave", "mnuFilePrint", "-", "mnuEditCut", "mnuEditCopy",
+                             "mnuEditPaste", "-", "mnuIndexData", "mnuIndexConstruct"}) {
+        if (name[0] == '-')
             m_toolBar->addSeparator();
-        else if (button.command == &frmMain::mnuIndexData_Click)
-            m_dataWindowItems.append(addToolButton(button));
-        else if (button.command == &frmMain::mnuIndexConstruct_Click)
-            m_indexWindowItems.append(addToolButton(button));
         else
-            addToolButton(button);
+            addToolButton(name);
     }
-}
-
-QLabel *frmMain::addPanel(int number, const QString &text, const QString &toolTip, const QString &widestText)
-{
-    auto *panel = new QLabel(text, this);
-    panel->setObjectName(QStringLiteral("Panel%1").arg(number));
-    panel->setToolTip(toolTip);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setAlignment(number == kTextPanel ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
-    panel->setMargin(1);
-    panel->setMinimumWidth(panel->fontMetrics().horizontalAdvance(widestText) + 16);
-    panel->installEventFilter(this);
-    statusBar()->addPermanentWidget(panel, number == kTextPanel ? 1 : 0);
-    m_panels[number - 1] = panel;
-    return panel;
-}
-
-void frmMain::createStatusBar()
-{
-    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
-    addPanel(kTextPanel, kReady, QStringLiteral("Gristel is ready"), kReady);
-    addPanel(kCapsPanel, QStringLiteral("CAPS"), QStringLiteral("Double click for CAPS Lock"), QStringLiteral("CAPS"));
-    addPanel(kNumPanel, QStringLiteral("NUM"), QStringLiteral("Double click for NUM Lock"), QStringLiteral("CAPS"));
-    addPanel(kInsertPanel, QStringLiteral("INS"), QStringLiteral("Double click for Insert"), QStringLiteral("CAPS"));
-    addPanel(kTimePanel, QString(), QStringLiteral("Time Now"), QStringLiteral("00:00:00"));
-    addPanel(kDatePanel, todayText(), QStringLiteral("Today's Date"), QLocale().toString(QDate(2000, 12, 28), QLocale::ShortFormat));
-    refreshKeyPanels();
 }
 
 // ---- Result documents ------------------------------------------------------
@@ -270,7 +196,11 @@ frmText *frmMain::createDocument()
 {
     auto *document = new frmText(m_dialogs);
     document->setPrinter(&m_printer);
-    connect(document, &frmText::mouseOverText, this, [this] { setStatusText(kReady); });
+    connect(document, &frmText::mouseOverText, m_statusBar, &MainStatusBar::showReady);
+    connect(document, &frmText::commandStatesChanged, this, &frmMain::updateCommandStates);
+    // Closing the last document leaves no active one; the queued update sees
+    // the window gone.
+    connect(document, &frmText::documentClosed, this, &frmMain::updateCommandStates, Qt::QueuedConnection);
     connect(document, &frmText::documentClosed, this, [this, document] {
         if (m_first == document)
             m_first = nullptr;
@@ -487,56 +417,61 @@ void frmMain::setSessionEnd(std::function<void()> end)
 
 void frmMain::updateHookedCommands()
 {
-    for (QAction *action : std::as_const(m_dataWindowItems))
-        action->setEnabled(bool(m_dataWindowCommand));
-    for (QAction *action : std::as_const(m_indexWindowItems))
-        action->setEnabled(bool(m_indexWindowCommand));
-    m_mnuHelpAbout->setEnabled(bool(m_aboutCommand));
+    command(QStringLiteral("mnuIndexData"))->setEnabled(bool(m_dataWindowCommand));
+    command(QStringLiteral("mnuIndexConstruct"))->setEnabled(bool(m_indexWindowCommand));
+    command(QStringLiteral("mnuHelpAbout"))->setEnabled(bool(m_aboutCommand));
 }
 
-// ---- Menu states -----------------------------------------------------------
+// ---- Command states ------------------------------------------------------
+
+// Close, Save As, Save and Print need a result document (Save only with
+// changes to save, Print only with text to print); Cut and Copy need a
+// selection, Paste text on the clipboard. New Result, Open Result, Print
+// Setup, Exit, Clear and Select All are always available.
+void frmMain::updateCommandStates()
+{
+    frmText *document = ChildFormType() > 0 ? activeDocument() : nullptr;
+    const struct {
+        const char *name;
+        bool enabled;
+    } states[] = {
+        {"mnuFileClose", document != nullptr},
+        {"mnuFileSaveAs", document != nullptr},
+        {"mnuFileSave", document && document->CanSave()},
+        {"mnuFilePrint", document && document->CanPrint()},
+        {"mnuEditCut", document && document->CanCut()},
+        {"mnuEditCopy", document && document->CanCopy()},
+        {"mnuEditPaste", document && document->CanPaste()},
+    };
+    for (const auto &state : states)
+        command(QString::fromLatin1(state.name))->setEnabled(state.enabled);
+}
 
 void frmMain::mnuFile_Click()
 {
-    const bool hasDocument = ChildFormType() > 0;
-    for (QAction *action : std::as_const(m_documentFileItems))
-        action->setEnabled(hasDocument);
-    if (frmText *document = hasDocument ? activeDocument() : nullptr) {
-        m_mnuFileSave->setEnabled(document->CanSave());
-        m_mnuFilePrint->setEnabled(document->CanPrint());
-    }
+    updateCommandStates();
 }
 
 void frmMain::mnuEdit_Click()
 {
-    frmText *document = ChildFormType() > 0 ? activeDocument() : nullptr;
-    m_mnuEditCut->setEnabled(document && document->CanCut());
-    m_mnuEditCopy->setEnabled(document && document->CanCopy());
-    m_mnuEditPaste->setEnabled(document && document->CanPaste());
-}
-
-// The states describe the moment the menu opens. Once it closes, the
-// shortcuts act on whatever is active when they are pressed, and each
-// command copes with having nothing to act on.
-void frmMain::enableAllFileAndEditItems()
-{
-    for (QAction *action : std::as_const(m_documentFileItems))
-        action->setEnabled(true);
-    m_mnuEditCut->setEnabled(true);
-    m_mnuEditCopy->setEnabled(true);
-    m_mnuEditPaste->setEnabled(true);
+    updateCommandStates();
 }
 
 // ---- Status bar ------------------------------------------------------------
 
 QString frmMain::statusText() const
 {
-    return m_panels[kTextPanel - 1]->text();
+    return m_statusBar->text();
 }
 
-void frmMain::setStatusText(const QString &text)
+const KeyboardState &frmMain::keyboardState() const
 {
-    m_panels[kTextPanel - 1]->setText(text);
+    return m_statusBar->keyboardState();
+}
+
+void frmMain::ToggleKey(int virtualKey)
+{
+    m_statusBar->toggleKey(virtualKey);
 }
 
 void frmMain::toolbarMouseMove(int x)
@@ -544,99 +479,25 @@ void frmMain::toolbarMouseMove(int x)
     for (QToolButton *button : std::as_const(m_toolButtons)) {
         const QRect box = button->geometry();
         if (x > box.left() && x < box.left() + box.width()) {
-            setStatusText(button->toolTip());
+            m_statusBar->setText(button->toolTip());
             m_hintShown = true;
             return;
         }
     }
-    setStatusText(kReady);
-}
-
-void frmMain::ToggleKey(int virtualKey)
-{
-    if (const auto key = KeyboardState::fromVirtualKey(virtualKey))
-        m_keyboard.toggle(*key);
-    refreshKeyPanels();
-}
-
-void frmMain::refreshKeyPanels()
-{
-    const struct {
-        int panel;
-        KeyboardState::Key key;
-    } indicators[] = {{kCapsPanel, KeyboardState::Key::CapsLock},
-                      {kNumPanel, KeyboardState::Key::NumLock},
-                      {kInsertPanel, KeyboardState::Key::Insert}};
-    // Off is a mid grey between text and background: dimmed, yet readable.
-    const QColor text = palette().color(QPalette::WindowText);
-    const QColor background = palette().color(QPalette::Window);
-    const QColor dimmed = QColor::fromRgbF(0.4f * text.redF() + 0.6f * background.redF(),
-                                           0.4f * text.greenF() + 0.6f * background.greenF(),
-                                           0.4f * text.blueF() + 0.6f * background.blueF());
-    for (const auto &indicator : indicators) {
-        QLabel *panel = m_panels[indicator.panel - 1];
-        const bool on = m_keyboard.isOn(indicator.key);
-        QPalette colours = panel->palette();
-        colours.setColor(QPalette::WindowText, on ? text : dimmed);
-        panel->setPalette(colours);
-        panel->setAccessibleDescription(on ? QStringLiteral("on") : QStringLiteral("off"));
-    }
-}
-
-void frmMain::Timer1_Timer()
-{
-    m_panels[kTimePanel - 1]->setText(QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
-    m_panels[kDatePanel - 1]->setText(todayText());
-    // Lock keys pressed in other programs show up within a second.
-    refreshKeyPanels();
-}
-
-void frmMain::noteKeyPress(int qtKey)
-{
-    switch (qtKey) {
-    case Qt::Key_CapsLock:
-        m_keyboard.keyPressed(KeyboardState::Key::CapsLock);
-        break;
-    case Qt::Key_NumLock:
-        m_keyboard.keyPressed(KeyboardState::Key::NumLock);
-        break;
-    case Qt::Key_Insert:
-        m_keyboard.keyPressed(KeyboardState::Key::Insert);
-        break;
-    default:
-        return;
-    }
-    refreshKeyPanels();
+    m_statusBar->showReady();
 }
 
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
 {
-    switch (event->type()) {
-    case QEvent::MouseMove:
-        if (watched == m_toolBar || m_toolButtons.contains(qobject_cast<QToolButton *>(watched))) {
-            auto *widget = static_cast<QWidget *>(watched);
-            const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
-            toolbarMouseMove(widget->mapTo(m_toolBar, at).x());
-        } else if (watched == m_mdiArea->viewport() && m_hintShown) {
-            setStatusText(kReady);
-            m_hintShown = false;
-        }
-        break;
-    case QEvent::MouseButtonDblClick:
-        for (int number = 1; number <= 6; ++number) {
-            if (watched != m_panels[number - 1])
-                continue;
-            if (number == kCapsPanel)
-                ToggleKey(KeyboardState::kVirtualCapsLock);
-            else if (number == kNumPanel)
-                ToggleKey(KeyboardState::kVirtualNumLock);
-            else if (number == kInsertPanel)
-                ToggleKey(KeyboardState::kVirtualInsert);
-            statusBar()->repaint();
-        }
-        break;
-    default:
-        break;
+    if (event->type() != QEvent::MouseMove)
+        return QMainWindow::eventFilter(watched, event);
+    if (watched == m_toolBar || m_toolButtons.contains(qobject_cast<QToolButton *>(watched))) {
+        auto *widget = static_cast<QWidget *>(watched);
+        const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
+        toolbarMouseMove(widget->mapTo(m_toolBar, at).x());
+    } else if (watched == m_mdiArea->viewport() && m_hintShown) {
+        m_statusBar->showReady();
+        m_hintShown = false;
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -3,6 +3,7 @@
 #include "common/ResultDocument.h"
 #include "ui/shell/KeyboardState.h"
 
+#include <QHash>
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
@@ -13,24 +14,30 @@
 #include <initializer_list>
 
 class QAction;
-class QLabel;
 class QMdiArea;
 class QMenu;
-class QTimer;
 class QToolBar;
 class QToolButton;
 
 namespace zev {
 
 class DialogService;
+class MainStatusBar;
 class frmText;
 
 /// The application's frame "Zevatrix": an MDI window whose only children are
 /// result documents (frmText). It carries the menus, the toolbar and the
-/// status bar (hint text, Caps/Num/Insert indicators, clock, date), forwards
-/// the File and Edit commands to the active result document, starts the
-/// Data and Index windows and About through commands the application hands
-/// in, and ends the program through its closing step.
+/// status bar (MainStatusBar), forwards the File and Edit commands to the
+/// active result document, starts the Data and Index windows and About
+/// through commands the application hands in, and ends the program through
+/// its closing step.
+///
+/// Each command is one QAction, named after its menu item ("mnuFileSave"),
+/// shown by the menu and, for eight of them, by the toolbar, whose buttons
+/// keep the names of their keys ("Save"). So menu and toolbar can never
+/// disagree: an action is enabled exactly when its command can act on the
+/// active document, kept up to date as documents, selections and the
+/// clipboard change, and computed again as a menu opens.
 ///
 /// It also hands out the first result document, which receives every report
 /// and data-loading note.
@@ -66,6 +73,9 @@ public:
     /// application's event loop is left. Tests put a recorder here.
     void setSessionEnd(std::function<void()> end);
 
+    /// The command (menu item) of that name, for example "mnuFileSave";
+    /// nullptr for an unknown name.
+    QAction *command(const QString &name) const;
     /// The active result document, or nullptr.
     frmText *activeDocument() const;
     /// Every open result document, in the order they were created.
@@ -73,7 +83,7 @@ public:
     QMdiArea *mdiArea() const { return m_mdiArea; }
     /// The printer Print Setup configures and Print uses.
     QPrinter &printer() { return m_printer; }
-    const KeyboardState &keyboardState() const { return m_keyboard; }
+    const KeyboardState &keyboardState() const;
     /// The text of the status bar's first panel.
     QString statusText() const;
 
@@ -104,67 +114,45 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    using Command = void (frmMain::*)();
+    using Handler = void (frmMain::*)();
 
-    void createMenus();
-    void createToolBar();
-    void createStatusBar();
-    /// One menu item: objectName, caption, shortcut; no command: a separator.
-    struct MenuItem {
+    /// One command: its name (the menu item's), caption, shortcut and
+    /// handler; for the commands on the toolbar also the button's key, its
+    /// tool-tip and picture, and the style's picture used when that is
+    /// missing.
+    struct CommandSpec {
         const char *name;
         const char *caption;
         const char *shortcut;
-        Command command;
+        Handler handler;
+        const char *key = nullptr;
+        const char *toolTip = nullptr;
+        const char *icon = nullptr;
+        QStyle::StandardPixmap fallbackIcon = QStyle::SP_CustomBase;
     };
 
-    QMenu *addMenu(const QString &name, const QString &caption, std::initializer_list<MenuItem> items);
-    QAction *menuItem(const char *name) const;
-    /// One toolbar button: key (its objectName), tool-tip, resource image,
-    /// the style's picture used when the image is missing, and its command.
-    /// No key: a separator.
-    struct ToolButton {
-        const char *key;
-        const char *toolTip;
-        const char *icon;
-        QStyle::StandardPixmap fallbackIcon;
-        Command command;
-    };
-
-    QAction *addToolButton(const ToolButton &item);
-    QLabel *addPanel(int number, const QString &text, const QString &toolTip, const QString &widestText);
+    void createActions();
+    void createMenus();
+    void createToolBar();
+    QAction *addCommand(const CommandSpec &spec);
+    /// A menu of commands by name; "-" followed by a name is a separator.
+    QMenu *addMenu(const QString &name, const QString &caption, std::initializer_list<const char *> items);
+    void addToolButton(const char *commandName);
 
     frmText *createDocument();
     void showDocument(frmText *document);
     frmText *newResult();
-    void enableAllFileAndEditItems();
+    void updateCommandStates();
     void updateHookedCommands();
-
-    void Timer1_Timer();
-    void refreshKeyPanels();
-    void setStatusText(const QString &text);
     void toolbarMouseMove(int x);
-    void noteKeyPress(int qtKey);
 
     DialogService &m_dialogs;
-    KeyboardState m_keyboard;
     QPrinter m_printer;
     QMdiArea *m_mdiArea = nullptr;
     QToolBar *m_toolBar = nullptr;
+    MainStatusBar *m_statusBar = nullptr;
+    QHash<QString, QAction *> m_commands;
     QList<QToolButton *> m_toolButtons;
-    QLabel *m_panels[6] = {};
-    QTimer *m_timer1 = nullptr;
-
-    QMenu *m_mnuFile = nullptr;
-    QMenu *m_mnuEdit = nullptr;
-    QList<QAction *> m_documentFileItems; ///< Close, Save, Save As, Print
-    QAction *m_mnuFileSave = nullptr;
-    QAction *m_mnuFilePrint = nullptr;
-    QAction *m_mnuEditCut = nullptr;
-    QAction *m_mnuEditCopy = nullptr;
-    QAction *m_mnuEditPaste = nullptr;
-    QList<QAction *> m_dataWindowItems;  ///< menu item and toolbar button
-    QList<QAction *> m_indexWindowItems; ///< menu item and toolbar button
-    QAction *m_mnuHelpAbout = nullptr;
 
     int m_resultCounter = 0;
     bool m_hintShown = false;

@@ -23,6 +23,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -70,9 +71,11 @@ protected:
     QMenu *menu(const char *name) const { return m_main->findChild<QMenu *>(QString::fromLatin1(name)); }
     QLabel *panel(int number) const { return m_main->findChild<QLabel *>(QStringLiteral("Panel%1").arg(number)); }
     QToolBar *toolBar() const { return m_main->findChild<QToolBar *>(QStringLiteral("tbToolBar")); }
-    QWidget *toolButton(const char *key) const
+    QToolButton *toolButton(const char *key) const
     {
-        return toolBar()->widgetForAction(toolBar()->findChild<QAction *>(QString::fromLatin1(key)));
+        auto *button = toolBar()->findChild<QToolButton *>(QString::fromLatin1(key));
+        EXPECT_NE(button, nullptr) << key;
+        return button;
     }
 
     // The names of the items of a menu that are enabled as it opens.
@@ -232,11 +235,51 @@ TEST_F(MainWindow, EditItemsFollowTheSelectionAndTheClipboard)
     EXPECT_EQ(enabledOnOpening("mnuEdit"), (std::set<std::string>{"mnuEditPaste", "mnuEditClear", "mnuEditSelect"}));
 }
 
-TEST_F(MainWindow, ShortcutsWorkAgainOnceAMenuHasClosed)
+TEST_F(MainWindow, MenuAndToolbarShareOneActionPerCommand)
 {
-    enabledOnOpening("mnuFile"); // no document: Save disabled while open
-    emit menu("mnuFile")->aboutToHide();
+    const struct {
+        const char *key;
+        const char *command;
+    } buttons[] = {{"Open", "mnuFileOpen"},   {"Save", "mnuFileSave"},   {"Print", "mnuFilePrint"},
+                   {"Cut", "mnuEditCut"},     {"Copy", "mnuEditCopy"},   {"Paste", "mnuEditPaste"},
+                   {"Data", "mnuIndexData"},  {"Index", "mnuIndexConstruct"}};
+    for (const auto &button : buttons) {
+        QAction *shared = action(button.command);
+        EXPECT_EQ(toolButton(button.key)->defaultAction(), shared) << button.key;
+        EXPECT_EQ(m_main->command(QString::fromLatin1(button.command)), shared) << button.key;
+        const QObjectList shownBy = shared->associatedObjects();
+        EXPECT_TRUE(std::any_of(shownBy.begin(), shownBy.end(), [](QObject *o) { return qobject_cast<QMenu *>(o); }))
+            << "also in a menu: " << button.key;
+    }
+}
+
+// No menu is opened here: the shared actions follow the document, its
+// selection and the clipboard as they change, on the toolbar as in the menus.
+TEST_F(MainWindow, CommandStatesFollowTheDocumentWithoutOpeningAMenu)
+{
+    QGuiApplication::clipboard()->clear();
+    for (const char *key : {"Save", "Print", "Cut", "Copy", "Paste"})
+        EXPECT_FALSE(toolButton(key)->isEnabled()) << "no document: " << key;
+
+    frmText *document = newResult();
+    EXPECT_FALSE(toolButton("Save")->isEnabled()); // nothing changed yet
+    EXPECT_TRUE(toolButton("Print")->isEnabled());
+    document->appendText(QStringLiteral("typed"));
+    EXPECT_TRUE(toolButton("Save")->isEnabled());
     EXPECT_TRUE(action("mnuFileSave")->isEnabled());
+
+    select(document, 0, 4);
+    EXPECT_TRUE(toolButton("Cut")->isEnabled());
+    EXPECT_TRUE(toolButton("Copy")->isEnabled());
+    QGuiApplication::clipboard()->setText(QStringLiteral("text"));
+    EXPECT_TRUE(toolButton("Paste")->isEnabled());
+
+    document->IsDirty(false);
+    action("mnuFileClose")->trigger();
+    processDeletions();
+    for (const char *name : {"mnuFileClose", "mnuFileSave", "mnuFileSaveAs", "mnuFilePrint", "mnuEditCut",
+                             "mnuEditCopy", "mnuEditPaste"})
+        EXPECT_FALSE(action(name)->isEnabled()) << "document closed: " << name;
 }
 
 TEST_F(MainWindow, NewResultIsUntitledAndUnmodified)
@@ -373,10 +416,12 @@ TEST_F(MainWindow, EditCommandsActOnTheActiveDocument)
     action("mnuEditClear")->trigger();
     EXPECT_TRUE(document->IsEmpty());
 
-    // Copy with nothing selected leaves the clipboard empty.
+    // With nothing selected there is nothing to copy: the command is off
+    // and the clipboard keeps its text.
     clipboard->setText(QStringLiteral("old"));
     action("mnuEditCopy")->trigger();
-    EXPECT_TRUE(clipboard->text().isEmpty());
+    EXPECT_FALSE(action("mnuEditCopy")->isEnabled());
+    EXPECT_EQ(clipboard->text(), QStringLiteral("old"));
 }
 
 TEST_F(MainWindow, CommandsWithoutADocumentDoNothing)

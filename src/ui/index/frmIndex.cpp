@@ -183,7 +183,12 @@ frmIndex::frmIndex(DialogService &dialogs, ResultDocumentSource &documents, QWid
 
     connect(m_cmdIndex, &QPushButton::clicked, this, &frmIndex::cmdIndex_Click);
     connect(m_cmdClose, &QPushButton::clicked, this, &frmIndex::cmdClose_Click);
-    connect(m_options, &QButtonGroup::idClicked, this, &frmIndex::optIndex_Click);
+    // The rule follows the checked option however it changed: a click, the
+    // arrow keys, a program or a screen reader (which toggles, not clicks).
+    connect(m_options, &QButtonGroup::idToggled, this, [this](int k, bool checked) {
+        if (checked)
+            optIndex_Click(k);
+    });
     connectEntryRules();
     arrangeTabOrder();
     load();

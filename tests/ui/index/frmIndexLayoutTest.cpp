@@ -7,6 +7,8 @@
 #include "matrix/ZevError.h"
 #include "support/ZevErrorCapture.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -108,8 +110,48 @@ void PrintTo(const OptionLine &line, std::ostream *out)
     *out << "option " << line.k;
 }
 
-class OptionRuleTest : public IndexWindowFixture, public ::testing::WithParamInterface<OptionLine> {
+// However the checked option changes, the rule follows: a click, a program
+// (or Load) calling setChecked, or a screen reader toggling the button
+// through its accessibility interface, which clicks nothing.
+enum class OptionChange { MouseClick, SetChecked, AccessibleToggle };
+
+const char *changeName(OptionChange change)
+{
+    switch (change) {
+    case OptionChange::MouseClick:
+        return "MouseClick";
+    case OptionChange::SetChecked:
+        return "SetChecked";
+    case OptionChange::AccessibleToggle:
+        break;
+    }
+    return "AccessibleToggle";
+}
+
+void PrintTo(OptionChange change, std::ostream *out)
+{
+    *out << changeName(change);
+}
+
+class OptionRuleTest : public IndexWindowFixture,
+                       public ::testing::WithParamInterface<std::tuple<OptionLine, OptionChange>> {
 protected:
+    void changeOption(int k, OptionChange change)
+    {
+        auto *option = static_cast<QAbstractButton *>(control("optIndex", k));
+        if (change == OptionChange::MouseClick) {
+            chooseOption(k);
+        } else if (change == OptionChange::SetChecked) {
+            option->setChecked(true);
+        } else {
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(option);
+            ASSERT_NE(accessible, nullptr);
+            ASSERT_NE(accessible->actionInterface(), nullptr);
+            accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+            ASSERT_TRUE(option->isChecked());
+        }
+    }
+
     void expectFrame(const char *frame, const char *label, const char *row, const char *caption, bool on)
     {
         auto *groupBox = static_cast<QGroupBox *>(control(frame));
@@ -125,10 +167,10 @@ protected:
 
 TEST_P(OptionRuleTest, CaptionsAndEnabledFramesFollowTheOption)
 {
-    const OptionLine &line = GetParam();
+    const auto &[line, change] = GetParam();
     // Arrive from another option, so every line really changes something.
     chooseOption(line.k == 2 ? 3 : 2);
-    chooseOption(line.k);
+    changeOption(line.k, change);
 
     EXPECT_EQ(static_cast<QLabel *>(control("lblOpt"))->text(), QString::number(line.k));
     EXPECT_EQ(static_cast<QPushButton *>(control("cmdIndex"))->text(), line.command);
@@ -141,8 +183,14 @@ TEST_P(OptionRuleTest, CaptionsAndEnabledFramesFollowTheOption)
     expectFrame("fraDesire", "lblDesire", "txtDesire", line.desire, line.desireOn);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryOption, OptionRuleTest, ::testing::ValuesIn(kOptionTable),
-                         [](const auto &info) { return "Option" + std::to_string(info.param.k); });
+INSTANTIATE_TEST_SUITE_P(EveryOption, OptionRuleTest,
+                         ::testing::Combine(::testing::ValuesIn(kOptionTable),
+                                            ::testing::Values(OptionChange::MouseClick, OptionChange::SetChecked,
+                                                              OptionChange::AccessibleToggle)),
+                         [](const auto &info) {
+                             return "Option" + std::to_string(std::get<0>(info.param).k) + "By"
+                                    + changeName(std::get<1>(info.param));
+                         });
 
 TEST_F(LayoutTest, TheFirstOptionIsAppliedAtLoad)
 {

@@ -9,6 +9,9 @@
 #include "report/ReportNumberFormat.h"
 #include "matrix/ZevError.h"
 #include "common/ResultDocument.h"
+#include "IndexControlNames.h"
+#include "ui/shell/AccessibleComboBox.h"
+#include "ui/shell/AccessibleTabBar.h"
 #include "ui/shell/DialogService.h"
 #include "ui/shell/WindowUtilities.h"
 
@@ -26,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -117,6 +121,8 @@ QScrollArea *scrolled(QWidget *page)
     area->setWidget(page);
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
+    // The boxes inside take the focus; the page itself scrolls to show them.
+    area->setFocusPolicy(Qt::NoFocus);
     return area;
 }
 
@@ -132,6 +138,16 @@ QFont boldFont()
     QFont font;
     font.setBold(true);
     return font;
+}
+
+// A request or data box's accessible name, and its hint as tool-tip and
+// description where it has one.
+void nameRequestBox(QLineEdit *box, const QString &rowName, int index)
+{
+    box->setAccessibleName(requestBoxName(rowName, index));
+    const QString hint = requestBoxHint(rowName, index);
+    box->setToolTip(hint);
+    box->setAccessibleDescription(hint);
 }
 
 QLabel *heading(const QString &text)
@@ -157,6 +173,10 @@ frmIndex::frmIndex(DialogService &dialogs, ResultDocumentSource &documents, QWid
 {
     setObjectName(QStringLiteral("frmIndex"));
     setWindowTitle(QStringLiteral("Index Window"));
+    // Greyed tabs are announced as disabled, the list of decimal places by
+    // its name.
+    AccessibleTabBar::install();
+    AccessibleComboBox::install();
     useDesignFont();
 
     auto *outer = new QVBoxLayout(this);
@@ -166,6 +186,9 @@ frmIndex::frmIndex(DialogService &dialogs, ResultDocumentSource &documents, QWid
 
     m_tabs = new QTabWidget;
     m_tabs->setObjectName(QStringLiteral("SSTab1"));
+    // The tabs take the focus, not the frame around the pages.
+    m_tabs->setFocusPolicy(Qt::NoFocus);
+    m_tabs->tabBar()->setAccessibleName(QStringLiteral("Pages of the Index window"));
     m_tabs->addTab(scrolled(createConstructionTab()), QStringLiteral("Construction of Index"));
     m_tabs->addTab(scrolled(createDataTab()), QStringLiteral("Data"));
     m_tabs->addTab(scrolled(createResultTab()), QStringLiteral("Result Data"));
@@ -302,12 +325,16 @@ QGroupBox *frmIndex::createInfoFrame()
 {
     auto *fraInfo = new QGroupBox(QStringLiteral("Info"));
     fraInfo->setObjectName(QStringLiteral("fraInfo"));
+    fraInfo->setAccessibleName(fraInfo->title());
     auto *layout = new QHBoxLayout(fraInfo);
     setFrameMargins(layout);
     layout->setSpacing(4);
 
     auto *fraRslt = new QGroupBox(QStringLiteral("Results to be shown"));
     fraRslt->setObjectName(QStringLiteral("fraRslt"));
+    // Without names of their own, the frames inside Info would take the
+    // outer frame's caption.
+    fraRslt->setAccessibleName(fraRslt->title());
     auto *results = new QVBoxLayout(fraRslt);
     setFrameMargins(results);
     results->setSpacing(0);
@@ -322,6 +349,10 @@ QGroupBox *frmIndex::createInfoFrame()
 
     m_cboDecimal = new QComboBox;
     m_cboDecimal->setObjectName(QStringLiteral("cboDecimal"));
+    // Named before its items arrive: adding them makes its accessible
+    // description, which must see the name (see AccessibleComboBox).
+    m_cboDecimal->setAccessibleName(QStringLiteral("Decimal places"));
+    m_cboDecimal->setToolTip(QStringLiteral("Decimal places of the numbers in the report"));
     for (int d = 1; d <= ReportNumberFormat::kMaxDecimals; ++d)
         m_cboDecimal->addItem(QString::number(d));
     auto *decimalLabel = new QLabel(QStringLiteral("Decimal places"));
@@ -342,6 +373,7 @@ QGroupBox *frmIndex::createInfoFrame()
 
     auto *fraType = new QGroupBox(QStringLiteral("Select Type of Index to be Constructed"));
     fraType->setObjectName(QStringLiteral("fraType"));
+    fraType->setAccessibleName(fraType->title());
     auto *types = new QVBoxLayout(fraType);
     setFrameMargins(types);
     types->setSpacing(0);
@@ -362,7 +394,7 @@ QGroupBox *frmIndex::createInfoFrame()
     // The option in force, as the constructions' dispatch reads it.
     m_lblOpt = new QLabel(QStringLiteral("0"), fraInfo);
     m_lblOpt->setObjectName(QStringLiteral("lblOpt"));
-    m_lblOpt->hide();
+    hideHelperControl(m_lblOpt, fraInfo);
 
     layout->addWidget(fraRslt);
     layout->addWidget(fraType, 1);
@@ -386,6 +418,7 @@ QGroupBox *frmIndex::createEntryFrame(const QString &frameName, const QString &c
         grid->addWidget(label, gridRow++, 0, 1, -1);
         for (size_t k = 0; k < boxes.size(); ++k) {
             fitWidth(boxes[k], 4, fontMetrics());
+            nameRequestBox(boxes[k], rowName, static_cast<int>(k) + 1);
             grid->addWidget(boxes[k], gridRow, static_cast<int>(k));
         }
         widestRow = std::max(widestRow, static_cast<int>(boxes.size()));
@@ -393,11 +426,8 @@ QGroupBox *frmIndex::createEntryFrame(const QString &frameName, const QString &c
     }
     grid->setColumnStretch(widestRow, 1);
     // Count boxes are state for the constructions, never shown.
-    for (const QString &name : hiddenBoxes) {
-        QLineEdit *box = m_boxes.box(name);
-        box->setParent(frame);
-        box->hide();
-    }
+    for (const QString &name : hiddenBoxes)
+        hideHelperControl(m_boxes.box(name), frame);
     return frame;
 }
 
@@ -410,9 +440,11 @@ QWidget *frmIndex::createDataTab()
 
     layout->addWidget(new QLabel(QStringLiteral("Phenotypic Variance-Covariance Matrix")));
     m_grdP = createGrid(QStringLiteral("grdP"));
+    m_grdP->setAccessibleName(QStringLiteral("Phenotypic Variance-Covariance Matrix"));
     layout->addWidget(m_grdP);
     layout->addWidget(new QLabel(QStringLiteral("Genetic Variance-Covariance Matrix")));
     m_grdG = createGrid(QStringLiteral("grdG"));
+    m_grdG->setAccessibleName(QStringLiteral("Genetic Variance-Covariance Matrix"));
     layout->addWidget(m_grdG);
 
     layout->addWidget(new QLabel(QStringLiteral("Economic Weights")));
@@ -424,6 +456,7 @@ QWidget *frmIndex::createDataTab()
         auto *number = new QLabel(QString::number(k + 1));
         number->setAlignment(Qt::AlignCenter);
         fitWidth(econ[k], 5, fontMetrics());
+        nameRequestBox(econ[k], box::txtEcon, static_cast<int>(k) + 1);
         weights->addWidget(number, 0, static_cast<int>(k));
         weights->addWidget(econ[k], 1, static_cast<int>(k));
     }
@@ -435,6 +468,8 @@ QWidget *frmIndex::createDataTab()
     QLineEdit *total = m_boxes.box(box::txtTotal);
     fitWidth(intensity, 6, fontMetrics());
     fitWidth(total, 4, fontMetrics());
+    nameRequestBox(intensity, box::txtIntensity, kNoIndex);
+    nameRequestBox(total, box::txtTotal, kNoIndex);
     auto *intensityLabel = new QLabel(QStringLiteral("Intensity of Selection"));
     intensityLabel->setBuddy(intensity);
     auto *totalLabel = new QLabel(QStringLiteral("Total Number of Traits"));
@@ -517,24 +552,35 @@ QGroupBox *frmIndex::createResultFrame(const QString &frameName, const QString &
     setFrameMargins(layout);
     const auto name = [&result](const char *quantity) { return result.box(quantity); };
 
-    // The scalar results, four to a line.
-    std::vector<std::pair<QString, QString>> scalars = {
-        {name("VI"), QStringLiteral("VI")},       {name("SI"), QStringLiteral("SI")},
-        {name("VH"), QStringLiteral("VH")},       {name("SH"), QStringLiteral("SH")},
-        {name("CovIH"), QStringLiteral("CovIH")}, {name("rIH"), QStringLiteral("rIH")},
-        {name("DH"), QStringLiteral("R")},        {name("Inv"), QStringLiteral("Inv")},
+    // The scalar results, four to a line: box, label, what a screen reader
+    // says it holds.
+    struct Scalar {
+        QString box;
+        const char *label;
+        const char *meaning;
+    };
+    std::vector<Scalar> scalars = {
+        {name("VI"), "VI", "VI, variance of the index"},
+        {name("SI"), "SI", "SI, standard deviation of the index"},
+        {name("VH"), "VH", "VH, variance of the aggregate genotype"},
+        {name("SH"), "SH", "SH, standard deviation of the aggregate genotype"},
+        {name("CovIH"), "CovIH", "CovIH, covariance of index and aggregate genotype"},
+        {name("rIH"), "rIH", "rIH, accuracy of the index"},
+        {name("DH"), "R", "R, overall response in the aggregate genotype"},
+        {name("Inv"), "Inv", "Inv, working value"},
     };
     if (kind == IndexKind::PartiallyRestricted) {
-        scalars.emplace_back(box::txtConst, QStringLiteral("Const"));
-        scalars.emplace_back(box::txtbd, QStringLiteral("bd"));
+        scalars.push_back({box::txtConst, "Const", "Const"});
+        scalars.push_back({box::txtbd, "bd", "bd"});
     }
     auto *scalarGrid = new QGridLayout;
     scalarGrid->setHorizontalSpacing(6);
     scalarGrid->setVerticalSpacing(2);
     for (size_t k = 0; k < scalars.size(); ++k) {
-        QLineEdit *box = m_boxes.box(scalars[k].first);
+        QLineEdit *box = m_boxes.box(scalars[k].box);
         fitWidth(box, 11, fontMetrics());
-        auto *label = new QLabel(scalars[k].second);
+        box->setAccessibleName(resultBoxName(caption, QString::fromLatin1(scalars[k].meaning), kNoIndex));
+        auto *label = new QLabel(QString::fromLatin1(scalars[k].label));
         label->setBuddy(box);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         const int line = static_cast<int>(k) / 4;
@@ -552,26 +598,30 @@ QGroupBox *frmIndex::createResultFrame(const QString &frameName, const QString &
     rows->setVerticalSpacing(2);
     int line = 0;
     const auto addHeading = [&](const QString &text) { rows->addWidget(heading(text), line++, 0, 1, -1); };
-    const auto addRow = [&](const QString &rowCaption, const QString &rowName) {
+    const auto addRow = [&](const QString &rowCaption, const QString &rowName, const char *meaning) {
         const std::vector<QLineEdit *> &boxes = m_boxes.row(rowName);
         for (size_t start = 0; start < boxes.size(); start += kMaxTraits) {
             if (start == 0)
                 rows->addWidget(new QLabel(rowCaption), line, 0);
             for (size_t k = start; k < std::min(boxes.size(), start + kMaxTraits); ++k) {
                 fitWidth(boxes[k], 8, fontMetrics());
+                boxes[k]->setAccessibleName(
+                    resultBoxName(caption, QString::fromLatin1(meaning), static_cast<int>(k) + 1));
                 rows->addWidget(boxes[k], line, 1 + static_cast<int>(k - start));
             }
             ++line;
         }
     };
+    // The restricted index's coefficient row runs on with its multipliers.
+    const bool multipliers = m_boxes.row(name("b")).size() > static_cast<size_t>(kMaxTraits);
     addHeading(QStringLiteral("Selection Criterion:"));
-    addRow(QStringLiteral("b"), name("b"));
-    addRow(QStringLiteral("Contribution"), name("Cost"));
+    addRow(QStringLiteral("b"), name("b"), multipliers ? "coefficient b or multiplier, box %1" : "coefficient b %1");
+    addRow(QStringLiteral("Contribution"), name("Cost"), "contribution of criterion trait %1");
     addHeading(QStringLiteral("Selection Objective:"));
-    addRow(QStringLiteral("Response"), name("Rsp"));
-    addRow(QStringLiteral("Contribution"), name("Contrb"));
+    addRow(QStringLiteral("Response"), name("Rsp"), "response of objective trait %1");
+    addRow(QStringLiteral("Contribution"), name("Contrb"), "contribution of objective trait %1");
     addHeading(QStringLiteral("Trait Not included in the Selection Obj"));
-    addRow(QStringLiteral("Corr. Response"), name("CorrRsp"));
+    addRow(QStringLiteral("Corr. Response"), name("CorrRsp"), "correlated response %1");
     rows->setColumnStretch(kMaxTraits + 1, 1);
     layout->addLayout(rows);
     return frame;

@@ -51,6 +51,14 @@ void RemoveCloseCommand(QWidget *window)
     window->installEventFilter(new CloseCommandBlocker(window));
 }
 
+void hideHelperControl(QWidget *control, QWidget *owner)
+{
+    if (!control)
+        return;
+    control->hide();
+    control->setParent(owner, Qt::Window);
+}
+
 int ShellOpenDocument(const QString &file, const QString &parameters)
 {
     Q_UNUSED(parameters); // the desktop's openers take no parameter string

@@ -13,6 +13,15 @@ namespace zev {
 /// button and menu (which hide it). Failures are not reported.
 void RemoveCloseCommand(QWidget *window);
 
+/// Takes a control that only holds state for the program (a hidden count
+/// box, the label that records the option in force, a picture kept for a
+/// slide show) out of its window's visible tree. It becomes a window of its
+/// own that is never shown: it stays a child of `owner`, found by its name
+/// and deleted with it, but assistive tools, which read a window's own
+/// widgets, no longer announce it. Its text can be read and written as
+/// before.
+void hideHelperControl(QWidget *control, QWidget *owner);
+
 /// Opens a file with the desktop's associated program. Returns at once,
 /// also when no such program is installed; the result is 0 on success and a
 /// non-zero code otherwise, which callers need not examine.

@@ -96,9 +96,11 @@ void frmBegin::buildControls()
         picture->setProperty("index", index);
         picture->setAlignment(Qt::AlignCenter);
         picture->setGeometry(kPictureGeometry);
-        picture->setVisible(index == 0);
+        if (index > 0)
+            hideHelperControl(picture, this); // a store for the slide show only
         m_image1[index] = picture;
     }
+    m_image1[0]->setAccessibleName(QStringLiteral("Slide show of animal and plant breeding"));
     m_image1[0]->setAutoFillBackground(true);
     QPalette mount = m_image1[0]->palette();
     mount.setColor(QPalette::Window, kMountColour);

@@ -236,6 +236,15 @@ TEST_F(LayoutTest, MenusCarryTheirCaptionsAndNames)
 // ---------------------------------------------------------------------------
 // IndexWindowModel over the real controls
 
+bool ownedBy(const QObject *child, const QObject *owner)
+{
+    for (const QObject *parent = child->parent(); parent; parent = parent->parent()) {
+        if (parent == owner)
+            return true;
+    }
+    return false;
+}
+
 TEST_F(LayoutTest, EveryBoxOfTheTableIsReachableWithItsInitialText)
 {
     int boxes = 0;
@@ -247,7 +256,9 @@ TEST_F(LayoutTest, EveryBoxOfTheTableIsReachableWithItsInitialText)
             const QString where = row.name + "(" + QString::number(k) + ")";
             QLineEdit *widget = window().box(row.name, k);
             ASSERT_NE(widget, nullptr) << where.toStdString();
-            EXPECT_EQ(widget->window(), &window()) << where.toStdString();
+            // Owned by the window (the hidden count boxes are never-shown
+            // windows of their own, out of the assistive tools' view).
+            EXPECT_TRUE(ownedBy(widget, &window())) << where.toStdString();
             EXPECT_EQ(widget->objectName(), row.name);
             EXPECT_EQ(window().control(row.name, k), widget) << where.toStdString();
             const int position = row.isRow() ? k - first : 0;

@@ -1,0 +1,221 @@
+// What a screen reader finds in every window: each control a user can reach
+// has a name of its own that says what it is for, the names do not change
+// with the options, the helpers that only hold state are not there at all,
+// and greyed tabs are reported disabled.
+
+#include "AccessibleTree.h"
+
+#include "support/ScriptedDialogService.h"
+#include "ui/data/frmDataGrd.h"
+#include "ui/index/frmIndex.h"
+#include "ui/shell/frmAbout.h"
+#include "ui/shell/frmBegin.h"
+#include "ui/shell/frmMain.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace zev::test {
+namespace {
+
+class AccessibleNames : public ::testing::Test {
+protected:
+    AccessibleNames() { m_main.setSessionEnd([] {}); }
+
+    void show(QWidget &window)
+    {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    frmIndex &indexWindow()
+    {
+        if (!m_index)
+            m_index = std::make_unique<frmIndex>(m_dialogs, m_main);
+        return *m_index;
+    }
+
+    // The controls of every page of the Index window, each page brought to
+    // the front in turn (the user reaches two of them only through Load Data
+    // and the report, but a tool may show them).
+    std::vector<AccessibleControl> indexWindowControls()
+    {
+        frmIndex &index = indexWindow();
+        show(index);
+        auto *tabs = index.findChild<QTabWidget *>(QStringLiteral("SSTab1"));
+        std::vector<AccessibleControl> controls;
+        for (int page = 0; page < tabs->count(); ++page) {
+            tabs->setCurrentIndex(page);
+            for (const AccessibleControl &control : reachableControls(&index)) {
+                const bool seen = std::any_of(controls.begin(), controls.end(),
+                                              [&](const AccessibleControl &c) { return c.object == control.object && c.what == control.what; });
+                if (!seen)
+                    controls.push_back(control);
+            }
+        }
+        tabs->setCurrentIndex(0);
+        return controls;
+    }
+
+    ScriptedDialogService m_dialogs;
+    frmMain m_main{m_dialogs};
+    std::unique_ptr<frmIndex> m_index;
+};
+
+void expectNamedAndUnique(const std::vector<AccessibleControl> &controls)
+{
+    ASSERT_FALSE(controls.empty());
+    QMap<QString, QString> owners;
+    for (const AccessibleControl &control : controls) {
+        EXPECT_FALSE(control.name.trimmed().isEmpty()) << "no name: " << control.what.toStdString();
+        if (control.name.isEmpty())
+            continue;
+        EXPECT_FALSE(owners.contains(control.name))
+            << "\"" << control.name.toStdString() << "\" names both " << owners.value(control.name).toStdString()
+            << " and " << control.what.toStdString();
+        owners.insert(control.name, control.what);
+    }
+}
+
+TEST_F(AccessibleNames, MainWindowWithItsFirstResultDocument)
+{
+    m_main.openFirstResultDocument();
+    show(m_main);
+    expectNamedAndUnique(reachableControls(&m_main));
+}
+
+TEST_F(AccessibleNames, DataWindow)
+{
+    frmDataGrd data(m_dialogs, m_main, [this]() -> IndexWindowModel & { return indexWindow(); });
+    show(data);
+    expectNamedAndUnique(reachableControls(&data));
+}
+
+TEST_F(AccessibleNames, IndexWindowOnEveryPage)
+{
+    expectNamedAndUnique(indexWindowControls());
+}
+
+TEST_F(AccessibleNames, AboutWindow)
+{
+    frmAbout about;
+    show(about);
+    expectNamedAndUnique(reachableControls(&about));
+}
+
+TEST_F(AccessibleNames, SplashOnceLoaded)
+{
+    frmBegin splash;
+    show(splash);
+    QCoreApplication::processEvents(); // loads the pictures and enables OK
+    expectNamedAndUnique(reachableControls(&splash));
+}
+
+// The boxes' names say what each box is for, whichever option is chosen:
+// the frames' captions, which change, are no part of them. Only the
+// Construct button is named by its caption, which names the chosen index.
+TEST_F(AccessibleNames, IndexWindowNamesAreTheSameUnderEveryOption)
+{
+    frmIndex &index = indexWindow();
+    show(index);
+    QMap<QString, QString> first;
+    for (int k = 0; k < 5; ++k) {
+        static_cast<QAbstractButton *>(index.control(QStringLiteral("optIndex"), k))->setChecked(true);
+        QMap<QString, QString> names;
+        for (const AccessibleControl &control : reachableControls(&index))
+            names.insert(control.what, control.name);
+        if (k == 0)
+            first = names;
+        for (auto it = first.constBegin(); it != first.constEnd(); ++it)
+            if (!it.key().contains(QLatin1String("cmdIndex")))
+                EXPECT_EQ(names.value(it.key()).toStdString(), it.value().toStdString())
+                << it.key().toStdString() << " under option " << k;
+    }
+
+    const struct {
+        const char *box;
+        int index;
+        const char *name;
+    } examples[] = {
+        {"txtIndex", 2, "Selection criterion, trait box 2"},
+        {"txtAggre", 1, "Selection objective, trait box 1"},
+        {"txtCorr", 3, "Correlated response, trait box 3"},
+        {"txtRestr", 1, "Restricted trait box 1"},
+        {"txtPartial", 1, "Degree of restriction for restricted trait 1"},
+        {"txtDesire", 2, "Desired gain for objective trait 2"},
+        {"txtRContrb", 2, "Restricted Selection Index: contribution of objective trait 2"},
+    };
+    for (const auto &example : examples) {
+        QLineEdit *box = index.box(QString::fromLatin1(example.box), example.index);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name).toStdString(), example.name);
+    }
+    QAccessibleInterface *decimals = QAccessible::queryAccessibleInterface(index.control(QStringLiteral("cboDecimal")));
+    EXPECT_EQ(decimals->text(QAccessible::Name).toStdString(), "Decimal places");
+    EXPECT_EQ(decimals->text(QAccessible::Value).toStdString(), "4");
+}
+
+TEST_F(AccessibleNames, HelpersThatOnlyHoldStateAreNotInTheTree)
+{
+    frmIndex &index = indexWindow();
+    show(index);
+    const std::vector<QObject *> indexObjects = accessibleObjects(&index);
+    std::vector<QObject *> helpers = {index.control(QStringLiteral("lblOpt"))};
+    for (const char *count : {"txtIndexTotal", "txtAggreTotal", "txtCorrTotal", "txtRestrTotal", "txtPartialTotal",
+                              "txtDesireTotal"})
+        helpers.push_back(index.box(QString::fromLatin1(count)));
+    for (QObject *helper : helpers) {
+        ASSERT_NE(helper, nullptr);
+        EXPECT_EQ(std::count(indexObjects.begin(), indexObjects.end(), helper), 0)
+            << helper->objectName().toStdString();
+    }
+    // Still the window's, and still holding their state.
+    EXPECT_EQ(index.text(QStringLiteral("txtIndexTotal")), QStringLiteral("0"));
+    EXPECT_EQ(static_cast<QLabel *>(index.control(QStringLiteral("lblOpt")))->text(), QStringLiteral("0"));
+
+    frmBegin splash;
+    show(splash);
+    const std::vector<QObject *> splashObjects = accessibleObjects(&splash);
+    for (int k = 1; k <= frmBegin::kSlideCount; ++k)
+        EXPECT_EQ(std::count(splashObjects.begin(), splashObjects.end(), splash.Image1(k)), 0) << "slide " << k;
+    EXPECT_EQ(std::count(splashObjects.begin(), splashObjects.end(), splash.Image1(0)), 1);
+}
+
+TEST_F(AccessibleNames, GreyedTabsAreReportedDisabled)
+{
+    frmIndex &index = indexWindow();
+    show(index);
+    QAccessibleInterface *tabBar = QAccessible::queryAccessibleInterface(index.findChild<QTabBar *>());
+    ASSERT_NE(tabBar, nullptr);
+    ASSERT_EQ(tabBar->childCount(), 3);
+    const struct {
+        const char *name;
+        bool disabled;
+    } tabs[] = {{"Construction of Index", false}, {"Data", true}, {"Result Data", true}};
+    for (int k = 0; k < 3; ++k) {
+        QAccessibleInterface *tab = tabBar->child(k);
+        ASSERT_NE(tab, nullptr);
+        EXPECT_EQ(tab->role(), QAccessible::PageTab);
+        EXPECT_EQ(tab->text(QAccessible::Name), tabs[k].name);
+        EXPECT_EQ(bool(tab->state().disabled), tabs[k].disabled) << tabs[k].name;
+        EXPECT_EQ(tabBar->indexOfChild(tab), k);
+    }
+    EXPECT_TRUE(tabBar->child(0)->state().selected);
+
+    // Pressing a greyed tab, as a screen reader would, does not open it.
+    tabBar->child(2)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(index.findChild<QTabWidget *>(QStringLiteral("SSTab1"))->currentIndex(), 0);
+}
+
+} // namespace
+} // namespace zev::test

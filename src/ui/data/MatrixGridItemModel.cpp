@@ -39,8 +39,14 @@ QVariant MatrixGridItemModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
         return m_grid.cell(row, column);
+    case Qt::ToolTipRole: {
+        const QString text = m_grid.cell(row, column);
+        return text.isEmpty() ? QVariant() : QVariant(text);
+    }
     case Qt::BackgroundRole:
-        return QBrush(current ? QColor(255, 255, 0) : QColor(Qt::white));
+        if (!current)
+            return QBrush(QColor(Qt::white));
+        return QBrush(m_viewHasFocus ? focusedHighlight() : unfocusedHighlight());
     case Qt::ForegroundRole:
         return QBrush(QColor(Qt::black));
     case Qt::FontRole: {
@@ -92,6 +98,24 @@ Qt::ItemFlags MatrixGridItemModel::flags(const QModelIndex &index) const
     // Enabled and selectable for drawing; typing goes through MatrixGrid's
     // rules, never through an item editor.
     return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+QColor MatrixGridItemModel::focusedHighlight()
+{
+    return QColor(255, 255, 0);
+}
+
+QColor MatrixGridItemModel::unfocusedHighlight()
+{
+    return QColor(255, 255, 204);
+}
+
+void MatrixGridItemModel::setViewHasFocus(bool hasFocus)
+{
+    if (hasFocus == m_viewHasFocus)
+        return;
+    m_viewHasFocus = hasFocus;
+    refreshCell(m_grid.currentRow(), m_grid.currentColumn());
 }
 
 void MatrixGridItemModel::refreshCell(int row, int column)

@@ -3,13 +3,17 @@
 #include "MatrixGrid.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
 
 namespace zev {
 
 /// Presents a MatrixGrid to a QTableView: the 10 × 10 data area as items, the
-/// headings of the format text as header data, and the highlight of the
-/// current cell (yellow background, bold text; every other cell white and
-/// normal weight). It only reads the grid; changes come from its signals.
+/// headings of the format text as header data, each cell's whole text as its
+/// tool-tip (a long number is cut short in its column), and the highlight of
+/// the current cell: bold on yellow while the view has the keyboard focus,
+/// bold on pale yellow otherwise, so of the Data window's two grids only the
+/// one that receives typing shows yellow. Every other cell is white and of
+/// normal weight. It only reads the grid; changes come from its signals.
 class MatrixGridItemModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -30,12 +34,20 @@ public:
     /// column headings ("Trait k" where none is given).
     void setTraitNames(const QStringList &names);
 
+    /// The current cell's yellow while the view has the focus.
+    static QColor focusedHighlight();
+    /// The current cell's pale yellow while another control has the focus.
+    static QColor unfocusedHighlight();
+    /// Tells the model whether its view has the keyboard focus.
+    void setViewHasFocus(bool hasFocus);
+
 private:
     void refreshCell(int row, int column);
 
     MatrixGrid &m_grid;
     MatrixGrid::Headings m_headings;
     QStringList m_traitNames;
+    bool m_viewHasFocus = false;
 };
 
 } // namespace zev

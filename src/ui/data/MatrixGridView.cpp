@@ -222,6 +222,18 @@ void MatrixGridView::mouseDoubleClickEvent(QMouseEvent *event)
     mousePressEvent(event);
 }
 
+void MatrixGridView::focusInEvent(QFocusEvent *event)
+{
+    QTableView::focusInEvent(event);
+    m_items->setViewHasFocus(true);
+}
+
+void MatrixGridView::focusOutEvent(QFocusEvent *event)
+{
+    QTableView::focusOutEvent(event);
+    m_items->setViewHasFocus(false);
+}
+
 bool MatrixGridView::eventFilter(QObject *watched, QEvent *event)
 {
     auto *corner = qobject_cast<QAbstractButton *>(watched);

@@ -9,7 +9,8 @@ namespace zev {
 
 /// The widget of one Data-window grid, bound to a MatrixGrid: a fixed heading
 /// row and column from the grid's format text ("*" in the corner), the
-/// current cell in bold on yellow, and a selected block that the mouse (drag,
+/// current cell in bold on yellow while the view has the focus (pale yellow
+/// otherwise), each cell's whole text as its tool-tip, and a selected block that the mouse (drag,
 /// Shift+click) and Shift+arrow keys extend. Typing goes to the grid's editing
 /// rules (MatrixGrid::keyPress and keyDown), not to an item editor; arrow,
 /// Home, End and page keys move the current cell. Tab leaves the grid.
@@ -35,6 +36,8 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -715,7 +715,9 @@ void frmIndex::setCell(MatrixGridId grid, int row, int column, const QString &te
 {
     if (row < 0 || row >= kGridSize || column < 0 || column >= kGridSize)
         throw ZevError(ErrorKind::SubscriptOutOfRange);
-    this->grid(grid)->item(row, column)->setText(text);
+    QTableWidgetItem *item = this->grid(grid)->item(row, column);
+    item->setText(text);
+    item->setToolTip(text); // the whole number, which the narrow cell may cut
 }
 
 bool frmIndex::isChecked(ReportSection section) const

@@ -71,6 +71,36 @@ TEST_F(MatrixGridViewTest, TheCurrentCellIsBoldOnYellow)
     EXPECT_EQ(grid->currentIndex(), grid->model()->index(1, 1));
 }
 
+// Both grids show a current cell; typing goes to the one with the focus, so
+// only that one is yellow, the other pale yellow.
+TEST_F(MatrixGridViewTest, OnlyTheGridWithTheFocusShowsItsCurrentCellInYellow)
+{
+    MatrixGridView *other = view("grdG");
+    const auto currentColour = [](MatrixGridView *view) {
+        const MatrixGrid &cells = view->grid();
+        const QModelIndex current = view->model()->index(cells.currentRow() - 1, cells.currentColumn() - 1);
+        return current.data(Qt::BackgroundRole).value<QBrush>().color();
+    };
+    const QColor yellow(255, 255, 0);
+    const QColor paleYellow(255, 255, 204);
+    EXPECT_EQ(currentColour(grid), yellow);
+    EXPECT_EQ(currentColour(other), paleYellow);
+
+    QTest::keyClick(grid, Qt::Key_Tab); // the grids stand next to each other in the tab order
+    ASSERT_EQ(QApplication::focusWidget(), other);
+    EXPECT_EQ(currentColour(grid), paleYellow);
+    EXPECT_EQ(currentColour(other), yellow);
+    EXPECT_TRUE(other->model()->index(0, 0).data(Qt::FontRole).value<QFont>().bold());
+}
+
+TEST_F(MatrixGridViewTest, ACellShowsItsWholeTextAsToolTip)
+{
+    const QString longNumber = QStringLiteral("-1234.56789012345");
+    window.gridP().setCell(2, 3, longNumber);
+    EXPECT_EQ(cellData(2, 3, Qt::ToolTipRole).toString(), longNumber);
+    EXPECT_FALSE(cellData(4, 4, Qt::ToolTipRole).isValid()); // an empty cell has none
+}
+
 TEST_F(MatrixGridViewTest, EnterBackspaceAndDeleteFollowTheGridRules)
 {
     window.gridP().setCurrentCell(10, 4);

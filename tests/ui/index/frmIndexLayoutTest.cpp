@@ -319,6 +319,7 @@ TEST_F(LayoutTest, GridCellsAreTheCellsOfTheRealGrids)
         EXPECT_EQ(window().cell(id, 2, 3), "");
         window().setCell(id, 2, 3, "0.5");
         EXPECT_EQ(grid->item(2, 3)->text(), "0.5");
+        EXPECT_EQ(grid->item(2, 3)->toolTip(), "0.5"); // the whole text, however narrow the cell
         EXPECT_EQ(grid->item(3, 2)->text(), ""); // no mirroring here: Load Data copies both halves
         window().setCell(id, 10, 10, "16");
         EXPECT_EQ(window().cell(id, 10, 10), "16");

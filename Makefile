@@ -7,9 +7,10 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= Release
 
 # Debian packages that building, testing and running need. Checked one by one
-# with dpkg, so a second run installs nothing.
+# with dpkg, so a second run installs nothing. poppler-utils (pdftotext) lets
+# the tests read back the PDF files that Print writes.
 DEPS := g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
-        qt6-base-dev libx11-dev fonts-dejavu-core xdg-utils
+        qt6-base-dev libx11-dev fonts-dejavu-core xdg-utils poppler-utils
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

@@ -2,7 +2,9 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QPageSetupDialog>
+#include <QDialogButtonBox>
+#include <QPrintDialog>
+#include <QPushButton>
 #include <QPrinter>
 
 namespace zev {
@@ -78,9 +80,16 @@ QString QtDialogService::saveFileName(QWidget *parent, const FileDialogRequest &
     return runFileDialog(parent, request, QFileDialog::AcceptSave);
 }
 
+// The print dialog chooses the printer (where there are several, or a PDF
+// file) and its pages. It only sets the printer up, so its button says OK.
 bool QtDialogService::printerSetup(QWidget *parent, QPrinter &printer)
 {
-    QPageSetupDialog dialog(&printer, parent);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Print Setup"));
+    if (auto *buttons = dialog.findChild<QDialogButtonBox *>()) {
+        if (QPushButton *ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setText(QStringLiteral("OK"));
+    }
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -27,8 +27,8 @@
 
 namespace zev {
 
-frmMain::frmMain(DialogService &dialogs, QWidget *parent) : QMainWindow(parent), m_dialogs(dialogs),
-    m_printer(QPrinter::HighResolution)
+frmMain::frmMain(DialogService &dialogs, QWidget *parent)
+    : QMainWindow(parent), m_dialogs(dialogs), m_printing(dialogs)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Zevatrix"));
@@ -195,7 +195,7 @@ void frmMain::createToolBar()
 frmText *frmMain::createDocument()
 {
     auto *document = new frmText(m_dialogs);
-    document->setPrinter(&m_printer);
+    document->setPrinter(&m_printing.printer());
     connect(document, &frmText::mouseOverText, m_statusBar, &MainStatusBar::showReady);
     connect(document, &frmText::commandStatesChanged, this, &frmMain::updateCommandStates);
     // Closing the last document leaves no active one; the queued update sees
@@ -318,14 +318,15 @@ void frmMain::mnuFileSaveAs_Click()
 
 void frmMain::mnuFilePrintSetup_Click()
 {
-    m_dialogs.printerSetup(this, m_printer);
+    m_printing.setup(this);
 }
 
 void frmMain::mnuFilePrint_Click()
 {
-    // A printer that cannot start prints nothing; the command says nothing.
+    // Without a printer the document goes into a PDF file; either way the
+    // user learns what became of it (see ResultPrinter).
     if (frmText *document = activeDocument())
-        document->PrintDoc();
+        m_printing.print(*document, this);
 }
 
 void frmMain::mnuFileExit_Click()

@@ -2,12 +2,12 @@
 
 #include "common/ResultDocument.h"
 #include "ui/shell/KeyboardState.h"
+#include "ui/shell/ResultPrinter.h"
 
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
-#include <QPrinter>
 #include <QStyle>
 
 #include <functional>
@@ -82,7 +82,7 @@ public:
     QList<frmText *> resultDocuments() const;
     QMdiArea *mdiArea() const { return m_mdiArea; }
     /// The printer Print Setup configures and Print uses.
-    QPrinter &printer() { return m_printer; }
+    QPrinter &printer() { return m_printing.printer(); }
     const KeyboardState &keyboardState() const;
     /// The text of the status bar's first panel.
     QString statusText() const;
@@ -147,7 +147,7 @@ private:
     void toolbarMouseMove(int x);
 
     DialogService &m_dialogs;
-    QPrinter m_printer;
+    ResultPrinter m_printing;
     QMdiArea *m_mdiArea = nullptr;
     QToolBar *m_toolBar = nullptr;
     MainStatusBar *m_statusBar = nullptr;

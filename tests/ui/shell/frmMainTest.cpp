@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -105,6 +106,15 @@ protected:
     }
 
     QString path(const QString &name) const { return m_dir.filePath(name); }
+
+    // The text of a PDF file as pdftotext reads it back.
+    static QString pdfText(const QString &pdf)
+    {
+        QProcess reader;
+        reader.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        EXPECT_TRUE(reader.waitForFinished()) << "pdftotext (poppler-utils) is needed";
+        return QString::fromUtf8(reader.readAllStandardOutput());
+    }
 
     QByteArray readBytes(const QString &file) const
     {
@@ -381,14 +391,66 @@ TEST_F(MainWindow, PrintGoesToThePrinterOfPrintSetup)
     m_dialogs.answerPrinterSetup(true);
     action("mnuFilePrintSetup")->trigger();
 
+    // As the print dialog leaves the printer when a PDF file is chosen there.
     const QString pdf = path(QStringLiteral("main.pdf"));
     m_main->printer().setOutputFormat(QPrinter::PdfFormat);
     m_main->printer().setOutputFileName(pdf);
     ASSERT_TRUE(document->CanPrint());
     action("mnuFilePrint")->trigger();
 
-    EXPECT_TRUE(QFileInfo::exists(pdf));
-    EXPECT_GT(QFileInfo(pdf).size(), 500);
+    EXPECT_TRUE(pdfText(pdf).contains(QStringLiteral("ZEV: Zevatrix")));
+    ASSERT_EQ(m_dialogs.messages().size(), 1u);
+    EXPECT_TRUE(m_dialogs.messages()[0].text.endsWith(pdf));
+    EXPECT_TRUE(m_dialogs.fileRequests().empty());
+}
+
+// With no printer installed Qt's default printer writes PDF to no file, so
+// printing would produce nothing; Print offers a PDF file instead.
+TEST_F(MainWindow, PrintWithoutAPrinterSavesAPdfAndSaysWhere)
+{
+    frmText *document = newResult();
+    document->appendText(QStringLiteral("\r\nb(1) = 0.3147"));
+    m_main->printer().setOutputFormat(QPrinter::PdfFormat);
+    m_main->printer().setOutputFileName(QString());
+
+    const QString pdf = path(QStringLiteral("report.pdf"));
+    m_dialogs.chooseFile(pdf);
+    action("mnuFilePrint")->trigger();
+
+    ASSERT_EQ(m_dialogs.fileRequests().size(), 1u);
+    const FileDialogRequest &request = m_dialogs.fileRequests()[0];
+    EXPECT_TRUE(request.title.contains(QStringLiteral("PDF")));
+    EXPECT_EQ(request.filters, QStringList{QStringLiteral("PDF Files (*.pdf)")});
+    EXPECT_EQ(request.defaultSuffix, QStringLiteral("pdf"));
+    const QString text = pdfText(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("ZEV: Zevatrix"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("b(1) = 0.3147"))) << text.toStdString();
+    ASSERT_EQ(m_dialogs.messages().size(), 1u);
+    EXPECT_EQ(m_dialogs.messages()[0].icon, MessageIcon::Information);
+    EXPECT_TRUE(m_dialogs.messages()[0].text.startsWith(QStringLiteral("No printer is installed")));
+    EXPECT_TRUE(m_dialogs.messages()[0].text.endsWith(pdf));
+    // The session's printer is untouched: the next Print asks again.
+    EXPECT_TRUE(m_main->printer().outputFileName().isEmpty());
+
+    m_dialogs.clear();
+    m_dialogs.chooseFile(QString()); // Cancel: nothing written, nothing said
+    action("mnuFilePrint")->trigger();
+    EXPECT_EQ(m_dialogs.fileRequests().size(), 1u);
+    EXPECT_TRUE(m_dialogs.messages().empty());
+}
+
+TEST_F(MainWindow, APdfThatCannotBeWrittenIsReported)
+{
+    newResult();
+    m_main->printer().setOutputFormat(QPrinter::PdfFormat);
+    m_main->printer().setOutputFileName(QString());
+    const QString unwritable = path(QStringLiteral("no-such-folder/report.pdf"));
+    m_dialogs.chooseFile(unwritable);
+    action("mnuFilePrint")->trigger();
+
+    ASSERT_EQ(m_dialogs.messages().size(), 1u);
+    EXPECT_EQ(m_dialogs.messages()[0].icon, MessageIcon::Critical);
+    EXPECT_TRUE(m_dialogs.messages()[0].text.endsWith(unwritable));
 }
 
 TEST_F(MainWindow, EditCommandsActOnTheActiveDocument)

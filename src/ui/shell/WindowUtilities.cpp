@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMimeDatabase>
+#include <QProcess>
 #include <QScreen>
 #include <QUrl>
 #include <QWidget>
@@ -57,6 +59,25 @@ void hideHelperControl(QWidget *control, QWidget *owner)
         return;
     control->hide();
     control->setParent(owner, Qt::Window);
+}
+
+bool desktopHasViewerFor(const QString &file)
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    const QString type = QMimeDatabase().mimeTypeForFile(file).name();
+    QProcess query;
+    query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), type});
+    if (!query.waitForFinished(5000)) {
+        query.kill();
+        query.waitForFinished();
+        return false;
+    }
+    return query.exitStatus() == QProcess::NormalExit && query.exitCode() == 0
+        && !query.readAllStandardOutput().trimmed().isEmpty();
+#else
+    Q_UNUSED(file);
+    return true;
+#endif
 }
 
 int ShellOpenDocument(const QString &file, const QString &parameters)

@@ -22,6 +22,13 @@ void RemoveCloseCommand(QWidget *window);
 /// before.
 void hideHelperControl(QWidget *control, QWidget *owner);
 
+/// True when the desktop names a program that opens files of this file's
+/// type. On Linux desktops that is xdg-mime's answer (a fresh machine may
+/// have none for PDF, although xdg-open is there and would fail later,
+/// unseen); elsewhere the desktop is trusted. Takes a moment: it may start
+/// a small program.
+bool desktopHasViewerFor(const QString &file);
+
 /// Opens a file with the desktop's associated program. Returns at once,
 /// also when no such program is installed; the result is 0 on success and a
 /// non-zero code otherwise, which callers need not examine.

@@ -4,6 +4,7 @@
 #include "ui/document/frmText.h"
 #include "ui/shell/DialogService.h"
 #include "ui/shell/MainStatusBar.h"
+#include "ui/shell/ManualViewer.h"
 #include "ui/shell/WindowUtilities.h"
 
 #include <QAction>
@@ -11,6 +12,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -55,6 +57,10 @@ frmMain::frmMain(DialogService &dialogs, QWidget *parent)
     updateCommandStates();
 
     m_sessionEnd = [] { QCoreApplication::exit(0); };
+    m_openOnDesktop = [](const QString &file) {
+        return QFileInfo::exists(file) && desktopHasViewerFor(file) && ShellOpenDocument(file, QString()) == 0;
+    };
+    m_manualSource = QUrl(QStringLiteral("qrc:/manual/manual.html"));
     resize(QSize(1100, 760).boundedTo(screen()->availableGeometry().size() * 0.95));
 }
 
@@ -383,8 +389,26 @@ void frmMain::mnuIndexConstruct_Click()
 
 void frmMain::mnuHelpZEV_Click()
 {
-    // The viewer's answer is not examined: a missing manual shows nothing.
-    ShellOpenDocument(QCoreApplication::applicationDirPath() + QStringLiteral("/Manual.pdf"), QString());
+    // Help always answers: the PDF in the desktop's viewer where there is
+    // one, otherwise ZEV's own window on the same manual.
+    if (m_openOnDesktop(QCoreApplication::applicationDirPath() + QStringLiteral("/Manual.pdf")))
+        return;
+    if (!m_manualViewer)
+        m_manualViewer = new ManualViewer(this);
+    m_manualViewer->showManual(m_manualSource);
+    m_manualViewer->show();
+    m_manualViewer->raise();
+    m_manualViewer->activateWindow();
+}
+
+void frmMain::setDesktopOpener(std::function<bool(const QString &)> opener)
+{
+    m_openOnDesktop = std::move(opener);
+}
+
+void frmMain::setManualSource(const QUrl &source)
+{
+    m_manualSource = source;
 }
 
 void frmMain::mnuHelpAbout_Click()

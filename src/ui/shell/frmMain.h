@@ -2,6 +2,7 @@
 
 #include "common/ResultDocument.h"
 #include "ui/shell/KeyboardState.h"
+#include "ui/shell/ManualViewer.h"
 #include "ui/shell/ResultPrinter.h"
 
 #include <QHash>
@@ -9,6 +10,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QStyle>
+#include <QUrl>
 
 #include <functional>
 #include <initializer_list>
@@ -72,6 +74,15 @@ public:
     /// What ends the program after the closing notice; by default the
     /// application's event loop is left. Tests put a recorder here.
     void setSessionEnd(std::function<void()> end);
+    /// How Help on ZEV hands Manual.pdf to the desktop: true when a viewer
+    /// took it. By default the file must exist and the desktop must name a
+    /// viewer for PDF files; otherwise ZEV shows the manual itself.
+    void setDesktopOpener(std::function<bool(const QString &file)> opener);
+    /// Where ZEV's own manual viewer finds the manual's HTML; by default the
+    /// copy compiled into the program, "qrc:/manual/manual.html".
+    void setManualSource(const QUrl &source);
+    /// ZEV's own manual window once Help has needed it, else nullptr.
+    ManualViewer *manualViewer() const { return m_manualViewer; }
 
     /// The command (menu item) of that name, for example "mnuFileSave";
     /// nullptr for an unknown name.
@@ -162,6 +173,9 @@ private:
     std::function<void()> m_indexWindowCommand;
     std::function<void()> m_aboutCommand;
     std::function<void()> m_sessionEnd;
+    std::function<bool(const QString &)> m_openOnDesktop;
+    QUrl m_manualSource;
+    QPointer<ManualViewer> m_manualViewer;
 };
 
 } // namespace zev

@@ -8,6 +8,7 @@
 #include "support/ScriptedDialogService.h"
 #include "ui/data/frmDataGrd.h"
 #include "ui/index/frmIndex.h"
+#include "ui/shell/ManualViewer.h"
 #include "ui/shell/frmAbout.h"
 #include "ui/shell/frmBegin.h"
 #include "ui/shell/frmMain.h"
@@ -112,6 +113,14 @@ TEST_F(AccessibleNames, AboutWindow)
     frmAbout about;
     show(about);
     expectNamedAndUnique(reachableControls(&about));
+}
+
+TEST_F(AccessibleNames, ManualViewer)
+{
+    ManualViewer viewer;
+    viewer.showManual(QUrl(QStringLiteral("qrc:/no/manual/here.html"))); // its note is enough here
+    show(viewer);
+    expectNamedAndUnique(reachableControls(&viewer));
 }
 
 TEST_F(AccessibleNames, SplashOnceLoaded)

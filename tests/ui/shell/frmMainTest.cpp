@@ -1,5 +1,6 @@
 #include "support/ScriptedDialogService.h"
 #include "ui/document/frmText.h"
+#include "ui/shell/ManualViewer.h"
 #include "ui/shell/frmMain.h"
 
 #include <QAction>
@@ -13,7 +14,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QDir>
+#include <QImage>
 #include <QPointer>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStatusBar>
@@ -451,6 +456,60 @@ TEST_F(MainWindow, APdfThatCannotBeWrittenIsReported)
     ASSERT_EQ(m_dialogs.messages().size(), 1u);
     EXPECT_EQ(m_dialogs.messages()[0].icon, MessageIcon::Critical);
     EXPECT_TRUE(m_dialogs.messages()[0].text.endsWith(unwritable));
+}
+
+TEST_F(MainWindow, HelpHandsTheManualToTheDesktopWhenItHasAViewer)
+{
+    QString opened;
+    m_main->setDesktopOpener([&opened](const QString &file) {
+        opened = file;
+        return true;
+    });
+    action("mnuHelpZEV")->trigger();
+    EXPECT_EQ(opened, QCoreApplication::applicationDirPath() + QStringLiteral("/Manual.pdf"));
+    EXPECT_EQ(m_main->manualViewer(), nullptr);
+}
+
+// A fresh machine may have no PDF viewer: Help then shows the manual's HTML,
+// pictures and all, in a window of ZEV's own.
+TEST_F(MainWindow, HelpShowsTheManualItselfWhenTheDesktopCannot)
+{
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("shots")));
+    QImage picture(16, 8, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    ASSERT_TRUE(picture.save(path(QStringLiteral("shots/main.png"))));
+    QFile html(path(QStringLiteral("manual.html")));
+    ASSERT_TRUE(html.open(QIODevice::WriteOnly));
+    html.write("<html><head><title>ZEV User Manual</title></head><body>"
+               "<h1>Starting ZEV</h1><p><img src=\"shots/main.png\"></p></body></html>");
+    html.close();
+    m_main->setDesktopOpener([](const QString &) { return false; });
+    m_main->setManualSource(QUrl::fromLocalFile(html.fileName()));
+
+    action("mnuHelpZEV")->trigger();
+    ManualViewer *viewer = m_main->manualViewer();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_EQ(viewer->windowTitle(), QStringLiteral("ZEV User Manual"));
+    EXPECT_TRUE(viewer->txtManual()->toPlainText().contains(QStringLiteral("Starting ZEV")));
+    const QVariant shown = viewer->txtManual()->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("shots/main.png")));
+    const QImage loaded = shown.canConvert<QImage>() ? shown.value<QImage>() : QImage::fromData(shown.toByteArray());
+    EXPECT_EQ(loaded.size(), QSize(16, 8));
+
+    action("mnuHelpZEV")->trigger(); // again: the same window comes forward
+    EXPECT_EQ(m_main->manualViewer(), viewer);
+}
+
+TEST_F(MainWindow, HelpSaysWhereItLookedWhenTheManualIsMissing)
+{
+    m_main->setDesktopOpener([](const QString &) { return false; });
+    const QString missing = path(QStringLiteral("nowhere/manual.html"));
+    m_main->setManualSource(QUrl::fromLocalFile(missing));
+    action("mnuHelpZEV")->trigger();
+    ASSERT_NE(m_main->manualViewer(), nullptr);
+    const QString text = m_main->manualViewer()->txtManual()->toPlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("not found"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(missing)) << text.toStdString();
 }
 
 TEST_F(MainWindow, EditCommandsActOnTheActiveDocument)

@@ -393,8 +393,10 @@ void frmMain::mnuHelpZEV_Click()
     // one, otherwise ZEV's own window on the same manual.
     if (m_openOnDesktop(QCoreApplication::applicationDirPath() + QStringLiteral("/Manual.pdf")))
         return;
-    if (!m_manualViewer)
+    if (!m_manualViewer) {
         m_manualViewer = new ManualViewer(this);
+        PlaceOnScreen(m_manualViewer);
+    }
     m_manualViewer->showManual(m_manualSource);
     m_manualViewer->show();
     m_manualViewer->raise();

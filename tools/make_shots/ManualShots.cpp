@@ -1,0 +1,50 @@
+#include "ManualShots.h"
+
+#include "ShotSession.h"
+#include "ui/data/frmDataGrd.h"
+#include "ui/index/frmIndex.h"
+#include "ui/shell/frmMain.h"
+
+namespace {
+
+// The Index window with the worked request for one kind of index and the
+// data loaded. Entering `colouredRow` (1) colours the boxes of that row the
+// construction will need; the focus then moves on to the Construct button,
+// so the colour shows unselected.
+QWidget *indexWindowFor(ShotSession &zev, ShotSession::Option option, const char *colouredRow = nullptr)
+{
+    zev.typeWorkedExample();
+    zev.loadData();
+    zev.writeWorkedRequest(option);
+    if (colouredRow)
+        zev.focusIndexBox(QString::fromLatin1(colouredRow), 1);
+    zev.focusConstructButton();
+    return &zev.indexWindow();
+}
+
+} // namespace
+
+const std::vector<ManualShot> &manualShots()
+{
+    static const std::vector<ManualShot> shots = {
+        {"main-window", [](ShotSession &zev) -> QWidget * { return &zev.mainWindow(); }},
+        {"data-window",
+         [](ShotSession &zev) -> QWidget * {
+             zev.typeWorkedExample();
+             return &zev.dataWindow();
+         }},
+        {"index-general", [](ShotSession &zev) { return indexWindowFor(zev, ShotSession::General); }},
+        {"index-restricted", [](ShotSession &zev) { return indexWindowFor(zev, ShotSession::CompletelyRestricted); }},
+        {"index-partial",
+         [](ShotSession &zev) { return indexWindowFor(zev, ShotSession::PartiallyRestricted, "txtPartial"); }},
+        {"index-desired", [](ShotSession &zev) { return indexWindowFor(zev, ShotSession::DesiredGain, "txtDesire"); }},
+        {"report",
+         [](ShotSession &zev) -> QWidget * {
+             indexWindowFor(zev, ShotSession::General);
+             zev.construct();
+             zev.showReportFrom(QStringLiteral("GENERAL SELECTION INDEX"));
+             return &zev.mainWindow();
+         }},
+    };
+    return shots;
+}

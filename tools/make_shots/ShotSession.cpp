@@ -1,0 +1,158 @@
+#include "ShotSession.h"
+
+#include "ShotDialogService.h"
+#include "ui/data/frmDataGrd.h"
+#include "ui/document/frmText.h"
+#include "ui/index/frmIndex.h"
+#include "ui/shell/ZevApplication.h"
+#include "ui/shell/frmBegin.h"
+#include "ui/shell/frmMain.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+
+namespace {
+
+// The worked example: P and G of three traits, upper triangles by rows.
+const char *const kUpperP[] = {"4", "1", "0", "9", "1", "16"};
+const char *const kUpperG[] = {"1", "0.5", "0", "2", "0.5", "4"};
+
+void typeUpperTriangle(zev::MatrixGrid &grid, const char *const cells[])
+{
+    int next = 0;
+    for (int row = 1; row <= 3; ++row) {
+        for (int column = row; column <= 3; ++column) {
+            grid.setCurrentCell(row, column);
+            for (const char *c = cells[next]; *c; ++c)
+                grid.keyPress(*c);
+            ++next;
+        }
+    }
+    grid.setCurrentCell(1, 1);
+}
+
+void showActive(QWidget &window)
+{
+    window.show();
+    window.raise();
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+}
+
+} // namespace
+
+ShotSession::ShotSession() : m_zev(std::make_unique<zev::ZevApplication>(std::make_unique<ShotDialogService>()))
+{
+    m_zev->start();
+    settle(); // the splash loads its pictures and offers OK
+    m_zev->splash()->cmdOK_Click();
+    settle();
+}
+
+ShotSession::~ShotSession() = default;
+
+void ShotSession::settle()
+{
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::processEvents();
+}
+
+zev::frmMain &ShotSession::mainWindow()
+{
+    return *m_zev->mainWindow();
+}
+
+zev::frmDataGrd &ShotSession::dataWindow()
+{
+    zev::frmDataGrd &window = m_zev->dataWindow();
+    if (!window.isVisible())
+        showActive(window);
+    settle();
+    return window;
+}
+
+zev::frmIndex &ShotSession::indexWindow()
+{
+    zev::frmIndex &window = m_zev->indexWindow();
+    if (!window.isVisible())
+        showActive(window);
+    settle();
+    return window;
+}
+
+void ShotSession::typeWorkedExample()
+{
+    zev::frmDataGrd &data = dataWindow();
+    data.findChild<QLineEdit *>(QStringLiteral("txtTotal"))->setText(QStringLiteral("3"));
+    typeUpperTriangle(data.gridP(), kUpperP);
+    typeUpperTriangle(data.gridG(), kUpperG);
+    for (int k = 1; k <= 3; ++k)
+        data.txtEcon(k)->setText(QStringLiteral("1"));
+    data.findChild<QLineEdit *>(QStringLiteral("txtIntensity"))->setText(QStringLiteral("1"));
+    settle();
+}
+
+void ShotSession::loadData()
+{
+    dataWindow().cmdLoad_Click();
+    settle();
+}
+
+void ShotSession::writeWorkedRequest(Option option)
+{
+    zev::frmIndex &index = indexWindow();
+    static_cast<QAbstractButton *>(index.control(QStringLiteral("optIndex"), option))->setChecked(true);
+    const struct {
+        const char *box;
+        QStringList texts;
+    } request[] = {
+        {"txtIndex", {"1", "2", "3"}}, {"txtAggre", {"1", "2"}},    {"txtCorr", {"3"}},
+        {"txtRestr", {"2"}},           {"txtPartial", {"0.5"}},     {"txtDesire", {"1", "2"}},
+    };
+    for (const auto &row : request) {
+        for (int k = 0; k < row.texts.size(); ++k)
+            index.setText(QString::fromLatin1(row.box), k + 1, row.texts.at(k));
+    }
+    settle();
+}
+
+void ShotSession::focusIndexBox(const QString &name, int index)
+{
+    zev::frmIndex &window = indexWindow();
+    window.box(name, index)->setFocus(Qt::TabFocusReason);
+    settle();
+}
+
+void ShotSession::focusConstructButton()
+{
+    indexWindow().control(QStringLiteral("cmdIndex"))->setFocus(Qt::TabFocusReason);
+    settle();
+}
+
+void ShotSession::construct()
+{
+    static_cast<QAbstractButton *>(indexWindow().control(QStringLiteral("cmdIndex")))->click();
+    settle();
+}
+
+void ShotSession::showReportFrom(const QString &title)
+{
+    indexWindow().hide();
+    zev::frmText *document = mainWindow().resultDocuments().value(0);
+    if (!document)
+        return;
+    QPlainTextEdit *text = document->txtLog();
+    const QTextBlock heading = text->document()->find(title, text->document()->characterCount(),
+                                                      QTextDocument::FindBackward)
+                                   .block();
+    settle();
+    // A plain-text editor scrolls by lines: put the title's line at the top.
+    if (heading.isValid())
+        text->verticalScrollBar()->setValue(heading.blockNumber());
+    settle();
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class QWidget;
+
+namespace zev {
+class ZevApplication;
+class frmDataGrd;
+class frmIndex;
+class frmMain;
+} // namespace zev
+
+/// ZEV started for a screenshot, and the steps a breeder takes in it, done
+/// through the real windows: the splash's OK, typing into the Data window's
+/// grids, Load Data, the Index window's boxes and options, Construct. The
+/// Data and Index windows are shown beside the main window rather than
+/// modally, so the run never waits for anyone. Message boxes are answered
+/// with OK (see ShotDialogService).
+class ShotSession {
+public:
+    /// The kinds of index, in the order of the Index window's options.
+    enum Option { General = 0, CompletelyRestricted = 1, PartiallyRestricted = 2, DesiredGain = 3, All = 4 };
+
+    /// Starts ZEV as a user does: the splash, then OK. Needs a QApplication.
+    ShotSession();
+    ~ShotSession();
+
+    zev::frmMain &mainWindow();
+    /// The Data window, shown and active.
+    zev::frmDataGrd &dataWindow();
+    /// The Index window, shown and active.
+    zev::frmIndex &indexWindow();
+
+    /// Types the worked example of the manual into the Data window: 3 traits,
+    /// the upper triangles of P and G (the grids write the mirror cells),
+    /// economic weights 1, 1, 1 and intensity 1.
+    void typeWorkedExample();
+    /// Load Data: the data set goes to the Index window.
+    void loadData();
+    /// The worked request: criterion traits 1, 2, 3, objective traits 1, 2,
+    /// correlated trait 3, restricted trait 2 with degree 0.5, desired gains 1
+    /// and 2, and the kind of index chosen.
+    void writeWorkedRequest(Option option);
+    /// Puts the focus into an Index-window box, as Tab would.
+    void focusIndexBox(const QString &name, int index);
+    /// Puts the focus on the Construct button.
+    void focusConstructButton();
+    /// Presses the Construct button.
+    void construct();
+    /// Scrolls the first result document so that the last line holding
+    /// `title` (a report's title) is its top line.
+    void showReportFrom(const QString &title);
+
+private:
+    static void settle();
+
+    std::unique_ptr<zev::ZevApplication> m_zev;
+};

@@ -40,6 +40,9 @@ QMessageBox::StandardButtons qtButtons(MessageButtons buttons)
 QString runFileDialog(QWidget *parent, const FileDialogRequest &request, QFileDialog::AcceptMode mode)
 {
     QFileDialog dialog(parent, request.title, request.directory);
+    // Qt's own dialog on every desktop: a desktop's native one would keep
+    // its own record of recent files, and ZEV keeps nothing between sessions.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilters(request.filters);

@@ -1,6 +1,7 @@
 #include "ZevApplication.h"
 
 #include "QtDialogService.h"
+#include "SessionSettings.h"
 #include "WindowUtilities.h"
 #include "frmAbout.h"
 #include "frmBegin.h"
@@ -17,6 +18,7 @@ namespace zev {
 ZevApplication::ZevApplication(std::unique_ptr<DialogService> dialogs, QObject *parent)
     : QObject(parent), m_dialogs(dialogs ? std::move(dialogs) : std::make_unique<QtDialogService>())
 {
+    keepSettingsForThisSessionOnly(); // before any dialog can record anything
     QCoreApplication::setApplicationName(QStringLiteral("ZEV"));
     QGuiApplication::setDesktopFileName(QStringLiteral("zev"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zev.png")));

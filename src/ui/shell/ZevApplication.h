@@ -14,7 +14,8 @@ class frmDataGrd;
 class frmIndex;
 class frmMain;
 
-/// The program's wiring, so that main() stays a few lines: it names the
+/// The program's wiring, so that main() stays a few lines: it keeps Qt's
+/// settings for the session only (see SessionSettings.h), names the
 /// application and gives it its icon, starts with the splash, and on the
 /// splash's OK creates the main window with the first result document. It
 /// owns the dialog service and the application's windows: the splash, the

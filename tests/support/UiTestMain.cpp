@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -15,12 +16,19 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale::c());
 
+    // A dialog counts as left open when the same one is still there at two
+    // ticks in a row; a test driving a modal window through its steps may
+    // well be inside one at a single tick.
     QTimer watchdog;
-    QObject::connect(&watchdog, &QTimer::timeout, [] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
+    QPointer<QWidget> seenAtLastTick;
+    QObject::connect(&watchdog, &QTimer::timeout, [&seenAtLastTick] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && modal == seenAtLastTick) {
             ADD_FAILURE() << "A modal dialog was left open: " << modal->windowTitle().toStdString();
             modal->close();
+            modal = nullptr;
         }
+        seenAtLastTick = modal;
     });
     watchdog.start(2000);
 

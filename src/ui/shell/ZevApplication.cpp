@@ -59,8 +59,8 @@ void ZevApplication::start()
 void ZevApplication::openMainWindow()
 {
     m_mainWindow = new frmMain(*m_dialogs);
-    m_mainWindow->setDataWindowCommand([this] { dataWindow().exec(); });
-    m_mainWindow->setIndexWindowCommand([this] { indexWindow().exec(); });
+    m_mainWindow->setDataWindowCommand([this] { runModally(dataWindow()); });
+    m_mainWindow->setIndexWindowCommand([this] { runModally(indexWindow()); });
     m_mainWindow->setAboutCommand([this] { showAbout(); });
     // In the middle of the splash's screen, where the user was looking.
     m_mainWindow->setScreen(m_splash ? m_splash->screen() : QGuiApplication::primaryScreen());
@@ -87,7 +87,19 @@ frmDataGrd &ZevApplication::dataWindow()
 void ZevApplication::showAbout()
 {
     frmAbout about(m_mainWindow);
-    about.exec();
+    runModally(about);
+}
+
+void ZevApplication::runModally(QDialog &window)
+{
+    window.exec();
+    // Without a window manager to do it (or with one that does not), the
+    // keyboard would be left with no window once the dialog hides; give it
+    // back to the main window, where the user was before.
+    if (m_mainWindow) {
+        m_mainWindow->raise();
+        m_mainWindow->activateWindow();
+    }
 }
 
 } // namespace zev

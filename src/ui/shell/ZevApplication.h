@@ -7,6 +7,8 @@
 
 #include <memory>
 
+class QDialog;
+
 namespace zev {
 
 class frmBegin;
@@ -53,6 +55,8 @@ public:
 
 private:
     void openMainWindow();
+    /// Shows a window modally, then gives the keyboard back to the main window.
+    void runModally(QDialog &window);
 
     std::unique_ptr<DialogService> m_dialogs;
     QPointer<frmBegin> m_splash;

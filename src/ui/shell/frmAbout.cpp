@@ -33,6 +33,7 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
 
     auto *picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("imgLogo"));
+    picture->setAccessibleName(QStringLiteral("ZEV logo"));
     picture->setPixmap(QIcon(QStringLiteral(":/icons/zev.png")).pixmap(96, 96));
     picture->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 

@@ -77,28 +77,28 @@ frmMain::~frmMain()
 
 // ---- Building the window -------------------------------------------------
 
-QAction *frmMain::addCommand(const CommandSpec &spec)
+QAction *frmMain::addCommand(const CommandDefinition &definition)
 {
-    auto *action = new QAction(QString::fromUtf8(spec.caption), this);
-    action->setObjectName(QString::fromLatin1(spec.name));
-    action->setShortcut(QKeySequence(QString::fromLatin1(spec.shortcut)));
-    if (spec.key) {
+    auto *action = new QAction(QString::fromUtf8(definition.caption), this);
+    action->setObjectName(QString::fromLatin1(definition.name));
+    action->setShortcut(QKeySequence(QString::fromLatin1(definition.shortcut)));
+    if (definition.key) {
         // The drawn images come from the resources; a missing one falls back
         // to the style's nearest picture so the button never shows up blank.
-        const QString iconPath = QString::fromLatin1(spec.icon);
+        const QString iconPath = QString::fromLatin1(definition.icon);
         action->setIcon(QFile::exists(iconPath) ? QIcon(iconPath)
-                                                : style()->standardIcon(spec.fallbackIcon, nullptr, this));
-        action->setToolTip(QString::fromLatin1(spec.toolTip));
-        action->setProperty("toolbarKey", QString::fromLatin1(spec.key));
+                                                : style()->standardIcon(definition.fallbackIcon, nullptr, this));
+        action->setToolTip(QString::fromLatin1(definition.toolTip));
+        action->setProperty("toolbarKey", QString::fromLatin1(definition.key));
     }
-    connect(action, &QAction::triggered, this, spec.handler);
+    connect(action, &QAction::triggered, this, definition.handler);
     m_commands.insert(action->objectName(), action);
     return action;
 }
 
 void frmMain::createActions()
 {
-    const CommandSpec commands[] = {
+    const CommandDefinition commands[] = {
         {"mnuFileNew", "&New Result", "Ctrl+N", &frmMain::mnuFileNew_Click},
         {"mnuFileOpen", "&Open Result...", "Ctrl+O", &frmMain::mnuFileOpen_Click, "Open", "Open",
          ":/icons/open.png", QStyle::SP_DialogOpenButton},
@@ -125,8 +125,8 @@ void frmMain::createActions()
         {"mnuHelpZEV", "Help on ZEV...", "", &frmMain::mnuHelpZEV_Click},
         {"mnuHelpAbout", "&About ZEV...", "", &frmMain::mnuHelpAbout_Click},
     };
-    for (const CommandSpec &spec : commands)
-        addCommand(spec);
+    for (const CommandDefinition &definition : commands)
+        addCommand(definition);
 }
 
 QAction *frmMain::command(const QString &name) const

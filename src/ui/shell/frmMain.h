@@ -131,7 +131,7 @@ private:
     /// handler; for the commands on the toolbar also the button's key, its
     /// tool-tip and picture, and the style's picture used when that is
     /// missing.
-    struct CommandSpec {
+    struct CommandDefinition {
         const char *name;
         const char *caption;
         const char *shortcut;
@@ -145,7 +145,7 @@ private:
     void createActions();
     void createMenus();
     void createToolBar();
-    QAction *addCommand(const CommandSpec &spec);
+    QAction *addCommand(const CommandDefinition &definition);
     /// A menu of commands by name; "-" followed by a name is a separator.
     QMenu *addMenu(const QString &name, const QString &caption, std::initializer_list<const char *> items);
     void addToolButton(const char *commandName);

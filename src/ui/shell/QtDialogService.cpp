@@ -37,6 +37,27 @@ QMessageBox::StandardButtons qtButtons(MessageButtons buttons)
     return QMessageBox::Ok;
 }
 
+// Gives the keyboard back to the window that asked once a dialog has closed.
+// A window manager does this; without one (or with one that does not) the
+// window would still receive typing but not its shortcuts, Alt and the
+// menus' letters among them.
+void returnKeyboardTo(QWidget *parent)
+{
+    if (QWidget *window = parent ? parent->window() : nullptr) {
+        if (window->isVisible())
+            window->activateWindow();
+    }
+}
+
+// Runs a dialog modally and returns its result, the keyboard going back to
+// the parent afterwards.
+int runModally(QDialog &dialog, QWidget *parent)
+{
+    const int result = dialog.exec();
+    returnKeyboardTo(parent);
+    return result;
+}
+
 QString runFileDialog(QWidget *parent, const FileDialogRequest &request, QFileDialog::AcceptMode mode)
 {
     QFileDialog dialog(parent, request.title, request.directory);
@@ -51,7 +72,7 @@ QString runFileDialog(QWidget *parent, const FileDialogRequest &request, QFileDi
     dialog.setDefaultSuffix(request.defaultSuffix);
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (runModally(dialog, parent) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().constFirst();
 }
@@ -61,7 +82,7 @@ QString runFileDialog(QWidget *parent, const FileDialogRequest &request, QFileDi
 MessageAnswer QtDialogService::message(QWidget *parent, const Message &message)
 {
     QMessageBox box(qtIcon(message.icon), message.title, message.text, qtButtons(message.buttons), parent);
-    switch (box.exec()) {
+    switch (runModally(box, parent)) {
     case QMessageBox::Yes:
         return MessageAnswer::Yes;
     case QMessageBox::No:
@@ -93,7 +114,7 @@ bool QtDialogService::printerSetup(QWidget *parent, QPrinter &printer)
         if (QPushButton *ok = buttons->button(QDialogButtonBox::Ok))
             ok->setText(QStringLiteral("OK"));
     }
-    return dialog.exec() == QDialog::Accepted;
+    return runModally(dialog, parent) == QDialog::Accepted;
 }
 
 } // namespace zev

@@ -1,11 +1,18 @@
 #include "ManualShots.h"
 
 #include "ShotSession.h"
+#include "ui/data/TrialImportDialog.h"
 #include "ui/data/frmDataGrd.h"
 #include "ui/index/frmIndex.h"
 #include "ui/shell/frmMain.h"
 
 namespace {
+
+// A file of the examples folder of the sources.
+QString example(const char *name)
+{
+    return QStringLiteral(ZEV_EXAMPLES_DIR "/") + QLatin1String(name);
+}
 
 // The Index window with the worked request for one kind of index and the
 // data loaded. Entering `colouredRow` (1) colours the boxes of that row the
@@ -43,6 +50,13 @@ const std::vector<ManualShot> &manualShots()
              indexWindowFor(zev, ShotSession::General);
              zev.construct();
              zev.showReportFrom(QStringLiteral("GENERAL SELECTION INDEX"));
+             return &zev.mainWindow();
+         }},
+        {"trial-import", [](ShotSession &zev) -> QWidget * { return zev.trialImportDialog(example("maize-trial.csv")); }},
+        {"trial-analysis",
+         [](ShotSession &zev) -> QWidget * {
+             zev.importTrial(example("maize-trial.csv"));
+             zev.showReportFrom(QStringLiteral("Field Trial Analysis"));
              return &zev.mainWindow();
          }},
     };

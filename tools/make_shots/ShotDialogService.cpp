@@ -1,5 +1,7 @@
 #include "ShotDialogService.h"
 
+#include <utility>
+
 zev::MessageAnswer ShotDialogService::message(QWidget *, const zev::Message &message)
 {
     return message.buttons == zev::MessageButtons::Ok ? zev::MessageAnswer::Ok : zev::MessageAnswer::No;
@@ -7,7 +9,7 @@ zev::MessageAnswer ShotDialogService::message(QWidget *, const zev::Message &mes
 
 QString ShotDialogService::openFileName(QWidget *, const zev::FileDialogRequest &)
 {
-    return QString();
+    return std::exchange(m_nextFile, QString());
 }
 
 QString ShotDialogService::saveFileName(QWidget *, const zev::FileDialogRequest &)

@@ -1,6 +1,8 @@
 #include "ShotSession.h"
 
 #include "ShotDialogService.h"
+#include "trial/TrialImport.h"
+#include "ui/data/TrialImportDialog.h"
 #include "ui/data/frmDataGrd.h"
 #include "ui/document/frmText.h"
 #include "ui/index/frmIndex.h"
@@ -10,8 +12,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QPlainTextEdit>
+#include <QFileInfo>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -46,8 +51,11 @@ void showActive(QWidget &window)
 
 } // namespace
 
-ShotSession::ShotSession() : m_zev(std::make_unique<zev::ZevApplication>(std::make_unique<ShotDialogService>()))
+ShotSession::ShotSession()
 {
+    auto dialogs = std::make_unique<ShotDialogService>();
+    m_dialogs = dialogs.get();
+    m_zev = std::make_unique<zev::ZevApplication>(std::move(dialogs));
     m_zev->start();
     settle(); // the splash loads its pictures and offers OK
     m_zev->splash()->cmdOK_Click();
@@ -142,7 +150,10 @@ void ShotSession::construct()
 
 void ShotSession::showReportFrom(const QString &title)
 {
-    indexWindow().hide();
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QDialog *>(window))
+            window->hide();
+    }
     zev::frmText *document = mainWindow().resultDocuments().value(0);
     if (!document)
         return;
@@ -154,5 +165,31 @@ void ShotSession::showReportFrom(const QString &title)
     // A plain-text editor scrolls by lines: put the title's line at the top.
     if (heading.isValid())
         text->verticalScrollBar()->setValue(heading.blockNumber());
+    settle();
+}
+
+zev::TrialImportDialog *ShotSession::trialImportDialog(const QString &path)
+{
+    const std::optional<QString> text = zev::readTrialFile(path, nullptr);
+    std::optional<zev::TrialTable> table = text ? zev::readTrialTable(*text, QLocale(), nullptr) : std::nullopt;
+    if (!table)
+        return nullptr;
+    m_trialTable = std::make_unique<zev::TrialTable>(std::move(*table));
+    m_trialDialog = std::make_unique<zev::TrialImportDialog>(*m_trialTable, QFileInfo(path).fileName(),
+                                                             m_zev->dialogs(), &mainWindow());
+    showActive(*m_trialDialog);
+    settle();
+    return m_trialDialog.get();
+}
+
+void ShotSession::importTrial(const QString &path)
+{
+    zev::frmDataGrd &data = dataWindow();
+    data.setTrialDialogRunner([](zev::TrialImportDialog &dialog) {
+        dialog.findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
+        return dialog.result() == QDialog::Accepted;
+    });
+    m_dialogs->chooseFile(path);
+    data.mnuFileImportTrial_Click();
     settle();
 }

@@ -3,10 +3,13 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QWidget;
 
 namespace zev {
+class TrialImportDialog;
+class TrialTable;
 class ZevApplication;
 class frmDataGrd;
 class frmIndex;
@@ -19,6 +22,8 @@ class frmMain;
 /// Data and Index windows are shown beside the main window rather than
 /// modally, so the run never waits for anyone. Message boxes are answered
 /// with OK (see ShotDialogService).
+class ShotDialogService;
+
 class ShotSession {
 public:
     /// The kinds of index, in the order of the Index window's options.
@@ -51,11 +56,22 @@ public:
     /// Presses the Construct button.
     void construct();
     /// Scrolls the first result document so that the last line holding
-    /// `title` (a report's title) is its top line.
+    /// `title` (a report's title) is its top line, the other windows closed.
     void showReportFrom(const QString &title);
+
+    /// The Import Trial Data dialog on a trial file, as it opens with ZEV's
+    /// proposal chosen; nullptr when the file is refused.
+    zev::TrialImportDialog *trialImportDialog(const QString &path);
+    /// File > Import Trial Data... in the Data window, choosing the file, and
+    /// OK on the dialog's proposal: the grids get P and G, the first result
+    /// document the analysis.
+    void importTrial(const QString &path);
 
 private:
     static void settle();
 
+    ShotDialogService *m_dialogs; ///< owned by m_zev
     std::unique_ptr<zev::ZevApplication> m_zev;
+    std::unique_ptr<zev::TrialTable> m_trialTable;
+    std::unique_ptr<zev::TrialImportDialog> m_trialDialog;
 };

@@ -6,6 +6,8 @@
 #include "AccessibleTree.h"
 
 #include "support/ScriptedDialogService.h"
+#include "trial/TrialImport.h"
+#include "ui/data/TrialImportDialog.h"
 #include "ui/data/frmDataGrd.h"
 #include "ui/index/frmIndex.h"
 #include "ui/shell/ManualViewer.h"
@@ -106,6 +108,18 @@ TEST_F(AccessibleNames, DataWindow)
 TEST_F(AccessibleNames, IndexWindowOnEveryPage)
 {
     expectNamedAndUnique(indexWindowControls());
+}
+
+TEST_F(AccessibleNames, TrialImportDialog)
+{
+    const std::optional<TrialTable> table =
+        readTrialTable(QStringLiteral("genotype,rep,yield,height\nG1,1,10,20\nG1,2,12,23\n"
+                                      "G2,1,14,25\nG2,2,15,24\n"),
+                       QLocale::c(), nullptr);
+    ASSERT_TRUE(table.has_value());
+    zev::TrialImportDialog dialog(*table, QStringLiteral("trial.csv"), m_dialogs);
+    show(dialog);
+    expectNamedAndUnique(reachableControls(&dialog));
 }
 
 TEST_F(AccessibleNames, AboutWindow)

@@ -1,7 +1,7 @@
 # ZEV: two commands for everything.
 #   make run   installs what is missing, builds, starts ZEV
 #   make test  installs what is missing, builds, runs every test (offscreen)
-# Further targets: make build, make bench, make deps, make clean.
+# Further targets: make build, make bench, make fuzz, make deps, make clean.
 
 BUILD_DIR ?= build
 BUILD_TYPE ?= Release
@@ -14,7 +14,15 @@ DEPS := g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps configure build run test bench clean
+# make fuzz: the readers' fuzz targets, built with clang's libFuzzer and the
+# address and undefined-behaviour sanitizers in their own build folder, each
+# run for FUZZ_SECONDS from the seed corpus in fuzz/corpus. Findings are kept
+# in $(FUZZ_DIR)/findings. Skipped when clang++ is not installed.
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := fuzz_matrix_data_file fuzz_plain_text_matrix fuzz_clip_text fuzz_number_text
+
+.PHONY: deps configure build run test bench fuzz clean
 
 deps:
 	@missing=""; for p in $(DEPS); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
@@ -44,5 +52,17 @@ test: build
 bench: build
 	@for b in $(BUILD_DIR)/bench/zev_bench_*; do echo "== $$b"; $$b; done
 
+fuzz: deps
+	@if ! command -v clang++ >/dev/null 2>&1; then echo "make fuzz: clang++ not found, fuzz targets skipped"; exit 0; fi; \
+	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DZEV_FUZZ=ON \
+	  && cmake --build $(FUZZ_DIR) --target fuzz_targets || exit 1; \
+	mkdir -p $(FUZZ_DIR)/findings; \
+	for t in $(FUZZ_TARGETS); do \
+	  echo "== $$t for $(FUZZ_SECONDS) s"; mkdir -p $(FUZZ_DIR)/corpus/$$t; \
+	  $(FUZZ_DIR)/fuzz/$$t -max_total_time=$(FUZZ_SECONDS) -timeout=10 -max_len=8192 \
+	    -print_final_stats=1 -artifact_prefix=$(FUZZ_DIR)/findings/$$t- $(FUZZ_DIR)/corpus/$$t fuzz/corpus/$$t \
+	    || { echo "make fuzz: $$t found a fault, see $(FUZZ_DIR)/findings"; exit 1; }; \
+	done
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(FUZZ_DIR)

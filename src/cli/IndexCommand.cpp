@@ -1,23 +1,26 @@
 #include "IndexCommand.h"
 
-#include "MatrixTextFile.h"
+#include "DataSetInput.h"
 #include "ResultJson.h"
 #include "TrialCommand.h"
 #include "TrialJson.h"
+#include "checks/DataChecks.h"
 #include "common/IndexBoxNames.h"
 #include "common/LineBreak.h"
-#include "common/NumberText.h"
 #include "engine/DataSetTexts.h"
 #include "engine/InMemoryIndexWindowModel.h"
 #include "engine/IndexConstructions.h"
+#include "engine/LoadDataChecks.h"
+#include "engine/RequestDataChecks.h"
 #include "report/ReportKind.h"
 #include "trial/TrialImport.h"
 #include "trial/TrialReport.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
-#include <QJsonObject>
-#include <cmath>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace zev {
 
@@ -44,18 +47,54 @@ bool isCompletionMessage(const Message &message)
         || message == ReportKind::of(IndexKind::DesiredGain).completionMessage();
 }
 
-int filledRows(const QList<QStringList> &rows)
-{
-    int n = 0;
-    for (const QStringList &row : rows)
-        if (!row.isEmpty() && !row.first().trimmed().isEmpty())
-            ++n;
-    return n;
-}
-
 QString toLf(QString text)
 {
     return text.replace(kCrLf, QLatin1String("\n"));
+}
+
+QString warnings(const std::vector<DataProblem> &problems)
+{
+    QString text;
+    for (const QString &line : DataChecks::warningLines(problems))
+        text += line + QLatin1Char('\n');
+    return text;
+}
+
+// Every message box but the completion notices, "title: text" with LF line ends.
+QString messageLines(const std::vector<Message> &messages)
+{
+    QString text;
+    for (const Message &message : messages)
+        if (!isCompletionMessage(message))
+            text += message.title + QStringLiteral(": ") + toLf(message.text) + QLatin1Char('\n');
+    return text;
+}
+
+// The trial's flags as warnings. When an index is built on the trial, the
+// data checks of its request name the estimates' problems themselves, so
+// the flags that come from the data checks are not repeated.
+QString trialWarnings(const TrialAnalysis &trial, CommandMode mode)
+{
+    QString text;
+    for (const TrialFlag &flag : trial.flags)
+        if (mode != CommandMode::Index || !isDataCheckId(flag.id))
+            text += QStringLiteral("Warning: ") + flag.text + QLatin1Char('\n');
+    return text;
+}
+
+QString json(const QJsonObject &object)
+{
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented));
+}
+
+// Writes everything and makes sure it left the process: a buffered write
+// succeeds even on a full disk or a closed stream, the flush does not.
+bool writeAll(std::FILE *stream, const QByteArray &bytes)
+{
+    if (!bytes.isEmpty() && std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream)
+                                != static_cast<size_t>(bytes.size()))
+        return false;
+    return std::fflush(stream) == 0 && !std::ferror(stream);
 }
 
 } // namespace
@@ -65,36 +104,13 @@ IndexCommand::Outcome IndexCommand::usageError(const QString &error)
     return {UsageError, QString(), QStringLiteral("zev-index: ") + error + QLatin1Char('\n') + IndexCommandOptions::usage()};
 }
 
-bool IndexCommand::fill(InMemoryIndexWindowModel &window, const IndexCommandOptions &options,
-                        const TrialAnalysis *trial, QString *error)
+IndexCommand::Outcome IndexCommand::failure(int status, const QString &error)
 {
-    DataSetTexts data;
-    if (trial) {
-        // The trial's estimates enter as the Data window's import puts them
-        // into the grids, and its names come with them.
-        data = trialDataSet(*trial, window.locale());
-        data.total = options.traits.value_or(data.total);
-    } else {
-        const auto P = MatrixTextFile::read(options.pFile, error);
-        const auto G = P ? MatrixTextFile::read(options.gFile, error) : std::nullopt;
-        if (!P || !G)
-            return false;
-        data.total = options.traits.value_or(QString::number(filledRows(*P)));
-        data.P = *P;
-        data.G = *G;
-    }
-    const NumberText numbers(window.locale());
-    const int n = numbers.isNumeric(data.total) ? static_cast<int>(std::nearbyint(numbers.toReal(data.total))) : -1;
-    if (n < 1 || n > kMaxTraits) {
-        *error = QStringLiteral("--traits must be a number of traits from 1 to %1, not \"%2\"")
-                     .arg(kMaxTraits)
-                     .arg(data.total);
-        return false;
-    }
-    data.weights = options.weights;
-    if (data.weights.isEmpty())
-        data.weights = QStringList(n, QStringLiteral("1"));
-    data.intensity = options.intensity;
+    return {status, QString(), QStringLiteral("zev-index: ") + error + QLatin1Char('\n')};
+}
+
+void IndexCommand::fill(InMemoryIndexWindowModel &window, const IndexCommandOptions &options, const DataSetTexts &data)
+{
     loadDataSet(window, data);
     window.setRow(box::txtIndex, options.criterion);
     window.setRow(box::txtAggre, options.objective);
@@ -105,7 +121,6 @@ bool IndexCommand::fill(InMemoryIndexWindowModel &window, const IndexCommandOpti
     window.setDecimalPlacesText(options.decimals);
     for (int k = 0; k < kReportSections; ++k)
         window.setChecked(static_cast<ReportSection>(k), options.show[static_cast<size_t>(k)]);
-    return true;
 }
 
 IndexCommand::Outcome IndexCommand::execute(const QStringList &arguments) const
@@ -121,26 +136,26 @@ IndexCommand::Outcome IndexCommand::execute(const QStringList &arguments) const
     if (!options->trialFile.isEmpty()) {
         TrialCommand::Outcome analysed = TrialCommand::analyse(*options);
         if (!analysed.analysis)
-            return analysed.status == UsageError
-                ? usageError(analysed.error)
-                : Outcome{analysed.status, QString(), QStringLiteral("zev-index: ") + analysed.error + QLatin1Char('\n')};
+            return analysed.status == UsageError ? usageError(analysed.error) : failure(analysed.status, analysed.error);
         trial = std::move(analysed.analysis);
     }
 
     InMemoryIndexWindowModel window(QLocale::c());
-    if (options->mode == CommandMode::Index && !fill(window, *options, trial ? &*trial : nullptr, &error))
-        return usageError(error);
+    std::vector<DataProblem> problems;
+    if (std::optional<Outcome> refused = fillAndCheck(window, *options, trial ? &*trial : nullptr, problems))
+        return *refused;
+    QJsonObject object{{QStringLiteral("dataChecks"), ResultJson::dataChecks(problems)}};
+    if (options->strict && !problems.empty())
+        return stoppedByDataChecks(options->json, problems, object);
 
     ResultDocument &document = window.firstResultDocument();
     const qsizetype start = document.text().size();
     Outcome outcome;
-    QJsonObject json;
     if (trial) {
         // As in the windows: the analysis goes to the document before the reports.
         document.appendText(TrialReport::compose(*trial, window.locale()));
-        json.insert(QStringLiteral("trial"), TrialJson::analysis(*trial));
-        for (const TrialFlag &flag : trial->flags)
-            outcome.errorOutput += QStringLiteral("Warning: ") + flag.text + QLatin1Char('\n');
+        object.insert(QStringLiteral("trial"), TrialJson::analysis(*trial));
+        outcome.errorOutput += trialWarnings(*trial, options->mode);
     }
     const std::vector<ConstructionOutcome> constructions = options->mode == CommandMode::Index
         ? constructIndex(window, options->kind)
@@ -148,31 +163,68 @@ IndexCommand::Outcome IndexCommand::execute(const QStringList &arguments) const
     for (const ConstructionOutcome &construction : constructions) {
         outcome.status = std::max(outcome.status, statusOf(construction.end));
         if (construction.completed())
-            json.insert(IndexCommandOptions::kindName(construction.kind), ResultJson::result(construction.result));
+            object.insert(IndexCommandOptions::kindName(construction.kind), ResultJson::result(construction.result));
     }
     if (options->json) {
-        json.insert(QStringLiteral("messages"), ResultJson::messages(window.messages()));
-        outcome.output = QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Indented));
+        object.insert(QStringLiteral("messages"), ResultJson::messages(window.messages()));
+        outcome.output = json(object);
     } else {
         outcome.output = toLf(window.firstResultDocument().text().mid(start));
         if (!outcome.output.isEmpty() && !outcome.output.endsWith(QLatin1Char('\n')))
             outcome.output += QLatin1Char('\n');
-        for (const Message &message : window.messages())
-            if (!isCompletionMessage(message))
-                outcome.errorOutput += message.title + QStringLiteral(": ") + toLf(message.text) + QLatin1Char('\n');
+        // Without an index the trial's flags already carry its data checks.
+        if (options->mode == CommandMode::Index)
+            outcome.errorOutput += warnings(problems);
+        outcome.errorOutput += messageLines(window.messages());
     }
     return outcome;
+}
+
+IndexCommand::Outcome IndexCommand::stoppedByDataChecks(bool asJson, const std::vector<DataProblem> &problems,
+                                                        QJsonObject object)
+{
+    if (!asJson)
+        return {DataCheckFailed, QString(),
+                warnings(problems) + QStringLiteral("zev-index: the data failed its checks (--strict): nothing "
+                                                    "constructed\n")};
+    object.insert(QStringLiteral("messages"), QJsonArray());
+    return {DataCheckFailed, json(object), QString()};
+}
+
+std::optional<IndexCommand::Outcome> IndexCommand::fillAndCheck(InMemoryIndexWindowModel &window,
+                                                                 const IndexCommandOptions &options,
+                                                                 const TrialAnalysis *trial,
+                                                                 std::vector<DataProblem> &problems)
+{
+    if (options.mode != CommandMode::Index) {
+        problems = loadDataChecks(trialDataSet(*trial, window.locale()), window.locale());
+        return std::nullopt;
+    }
+    // A trial's estimates enter as the Data window's import puts them into
+    // the grids, and its names come with them.
+    const DataSetInput::Reading input = trial ? DataSetInput::complete(options, trialDataSet(*trial, window.locale()))
+                                              : DataSetInput::read(options);
+    if (input.failure == DataSetInput::Failure::Unreadable)
+        return failure(InputUnreadable, input.error);
+    if (input.failure == DataSetInput::Failure::Malformed)
+        return usageError(input.error);
+    fill(window, options, input.data);
+    problems = requestDataChecks(window);
+    return std::nullopt;
 }
 
 int IndexCommand::run(const QStringList &arguments) const
 {
     const Outcome outcome = execute(arguments);
-    const QByteArray out = outcome.output.toUtf8();
-    const QByteArray err = outcome.errorOutput.toUtf8();
-    std::fwrite(out.constData(), 1, static_cast<size_t>(out.size()), stdout);
-    std::fwrite(err.constData(), 1, static_cast<size_t>(err.size()), stderr);
-    std::fflush(stdout);
-    return outcome.status;
+    const bool outputWritten = writeAll(stdout, outcome.output.toUtf8());
+    const int outputErrno = errno;
+    const bool errorsWritten = writeAll(stderr, outcome.errorOutput.toUtf8());
+    if (!outputWritten) {
+        std::fprintf(stderr, "zev-index: the output could not be written: %s\n", std::strerror(outputErrno));
+        std::fflush(stderr);
+        return OutputError;
+    }
+    return errorsWritten ? outcome.status : static_cast<int>(OutputError);
 }
 
 } // namespace zev

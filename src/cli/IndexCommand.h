@@ -2,12 +2,17 @@
 
 #include "IndexCommandOptions.h"
 
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
+#include <optional>
+#include <vector>
 
 namespace zev {
 
 class InMemoryIndexWindowModel;
+struct DataProblem;
+struct DataSetTexts;
 struct TrialAnalysis;
 
 /// zev-index: fills the in-memory Index window as Load Data and a breeder
@@ -17,12 +22,14 @@ class IndexCommand {
 public:
     /// Exit statuses.
     enum Status {
-        Completed = 0,
-        CheckFailed = 1,
-        RunTimeError = 2,
-        UsageError = 64,
-        TrialRefused = 65,    ///< the --trial table was refused (its message names line and column)
-        InputUnreadable = 66, ///< the --trial file cannot be read
+        Completed = 0,       ///< every construction reached its end
+        CheckFailed = 1,     ///< a check message stopped a construction
+        RunTimeError = 2,    ///< a run-time error stopped one (the construction's error message)
+        DataCheckFailed = 3, ///< with --strict: the data failed a data check, nothing was constructed
+        UsageError = 64,     ///< an option, or the form of a --p or --g file, is not as it must be
+        TrialRefused = 65,   ///< the --trial table was refused (its message names line and column)
+        InputUnreadable = 66, ///< a --p, --g or --trial file is missing, not a regular file, too large or unreadable
+        OutputError = 74,    ///< the output could not be written
     };
 
     struct Outcome {
@@ -34,13 +41,24 @@ public:
     /// Runs with the arguments (program name first) and returns what to print.
     Outcome execute(const QStringList &arguments) const;
 
-    /// execute(), then prints and returns the exit status.
+    /// execute(), then prints and returns the exit status: OutputError, with
+    /// a message on standard error, when the output could not be written
+    /// whole (a full disk, a closed standard output or pipe).
     int run(const QStringList &arguments) const;
 
 private:
     static Outcome usageError(const QString &error);
-    static bool fill(InMemoryIndexWindowModel &window, const IndexCommandOptions &options,
-                     const TrialAnalysis *trial, QString *error);
+    static Outcome failure(int status, const QString &error);
+    /// --strict with failed data checks: status 3, the warnings on standard
+    /// error, or the JSON with its data checks and no constructions.
+    static Outcome stoppedByDataChecks(bool asJson, const std::vector<DataProblem> &problems, QJsonObject object);
+    static void fill(InMemoryIndexWindowModel &window, const IndexCommandOptions &options, const DataSetTexts &data);
+    /// Fills the window with the data set (the --p and --g files, or the
+    /// trial's estimates) and the request, and runs the data checks on them
+    /// (without an index, on the trial's estimates alone). The outcome when
+    /// the input is refused.
+    static std::optional<Outcome> fillAndCheck(InMemoryIndexWindowModel &window, const IndexCommandOptions &options,
+                                               const TrialAnalysis *trial, std::vector<DataProblem> &problems);
 };
 
 } // namespace zev

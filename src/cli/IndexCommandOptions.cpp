@@ -1,6 +1,7 @@
 #include "IndexCommandOptions.h"
 
 #include "common/IndexBoxNames.h"
+#include "common/NumberText.h"
 #include "report/ReportNumberFormat.h"
 
 namespace zev {
@@ -84,6 +85,21 @@ bool applyDecimals(IndexCommandOptions &options, const QString &value, QString *
     return true;
 }
 
+// The intensity is one number: a text the box would not read (a group
+// separator as in "1,400", a letter) is refused here rather than when the
+// construction reads it. Empty is left to the construction's own check.
+bool applyIntensity(IndexCommandOptions &options, const QString &value, QString *error)
+{
+    if (!value.isEmpty() && !NumberText(QLocale::c()).isNumeric(value)) {
+        *error = QStringLiteral("--intensity takes one number with a decimal point and no group separator, such as "
+                                "1.4, not \"%1\"")
+                     .arg(value);
+        return false;
+    }
+    options.intensity = value;
+    return true;
+}
+
 bool checkListLength(const QString &option, const QStringList &list, int boxes, QString *error)
 {
     if (list.size() <= boxes)
@@ -156,7 +172,7 @@ const ValueOption kValueOptions[] = {
     {"g", setText<&IndexCommandOptions::gFile>},
     {"traits", setTraits},
     {"weights", setList<&IndexCommandOptions::weights>},
-    {"intensity", setText<&IndexCommandOptions::intensity>},
+    {"intensity", applyIntensity},
     {"criterion", setList<&IndexCommandOptions::criterion>},
     {"objective", setList<&IndexCommandOptions::objective>},
     {"correlated", setList<&IndexCommandOptions::correlated>},
@@ -239,6 +255,10 @@ std::optional<IndexCommandOptions> IndexCommandOptions::parse(const QStringList 
             options.json = true;
             continue;
         }
+        if (argument == QLatin1String("--strict")) {
+            options.strict = true;
+            continue;
+        }
         if (!argument.startsWith(QLatin1String("--"))) {
             *error = QStringLiteral("unexpected argument \"%1\"").arg(argument);
             return std::nullopt;
@@ -285,7 +305,7 @@ QString IndexCommandOptions::usage()
         "                 [--intensity I] --criterion T1,T2,... --objective T1,T2,...\n"
         "                 [--correlated T1,...] [--restricted T1,... --degrees D1,...]\n"
         "                 [--desired D1,...] [--kind general|restricted|partial|desired|all]\n"
-        "                 [--decimals 1-10] [--show p,g,w,h] [--json]\n"
+        "                 [--decimals 1-10] [--show p,g,w,h] [--json] [--strict]\n"
         "       zev-index --trial TRIAL.csv [--genotype COLUMN] [--replication COLUMN]\n"
         "                 [--trial-traits NAME,NAME,...] [--environment VALUE]\n"
         "                 [--basis mean|plot] (index options as above, or --kind trial)\n"
@@ -296,7 +316,8 @@ QString IndexCommandOptions::usage()
         "  --p FILE, --g FILE  the phenotypic and genetic variance-covariance matrices:\n"
         "                      a ZEV matrix data file (.zev), or plain text with one\n"
         "                      matrix row per line, cells separated by tabs, blanks\n"
-        "                      or commas\n"
+        "                      or commas: n lines of exactly n numbers each; a regular\n"
+        "                      file of at most 1 MiB\n"
         "  --trial FILE        a field trial (randomised complete blocks) in place of\n"
         "                      --p and --g: a comma-, semicolon- or TAB-separated table,\n"
         "                      one line per plot (or per plot and trait, with \"trait\"\n"
@@ -311,7 +332,8 @@ QString IndexCommandOptions::usage()
         "  --basis mean|plot   P on genotype means over the replications (default) or\n"
         "                      on single plots\n"
         "  --traits N          total number of traits (default: the rows of the P file)\n"
-        "  --weights LIST      economic weights of traits 1..N (default: 1 for each)\n"
+        "  --weights LIST      economic weights of traits 1..N, exactly N of them\n"
+        "                      (default: 1 for each)\n"
         "  --intensity I       selection intensity (default 1.40)\n"
         "  --criterion LIST    traits in the selection criterion (the index)\n"
         "  --objective LIST    traits in the selection objective (aggregate genotype)\n"
@@ -326,27 +348,43 @@ QString IndexCommandOptions::usage()
         "                      g (G matrix), w (economic weights), h (heritabilities\n"
         "                      and correlations); default h\n"
         "  --json              print one JSON object instead of the reports\n"
+        "  --strict            stop with status 3, constructing nothing, when the data\n"
+        "                      fail a data check\n"
         "  --help              print this text\n"
         "\n"
         "Lists are comma-separated and fill the boxes 1, 2, ... as typed: an empty\n"
         "item leaves a gap (\"1,2,,4\"), exactly as the Index window would hold it.\n"
-        "Numbers use a decimal point.\n"
+        "Numbers use a decimal point; a group separator (\"1,400\") is not a number.\n"
+        "\n"
+        "Data checks: P and G symmetric, every P(k,k) > 0 and G(k,k) >= 0, every\n"
+        "heritability and correlation within range, P positive definite, G and\n"
+        "P - G positive semi-definite, and the criterion's P11 well conditioned.\n"
+        "Each failed check is written to standard error as \"Warning: ...\" (and\n"
+        "ends the report); the constructions still run unless --strict is given.\n"
         "\n"
         "Output: the report of each construction, as the desktop program appends it\n"
         "to the result document (LF line ends). With --json: an object with a key per\n"
         "kind that reached its end (general, restricted, partial, desired) holding\n"
         "b, VI, SI, VH, SH, CovIH, rIH, DH, Rsp, CorrRsp, Cost, Contrb (at full\n"
         "precision), multipliers (restricted), generations (desired),\n"
-        "and \"messages\": every message box of the run, {\"title\", \"text\"}, in order.\n"
+        "\"messages\": every message box of the run, {\"title\", \"text\"}, in order,\n"
+        "and \"dataChecks\": every failed data check, {\"check\", \"text\"} (empty when\n"
+        "all pass).\n"
         "With --trial the report is preceded by the trial's analysis, and the JSON has\n"
         "\"trial\": traits, genotypes, replications, basis, P, G, E, means, genotypeMeans,\n"
         "F, p, cv, h2, sem, lsd (null where not defined) and flags ({\"flag\", \"trait\",\n"
         "\"text\"}); each flag also goes to standard error as \"Warning: ...\".\n"
         "\n"
-        "Exit status: 0 every construction reached its end; 1 a check message stopped\n"
-        "one; 2 a run-time error (the construction's error message); 64 usage error;\n"
-        "65 the trial was refused (the message names the line and column); 66 the\n"
-        "trial file cannot be read.\n");
+        "Exit status:\n"
+        "   0  every construction reached its end\n"
+        "   1  a check message stopped a construction\n"
+        "   2  a run-time error stopped one (the construction's error message)\n"
+        "   3  with --strict: the data failed a data check; nothing was constructed\n"
+        "  64  usage error: an option, or the form of a --p or --g file\n"
+        "  65  the trial was refused (the message names the line and column)\n"
+        "  66  a --p or --g file is missing, not a regular file, larger than 1 MiB\n"
+        "      or unreadable; or the trial file cannot be read\n"
+        "  74  the output could not be written\n");
 }
 
 } // namespace zev

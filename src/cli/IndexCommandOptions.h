@@ -46,6 +46,7 @@ struct IndexCommandOptions {
     /// The report sections repeated, by ReportSection: p, g, w, h.
     std::array<bool, kReportSections> show = {false, false, false, true};
     bool json = false;
+    bool strict = false; ///< a failed data check stops before anything is constructed
     bool help = false;
 
     /// Parses the arguments (the program name first). On a usage error returns

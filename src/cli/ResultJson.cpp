@@ -1,5 +1,6 @@
 #include "ResultJson.h"
 
+#include "checks/DataProblem.h"
 #include "common/IndexResult.h"
 #include "common/Message.h"
 
@@ -41,6 +42,14 @@ QJsonArray ResultJson::messages(const std::vector<Message> &messages)
     QJsonArray list;
     for (const Message &message : messages)
         list.append(QJsonObject{{QStringLiteral("title"), message.title}, {QStringLiteral("text"), message.text}});
+    return list;
+}
+
+QJsonArray ResultJson::dataChecks(const std::vector<DataProblem> &problems)
+{
+    QJsonArray list;
+    for (const DataProblem &problem : problems)
+        list.append(QJsonObject{{QStringLiteral("check"), problem.check}, {QStringLiteral("text"), problem.text}});
     return list;
 }
 

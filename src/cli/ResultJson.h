@@ -6,6 +6,7 @@
 
 namespace zev {
 
+struct DataProblem;
 struct IndexResult;
 struct Message;
 
@@ -19,6 +20,9 @@ public:
 
     /// Every message box of the run as {"title", "text"}.
     static QJsonArray messages(const std::vector<Message> &messages);
+
+    /// Every failed data check as {"check": its id, "text": its sentence}.
+    static QJsonArray dataChecks(const std::vector<DataProblem> &problems);
 };
 
 } // namespace zev

@@ -6,7 +6,7 @@
 
 namespace zev {
 
-enum class MessageIcon { None, Information, Critical };
+enum class MessageIcon { None, Information, Warning, Critical };
 enum class MessageButtons { Ok, YesNo, YesNoCancel };
 enum class MessageAnswer { Ok, Yes, No, Cancel };
 

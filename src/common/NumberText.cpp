@@ -11,7 +11,10 @@ namespace zev {
 
 NumberText::NumberText(const QLocale &locale) : m_locale(locale)
 {
-    m_locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    // A group separator is never part of a number ZEV reads: "1,400" in
+    // English or "1.400" in German is refused, not taken as 1400, because
+    // the same text means 1.4 to a breeder used to the other convention.
+    m_locale.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
     const QString point = m_locale.decimalPoint();
     if (point.size() == 1 && m_locale.zeroDigit() == QLatin1String("0")
         && m_locale.negativeSign() == QLatin1String("-") && m_locale.positiveSign() == QLatin1String("+")

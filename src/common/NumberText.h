@@ -7,7 +7,8 @@ namespace zev {
 
 /// Number text in a locale, the one conversion used wherever ZEV reads a
 /// number from a box or shows one. Windows hold texts; numbers exist only
-/// inside a computation.
+/// inside a computation. A text with a group separator ("1,400" in English,
+/// "1.400" in German) is not a number: it is neither read nor written.
 class NumberText {
 public:
     explicit NumberText(const QLocale &locale = QLocale());

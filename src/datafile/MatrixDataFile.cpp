@@ -1,32 +1,25 @@
 #include "MatrixDataFile.h"
 
+#include "InputFile.h"
+#include "SafeSave.h"
 #include "TextFileCodec.h"
 #include "common/LineBreak.h"
-
-#include <QFile>
-#include <QSaveFile>
 
 namespace zev {
 
 bool MatrixDataFile::write(const QString &path, const QString &clipText, QString *error)
 {
-    QSaveFile file(path);
     const QByteArray record = TextFileCodec::encode(QLatin1Char('"') + clipText + QLatin1Char('"'))
         + kCrLfBytes;
-    if (!file.open(QIODevice::WriteOnly) || file.write(record) != record.size() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return SafeSave::write(path, record, error);
 }
 
 std::optional<QString> MatrixDataFile::read(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = InputFile::read(path);
+    if (!bytes)
         return std::nullopt;
-    return firstItem(TextFileCodec::decode(file.readAll()));
+    return firstItem(TextFileCodec::decode(*bytes));
 }
 
 std::optional<QString> MatrixDataFile::firstItem(const QString &text)

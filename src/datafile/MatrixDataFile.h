@@ -9,14 +9,15 @@ namespace zev {
 /// text of a grid's 10 × 10 data area between double quotes, then CR LF.
 class MatrixDataFile {
 public:
-    /// Writes `"` + clipText + `"` + CR LF atomically: on failure the earlier
-    /// file stays whole, false is returned and *error (when given) says why.
+    /// Writes `"` + clipText + `"` + CR LF atomically (SafeSave): on failure
+    /// the earlier file stays whole, false is returned and *error (when
+    /// given) says why. A target that is not a regular file is refused.
     static bool write(const QString &path, const QString &clipText, QString *error = nullptr);
 
     /// Reads the first data item of the file: leading blanks and line ends are
     /// skipped; a quoted item runs to the next double quote, an unquoted one
-    /// to the first comma or line end. Empty when the file cannot be read or
-    /// holds no item.
+    /// to the first comma or line end. Empty when the file cannot be read, is
+    /// not a regular file or is larger than 1 MiB (InputFile), or holds no item.
     static std::optional<QString> read(const QString &path);
 
     /// The first data item of a file's text, by the rule of read().

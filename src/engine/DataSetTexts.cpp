@@ -4,6 +4,8 @@
 #include "common/IndexWindowModel.h"
 #include "common/NumberText.h"
 #include "common/Traits.h"
+#include "matrix/ZevError.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -41,6 +43,26 @@ DataSetLoad loadDataSet(IndexWindowModel &window, const DataSetTexts &data)
     window.setText(box::txtIntensity, data.intensity);
     window.setTraitNames(data.traitNames.mid(0, std::max(n, 0)));
     return DataSetLoad::Loaded;
+}
+
+std::optional<TraitMatrixData> readDataSetNumbers(const DataSetTexts &data, const QLocale &locale)
+{
+    const NumberText numbers(locale);
+    try {
+        const int n = numbers.toWhole(data.total);
+        if (n < 1 || n > kMaxTraits)
+            return std::nullopt;
+        TraitMatrixData numeric(n);
+        for (int row = 1; row <= n; ++row)
+            for (int column = 1; column <= n; ++column) {
+                numeric.P(row, column) = numbers.toReal(data.cell(data.P, row, column));
+                numeric.G(row, column) = numbers.toReal(data.cell(data.G, row, column));
+            }
+        numeric.traitNames = traitNamesOrDefault(data.traitNames, n);
+        return numeric;
+    } catch (const ZevError &) {
+        return std::nullopt;
+    }
 }
 
 } // namespace zev

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "TraitMatrixData.h"
+
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace zev {
 
@@ -36,5 +40,13 @@ enum class DataSetLoad {
 /// refused before anything is copied, so the window keeps its data set. A
 /// total of 0 or below copies the total and intensity and no cell.
 DataSetLoad loadDataSet(IndexWindowModel &window, const DataSetTexts &data);
+
+/// The data set in numbers, read in the locale as a construction would read
+/// it, for the data checks before loading: the total (a whole number, ties
+/// to even) from 1 to kMaxTraits, and cells (1..n, 1..n) of P and G. The
+/// weights and intensity are left at 0, the trait names given or "Trait k".
+/// Nothing when the total or a cell does not read as a number: such a data
+/// set is loaded as it is, and the construction says what does not read.
+std::optional<TraitMatrixData> readDataSetNumbers(const DataSetTexts &data, const QLocale &locale);
 
 } // namespace zev

@@ -10,6 +10,7 @@
 #include "RequestCounts.h"
 #include "SingularSystemError.h"
 #include "SubMatrices.h"
+#include "checks/DataChecks.h"
 #include "common/IndexBoxNames.h"
 #include "common/ResultFrame.h"
 #include "report/PrintResult.h"
@@ -36,9 +37,13 @@ OpenedRequest openRequest(IndexBoxes &boxes, FrameOutput &output, const RequestC
     return {std::move(problem), std::move(sub)};
 }
 
-void report(IndexWindowModel &window, IndexKind kind, const SubMatrices &sub)
+// The report ends with a warning for each data check the request fails;
+// with valid data it is exactly the report it always was.
+void report(IndexWindowModel &window, IndexKind kind, const OpenedRequest &request)
 {
-    PrintResult(window, kind, sub.P11, sub.G11, sub.G22, sub.a, sub.sdP, sub.sdG);
+    const SubMatrices &sub = request.sub;
+    const QStringList warnings = DataChecks::warningLines(DataChecks::request(request.problem, window.locale()));
+    PrintResult(window, kind, sub.P11, sub.G11, sub.G22, sub.a, sub.sdP, sub.sdG, warnings);
 }
 
 ConstructionOutcome completed(IndexResult result)
@@ -64,7 +69,7 @@ ConstructionOutcome general(IndexWindowModel &window, bool printReport, const In
     const OpenedRequest request = openRequest(boxes, output, counts, readBefore);
     IndexResult result = IndexEngine::general(request.problem, request.sub, output);
     if (printReport)
-        report(window, IndexKind::General, request.sub);
+        report(window, IndexKind::General, request);
     return completed(std::move(result));
 }
 
@@ -88,22 +93,30 @@ ConstructionOutcome completelyRestricted(IndexWindowModel &window, bool printRep
         return stopped(IndexKind::CompletelyRestricted);
     }
     if (printReport)
-        report(window, IndexKind::CompletelyRestricted, request.sub);
+        report(window, IndexKind::CompletelyRestricted, request);
     return completed(std::move(result));
 }
 
-// What a frame's coefficient row shows, boxes first..first + count − 1.
-std::vector<double> shownRow(const IndexBoxes &boxes, const QString &row, int first, int count)
+// The values as a frame's boxes show them (15 significant digits).
+std::vector<double> asShown(const FrameOutput &output, const std::vector<double> &values)
 {
-    std::vector<double> values;
-    for (int k = first; k < first + count; ++k)
-        values.push_back(boxes.real(row, k));
-    return values;
+    std::vector<double> shown;
+    for (double value : values)
+        shown.push_back(output.asShown(value));
+    return shown;
+}
+
+ConstructionOutcome endedBefore(const ConstructionOutcome &step)
+{
+    return {IndexKind::PartiallyRestricted, step.end, {}};
 }
 
 // Runs the General and the Completely restricted constructions first (no
-// reports; their own messages show and this one goes on with whatever their
-// frames then show), then solves the bordered system again with Θ loosened.
+// reports; their own messages show). When either does not complete, this
+// one stops there and ends as it ended: there are no coefficients or
+// multipliers of this request to loosen, only an earlier run's in the
+// frames. Otherwise solves the bordered system again with Θ loosened, from
+// their coefficients and multipliers as their frames show them.
 ConstructionOutcome partiallyRestricted(IndexWindowModel &window)
 {
     if (CheckIndexInputs(window) || CheckRestrictedTraits(window) || CheckRestrictionDegrees(window))
@@ -120,14 +133,16 @@ ConstructionOutcome partiallyRestricted(IndexWindowModel &window)
     BoxFrameOutput output(boxes);
     OpenedRequest request = openRequest(boxes, output, counts);
     request.problem.restrictionDegrees = *degrees;
-    runConstruction(window, IndexKind::General, [&] { return general(window, false, &request.problem); });
-    runConstruction(window, IndexKind::CompletelyRestricted,
-                    [&] { return completelyRestricted(window, false, &request.problem); });
-    const int nI = counts.nI;
-    const std::vector<double> generalCoefficients =
-        shownRow(boxes, ResultFrame::of(IndexKind::General).txtb, 1, nI);
-    const std::vector<double> multipliers =
-        shownRow(boxes, ResultFrame::of(IndexKind::CompletelyRestricted).txtb, nI + 1, counts.nR);
+    const ConstructionOutcome generalStep = runConstruction(
+        window, IndexKind::General, [&] { return general(window, false, &request.problem); });
+    if (!generalStep.completed())
+        return endedBefore(generalStep);
+    const ConstructionOutcome restrictedStep = runConstruction(
+        window, IndexKind::CompletelyRestricted, [&] { return completelyRestricted(window, false, &request.problem); });
+    if (!restrictedStep.completed())
+        return endedBefore(restrictedStep);
+    const std::vector<double> generalCoefficients = asShown(output, generalStep.result.b);
+    const std::vector<double> multipliers = asShown(output, restrictedStep.result.multipliers);
     IndexResult result;
     try {
         result = IndexEngine::partiallyRestricted(request.problem, request.sub, generalCoefficients, multipliers,
@@ -136,7 +151,7 @@ ConstructionOutcome partiallyRestricted(IndexWindowModel &window)
         boxes.tell(IndexMessages::partialRestrictionNotInvertible());
         return stopped(IndexKind::PartiallyRestricted);
     }
-    report(window, IndexKind::PartiallyRestricted, request.sub);
+    report(window, IndexKind::PartiallyRestricted, request);
     return completed(std::move(result));
 }
 
@@ -163,7 +178,7 @@ ConstructionOutcome desiredGain(IndexWindowModel &window)
     // the construction with the Inv box already written.
     request.problem.desiredGains = readDesiredGains(boxes, counts.nA);
     IndexResult result = IndexEngine::desiredGain(request.problem, request.sub, output);
-    report(window, IndexKind::DesiredGain, request.sub);
+    report(window, IndexKind::DesiredGain, request);
     return completed(std::move(result));
 }
 

@@ -26,7 +26,8 @@ ConstructionOutcome ConstructRestrictedIndex(IndexWindowModel &window, bool prin
 /// Partially restricted index with degrees of restriction; runs the General
 /// and Completely restricted constructions first without reports, then
 /// loosens the restriction with the coefficients and multipliers their
-/// frames show.
+/// frames show. When either of the two does not complete, this one ends
+/// there, as that one ended, after its message.
 ConstructionOutcome ConstructPartiallyRestrictedIndex(IndexWindowModel &window);
 
 /// Index with desired genetic gains, b = P11⁻¹ G12 (G12′ P11⁻¹ G12)⁻¹ d.

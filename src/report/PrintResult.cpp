@@ -20,9 +20,10 @@ void appendToFirstDocument(IndexWindowModel &window, const QString &text)
 } // namespace
 
 void PrintResult(IndexWindowModel &window, IndexKind IndexId, const Matrix &Pi, const Matrix &Gi, const Matrix &Gg,
-                 const Matrix &Ag, const Matrix &Sp, const Matrix &Sg)
+                 const Matrix &Ag, const Matrix &Sp, const Matrix &Sg, const QStringList &warnings)
 {
-    const ReportComposer composer(window, IndexId, Pi, Gi, Gg, Ag, Sp, Sg);
+    ReportComposer composer(window, IndexId, Pi, Gi, Gg, Ag, Sp, Sg);
+    composer.setWarnings(warnings);
     QString report;
     try {
         composer.composeInto(report);

@@ -2,6 +2,8 @@
 
 #include "common/IndexKind.h"
 
+#include <QStringList>
+
 namespace zev {
 
 class IndexWindowModel;
@@ -14,7 +16,10 @@ class Matrix;
 /// Sp, Sg are nI × nI (P11, G11, sdP, sdG), Gg is G22 and Ag is a.
 /// A ZevError raised on the way (a division by zero in the correlation table,
 /// say) leaves what was appended so far, shows no message and propagates.
+/// `warnings` are lines the report ends with, after a blank line (the data
+/// checks' "Warning: …" lines); none leaves the report as it always was.
 void PrintResult(IndexWindowModel &window, IndexKind IndexId, const Matrix &Pi, const Matrix &Gi,
-                 const Matrix &Gg, const Matrix &Ag, const Matrix &Sp, const Matrix &Sg);
+                 const Matrix &Gg, const Matrix &Ag, const Matrix &Sp, const Matrix &Sg,
+                 const QStringList &warnings = {});
 
 } // namespace zev

@@ -95,6 +95,7 @@ void ReportComposer::composeInto(QString &out) const
         appendResultLines(out, QStringLiteral("Correlated Response for Traits excluded in the Selection Objective :"),
                           QStringLiteral("Corr. Response"), "CorrRsp", box::txtCorr, m_correlatedCount);
     appendParameters(out);
+    appendWarnings(out);
 }
 
 void ReportComposer::appendHeading(QString &out) const
@@ -228,6 +229,15 @@ void ReportComposer::appendParameters(QString &out) const
 void ReportComposer::appendParameter(QString &out, const QString &label, const QString &value) const
 {
     out += br() % label % value % br();
+}
+
+void ReportComposer::appendWarnings(QString &out) const
+{
+    if (m_warnings.isEmpty())
+        return;
+    out += br();
+    for (const QString &line : m_warnings)
+        out += line % br();
 }
 
 QString ReportComposer::resultText(const char *quantity) const

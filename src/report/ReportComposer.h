@@ -5,6 +5,7 @@
 #include "common/NumberText.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace zev {
 
@@ -33,6 +34,10 @@ public:
 
     const ReportKind &kind() const { return m_kind; }
 
+    /// Lines the report ends with, after a blank line: the data checks'
+    /// warnings, so that a printed report carries its caveat. None by default.
+    void setWarnings(const QStringList &lines) { m_warnings = lines; }
+
     /// Appends the report to `report` piece by piece. A failure on the way
     /// (ZevError: a division by zero in the correlation table, a number of
     /// generations with intensity 0, a matrix smaller than its count) ends
@@ -54,6 +59,7 @@ private:
                            const QString &traitBox, int count) const;
     void appendParameters(QString &out) const;
     void appendParameter(QString &out, const QString &label, const QString &value) const;
+    void appendWarnings(QString &out) const;
     QString resultText(const char *quantity) const;
 
     const IndexWindowModel &m_window;
@@ -70,6 +76,7 @@ private:
     int m_objectiveCount;
     int m_correlatedCount;
     int m_restrictedCount;
+    QStringList m_warnings;
 };
 
 } // namespace zev

@@ -2,6 +2,7 @@
 
 #include "TrialAnalysis.h"
 #include "TrialNumberFormat.h"
+#include "checks/DataChecks.h"
 
 #include <cmath>
 
@@ -54,7 +55,18 @@ std::vector<TrialFlag> flagTrialEstimates(const TrialAnalysis &a, const QLocale 
     // The data checks on the estimated P and G (can they be covariance
     // matrices: correlations within −1..1, P positive definite, P − G
     // positive semi-definite) add their findings here, so the analysis, the
-    // windows and zev-index report them with the trial's own flags.
+    // windows and zev-index report them with the trial's own flags. A
+    // negative genotypic variance or a trait that does not vary is flagged
+    // above already, in the trial's own words.
+    if (a.traitCount() < 1 || a.P.rows() != a.traitCount() || a.G.rows() != a.traitCount())
+        return flags;
+    TraitMatrixData data(a.traitCount());
+    data.P = a.P;
+    data.G = a.G;
+    data.traitNames = a.traits;
+    for (const DataProblem &problem : DataChecks::dataSet(data, locale))
+        if (problem.check != DataCheckId::PVariance && problem.check != DataCheckId::GVariance)
+            flags.push_back({problem.check, -1, problem.text + QLatin1Char('.')});
     return flags;
 }
 

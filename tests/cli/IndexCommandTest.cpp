@@ -1,78 +1,15 @@
-#include "cli/IndexCommand.h"
-#include "datafile/ClipText.h"
-#include "datafile/MatrixDataFile.h"
+#include "IndexCommandFixture.h"
 
-#include <QFile>
+#include "datafile/InputFile.h"
+
+#include <QDir>
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QProcess>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 using namespace zev;
+using zev::test::IndexCommandTest;
 
 namespace {
-
-// The worked example: three traits, P and G as a breeder would type them.
-const QList<QStringList> kP = {{"4", "1", "0"}, {"1", "9", "1"}, {"0", "1", "16"}};
-const QList<QStringList> kG = {{"1", "0.5", "0"}, {"0.5", "2", "0.5"}, {"0", "0.5", "4"}};
-
-class IndexCommandTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        writeZev(path("P.zev"), kP);
-        writeZev(path("G.zev"), kG);
-    }
-
-    QString path(const QString &name) const { return m_dir.filePath(name); }
-
-    // A .zev record holds the whole 10 × 10 area.
-    void writeZev(const QString &file, const QList<QStringList> &cells) const
-    {
-        QList<QStringList> area;
-        for (int r = 0; r < 10; ++r) {
-            QStringList row;
-            for (int c = 0; c < 10; ++c)
-                row.append(r < cells.size() && c < cells[r].size() ? cells[r][c] : QString());
-            area.append(row);
-        }
-        ASSERT_TRUE(MatrixDataFile::write(file, ClipText::join(area)));
-    }
-
-    void writeText(const QString &file, const QByteArray &bytes) const
-    {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-
-    IndexCommand::Outcome run(QStringList arguments) const
-    {
-        arguments.prepend(QStringLiteral("zev-index"));
-        return IndexCommand().execute(arguments);
-    }
-
-    // The worked example's request: i = 1, criterion 1,2,3, objective 1,2, correlated 3.
-    QStringList worked(const QString &kind) const
-    {
-        return {"--p", path("P.zev"), "--g", path("G.zev"), "--traits", "3", "--weights", "1,1,1",
-                "--intensity", "1", "--criterion", "1,2,3", "--objective", "1,2", "--correlated", "3",
-                "--kind", kind, "--json"};
-    }
-
-    static QJsonObject json(const IndexCommand::Outcome &outcome)
-    {
-        QJsonParseError error;
-        const QJsonDocument doc = QJsonDocument::fromJson(outcome.output.toUtf8(), &error);
-        EXPECT_EQ(error.error, QJsonParseError::NoError) << outcome.output.toStdString();
-        return doc.object();
-    }
-
-    QTemporaryDir m_dir;
-};
 
 void expectValues(const QJsonValue &actual, const std::vector<double> &expected, double relative)
 {
@@ -251,13 +188,17 @@ TEST_F(IndexCommandTest, UsageErrors)
     const QStringList cases[] = {
         {"--bogus", "1"},
         {"--p", path("P.zev")},
-        {"--p", path("missing.zev"), "--g", path("G.zev"), "--criterion", "1", "--objective", "1"},
         {"--p", path("P.zev"), "--g", path("G.zev"), "--kind", "best"},
         {"--p", path("P.zev"), "--g", path("G.zev"), "--decimals", "11"},
         {"--p", path("P.zev"), "--g", path("G.zev"), "--traits", "11"},
         {"--p", path("P.zev"), "--g", path("G.zev"), "--show", "x"},
         {"--p", path("P.zev"), "--g", path("G.zev"), "--correlated", "1,2,3,4,5,6,7,8,9"},
         {"--p"},
+        {"--p", path("P.zev"), "--g", path("G.zev"), "--traits", "3", "--weights", "1,1", "--criterion", "1",
+         "--objective", "1"},
+        {"--p", path("P.zev"), "--g", path("G.zev"), "--intensity", "1,4", "--criterion", "1", "--objective", "1"},
+        {"--p", path("P.zev"), "--g", path("G.zev"), "--intensity", "high", "--criterion", "1", "--objective", "1"},
+        {"--p", path("P.zev"), "--g", path("G.zev"), "--traits", "1,0", "--criterion", "1", "--objective", "1"},
     };
     for (const QStringList &arguments : cases) {
         const auto outcome = run(arguments);
@@ -287,4 +228,107 @@ TEST_F(IndexCommandTest, TheProgramPrintsAndExitsWithTheStatus)
     ASSERT_TRUE(process.waitForFinished(30000));
     EXPECT_EQ(process.exitCode(), 0);
     EXPECT_TRUE(process.readAllStandardOutput().contains("--json"));
+}
+
+// Every JSON object has its data checks, an empty list when all pass.
+TEST_F(IndexCommandTest, ValidDataPassEveryDataCheck)
+{
+    const auto outcome = run(worked("all") + QStringList{"--restricted", "2", "--degrees", "0.5", "--desired", "1,2",
+                                                         "--strict"});
+    ASSERT_EQ(outcome.status, 0) << outcome.errorOutput.toStdString();
+    const QJsonObject object = json(outcome);
+    ASSERT_TRUE(object["dataChecks"].isArray());
+    EXPECT_TRUE(object["dataChecks"].toArray().isEmpty());
+    QStringList text = worked("general");
+    text.removeLast();
+    EXPECT_TRUE(run(text).errorOutput.isEmpty());
+}
+
+// G(3,3) = 20 > P(3,3) = 16: the constructions still run; the problem is
+// listed in the JSON, written to standard error and ends every report.
+TEST_F(IndexCommandTest, FailedDataChecksAreReportedAndTheConstructionsStillRun)
+{
+    writeZev(path("G.zev"), {{"1", "0.5", "0"}, {"0.5", "2", "0.5"}, {"0", "0.5", "20"}});
+    const QString sentence = "Heritability of trait 3 is 1.25 (G(3,3) = 20 is larger than P(3,3) = 16)";
+
+    const auto outcome = run(worked("all") + QStringList{"--restricted", "2", "--degrees", "0.5", "--desired", "1,2"});
+    ASSERT_EQ(outcome.status, 0) << outcome.errorOutput.toStdString();
+    const QJsonArray checks = json(outcome)["dataChecks"].toArray();
+    ASSERT_EQ(checks.size(), 1);
+    EXPECT_EQ(checks[0].toObject()["check"].toString(), "heritability");
+    EXPECT_EQ(checks[0].toObject()["text"].toString(), sentence);
+    EXPECT_TRUE(json(outcome).contains("desired"));
+
+    QStringList arguments = worked("all") + QStringList{"--restricted", "2", "--degrees", "0.5", "--desired", "1,2"};
+    arguments.removeAll("--json");
+    const auto text = run(arguments);
+    EXPECT_EQ(text.status, 0);
+    EXPECT_EQ(text.errorOutput, "Warning: " + sentence + "\n");
+    EXPECT_EQ(text.output.count("\n\nWarning: " + sentence + "\n"), 4) << "one at the end of each report";
+    EXPECT_TRUE(text.output.endsWith("\n\nWarning: " + sentence + "\n"));
+
+    // --strict: status 3 before anything is constructed.
+    const auto strict = run(worked("all") + QStringList{"--strict"});
+    EXPECT_EQ(strict.status, 3);
+    EXPECT_EQ(json(strict)["dataChecks"].toArray(), checks);
+    EXPECT_EQ(json(strict)["messages"].toArray(), QJsonArray());
+    EXPECT_FALSE(json(strict).contains("general"));
+    arguments.append("--strict");
+    const auto strictText = run(arguments);
+    EXPECT_EQ(strictText.status, 3);
+    EXPECT_TRUE(strictText.output.isEmpty());
+    EXPECT_TRUE(strictText.errorOutput.startsWith("Warning: " + sentence + "\n"));
+}
+
+TEST_F(IndexCommandTest, UnreadableInputIsStatus66)
+{
+    QDir(m_dir.path()).mkdir("folder");
+    writeText(path("large.txt"), QByteArray(InputFile::kMaxBytes + 1, '1'));
+    writeText(path("limit.txt"), "4" + QByteArray(InputFile::kMaxBytes - 2, ' ') + "\n");
+    const struct {
+        QString file;
+        QString reason;
+    } cases[] = {
+        {path("missing.zev"), "no such file"},
+        {path("folder"), "not a regular file"},
+        {"/dev/zero", "not a regular file"},
+        {path("large.txt"), "larger than 1 MiB, far more than a matrix file holds"},
+    };
+    for (const auto &c : cases) {
+        const auto outcome = run({"--p", c.file, "--g", path("G.zev"), "--criterion", "1", "--objective", "1"});
+        EXPECT_EQ(outcome.status, 66) << c.file.toStdString();
+        EXPECT_EQ(outcome.errorOutput, "zev-index: cannot read " + c.file + ": " + c.reason + "\n");
+        EXPECT_TRUE(outcome.output.isEmpty());
+    }
+    // Exactly 1 MiB is still read.
+    writeText(path("g1.txt"), "1\n");
+    const auto atTheLimit = run({"--p", path("limit.txt"), "--g", path("g1.txt"), "--criterion", "1", "--objective",
+                                 "1", "--json"});
+    EXPECT_EQ(atTheLimit.status, 0) << atTheLimit.errorOutput.toStdString();
+}
+
+// A plain-text matrix holds n numbers on each of its n lines, or the file
+// and line are named.
+TEST_F(IndexCommandTest, PlainTextMatricesMustBeSquareMatricesOfNumbers)
+{
+    const struct {
+        const char *text;
+        const char *error;
+    } cases[] = {
+        {"4,5 1 0\n1 9,2 1\n0 1 16\n", "line 1: 4 numbers where a 3 × 3 matrix needs 3"},
+        {"4 1 0 7\n1 9 1 7\n0 1 16 7\n", "line 1: 4 numbers where a 3 × 3 matrix needs 3"},
+        {"4 1 0\n\n1 9\n0 1 16\n", "line 3: 2 numbers where a 3 × 3 matrix needs 3"},
+        {"4 1\n1 abc\n", "line 2: \"abc\" is not a number (decimal point, no group separator)"},
+        {"1 2 3 4 5 6 7 8 9 10 11\n1\n1\n1\n1\n1\n1\n1\n1\n1\n1\n",
+         "line 11: more than 10 rows, and a data set has at most 10 traits"},
+        {"\n  \n", nullptr},
+    };
+    for (const auto &c : cases) {
+        writeText(path("bad.txt"), c.text);
+        const auto outcome = run({"--p", path("bad.txt"), "--g", path("G.zev"), "--criterion", "1", "--objective", "1"});
+        EXPECT_EQ(outcome.status, 64) << c.text;
+        const QString expected = c.error ? path("bad.txt") + ", " + QString::fromUtf8(c.error)
+                                         : path("bad.txt") + " holds no matrix";
+        EXPECT_TRUE(outcome.errorOutput.startsWith("zev-index: " + expected + "\n")) << outcome.errorOutput.toStdString();
+    }
 }

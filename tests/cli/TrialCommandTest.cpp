@@ -66,7 +66,7 @@ TEST_F(TrialCommandTest, KindTrialPrintsTheAnalysisAsJson)
         run({"--trial", write("trial.csv", kTrial), "--kind", "trial", "--json"});
     ASSERT_EQ(outcome.status, IndexCommand::Completed) << outcome.errorOutput.toStdString();
     const QJsonObject root = json(outcome);
-    EXPECT_EQ(root.keys(), QStringList({"messages", "trial"}));
+    EXPECT_EQ(root.keys(), QStringList({"dataChecks", "messages", "trial"}));
     const QJsonObject trial = root.value("trial").toObject();
     EXPECT_EQ(trial.keys(), QStringList({"E", "F", "G", "P", "basis", "cv", "flags", "genotypeMeans", "genotypes",
                                          "h2", "lsd", "means", "p", "replications", "sem", "traits"}));
@@ -82,7 +82,13 @@ TEST_F(TrialCommandTest, KindTrialPrintsTheAnalysisAsJson)
                {{37.0 / 3, 202.0 / 9}, {96.0 / 11, 536.0 / 77}, {121.0 / 3481, 5929.0 / 119025},
                 {85.0 / 96, 459.0 / 536}});
     EXPECT_NEAR(trial.value("sem").toArray()[0].toDouble(), std::sqrt(11.0 / 18), 1e-12);
-    EXPECT_TRUE(trial.value("flags").toArray().isEmpty());
+    // The estimated genotypic correlation is 1.1268: a flag and a data check.
+    const QJsonArray flags = trial.value("flags").toArray();
+    ASSERT_EQ(flags.size(), 1);
+    EXPECT_EQ(flags[0].toObject().value("flag").toString(), QStringLiteral("G-correlation"));
+    const QJsonArray checks = root.value("dataChecks").toArray();
+    ASSERT_EQ(checks.size(), 1);
+    EXPECT_EQ(checks[0].toObject().value("check").toString(), QStringLiteral("G-correlation"));
 }
 
 TEST_F(TrialCommandTest, KindTrialPrintsTheAnalysisAloneAsText)
@@ -94,7 +100,9 @@ TEST_F(TrialCommandTest, KindTrialPrintsTheAnalysisAloneAsText)
     EXPECT_TRUE(outcome.output.contains(QStringLiteral("\nTrait 2 : height\n")));
     EXPECT_FALSE(outcome.output.contains(QLatin1Char('\r')));
     EXPECT_FALSE(outcome.output.contains(QStringLiteral("Selection Criterion")));
-    EXPECT_EQ(outcome.errorOutput, QString());
+    EXPECT_EQ(outcome.errorOutput,
+              QStringLiteral("Warning: Genetic correlation of traits 1 (yield) and 2 (height) is 1.1268 (|G(1,2)| = "
+                             "7.13888888888889 is larger than \u221a(G(1,1)\u00b7G(2,2)) = 6.33553).\n"));
 }
 
 TEST_F(TrialCommandTest, TheTrialsPAndGBuildTheIndexAsTheirGridTextsWould)
@@ -109,9 +117,18 @@ TEST_F(TrialCommandTest, TheTrialsPAndGBuildTheIndexAsTheirGridTextsWould)
     const IndexCommand::Outcome fromGrids = run(QStringList{"--p", p, "--g", g} + request);
     ASSERT_EQ(fromTrial.status, IndexCommand::Completed) << fromTrial.errorOutput.toStdString();
     QJsonObject withTrial = json(fromTrial);
+    QJsonObject withGrids = json(fromGrids);
     EXPECT_TRUE(withTrial.contains("trial"));
     withTrial.remove("trial");
-    EXPECT_EQ(withTrial, json(fromGrids));
+    // The same data check fails (a genotypic correlation of 1.1268); the
+    // trial's sentence also names its traits.
+    ASSERT_EQ(withTrial.value("dataChecks").toArray().size(), 1);
+    ASSERT_EQ(withGrids.value("dataChecks").toArray().size(), 1);
+    EXPECT_EQ(withTrial.value("dataChecks")[0].toObject().value("check"),
+              withGrids.value("dataChecks")[0].toObject().value("check"));
+    withTrial.remove("dataChecks");
+    withGrids.remove("dataChecks");
+    EXPECT_EQ(withTrial, withGrids);
 
     const IndexCommand::Outcome text = run({"--trial", trial, "--weights", "1,2", "--criterion", "1,2",
                                             "--objective", "1,2"});

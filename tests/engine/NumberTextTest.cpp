@@ -90,3 +90,32 @@ TEST(NumberText, AsShownRoundsToFifteenDigits)
     EXPECT_EQ(german.asShown(value), 0.666666666666667);
     EXPECT_EQ(english.asShown(1.5e-7), 1.5e-7);
 }
+
+// A group separator would make "1,400" 1400 to one breeder and 1.4 to
+// another: it is not a number in any locale, while the decimal separator of
+// the locale still reads.
+TEST(NumberText, GroupSeparatorsAreNotNumbers)
+{
+    for (const char *text : {"1,400", "1,400.5", "-12,345", "1,000,000", "4,000"}) {
+        EXPECT_FALSE(english.isNumeric(QString::fromLatin1(text))) << text;
+        EXPECT_EQ(errorOf([&] { english.toReal(QString::fromLatin1(text)); }), ErrorKind::TypeMismatch) << text;
+        EXPECT_EQ(errorOf([&] { english.toWhole(QString::fromLatin1(text)); }), ErrorKind::TypeMismatch) << text;
+    }
+    for (const char *text : {"1.400", "1.400,5", "0.250", "1.000.000"}) {
+        EXPECT_FALSE(german.isNumeric(QString::fromLatin1(text))) << text;
+        EXPECT_EQ(errorOf([&] { german.toReal(QString::fromLatin1(text)); }), ErrorKind::TypeMismatch) << text;
+    }
+    EXPECT_EQ(german.toReal(QStringLiteral("1,4")), 1.4);
+    EXPECT_EQ(german.toReal(QStringLiteral("1,400")), 1.4);
+    EXPECT_EQ(german.toReal(QStringLiteral("-0,25")), -0.25);
+    EXPECT_EQ(english.toReal(QStringLiteral("1.400")), 1.4);
+    // Other locales' separators: a blank (French) or an apostrophe (Swiss).
+    const NumberText french(QLocale(QLocale::French, QLocale::France));
+    EXPECT_FALSE(french.isNumeric(QStringLiteral("1\u202f400")));
+    EXPECT_FALSE(french.isNumeric(QStringLiteral("1 400")));
+    EXPECT_EQ(french.toReal(QStringLiteral("1,4")), 1.4);
+    const NumberText swiss(QLocale(QLocale::German, QLocale::Switzerland));
+    EXPECT_FALSE(swiss.isNumeric(QStringLiteral("1\u2019400")));
+    EXPECT_FALSE(swiss.isNumeric(QStringLiteral("1'400")));
+    EXPECT_EQ(swiss.toReal(QStringLiteral("1.4")), 1.4);
+}

@@ -123,8 +123,6 @@ std::vector<PartialFailureCase> failureCases()
 {
     const Message completeNotInverted{"ZEV", "Inverse of the matrix could not be calculated. Please check data.",
                                       MessageIcon::None, MessageButtons::Ok};
-    const Message partialNotInverted{"ZEV", "Inverse of the matrix could not be calculated. Check data.",
-                                     MessageIcon::None, MessageButtons::Ok};
     const Message outOfRange =
         information("ZEV", "Degree of Restriction should range between 0 and 1\r\n\r\nCheck INFO tab!");
     return {
@@ -170,6 +168,9 @@ std::vector<PartialFailureCase> failureCases()
         {"degree below 0", [](auto &w) { w.setRow("txtPartial", {"-0.1"}); }, {outOfRange}, "txtPartial", 1, false},
         {"degree not a number", [](auto &w) { w.setRow("txtPartial", {"half"}); },
          {constructionError(ErrorKind::TypeMismatch)}, "", kNoIndex, false},
+        // The complete restriction cannot be inverted: there are no
+        // multipliers to loosen, so the construction stops after its message
+        // (the frame still holds an earlier run's 1 and 2).
         {"same trait restricted twice, degree 0",
          [](auto &w) {
              w.setRow("txtRestr", {"2", "2"});
@@ -177,7 +178,25 @@ std::vector<PartialFailureCase> failureCases()
              w.setText("txtRb", 4, "1");
              w.setText("txtRb", 5, "2");
          },
-         {completeNotInverted, partialNotInverted}, "", kNoIndex, true},
+         {completeNotInverted}, "", kNoIndex, true},
+        // With degree 0.5 the loosened system could be inverted, and an
+        // earlier run's multipliers would give confident nonsense.
+        {"same trait restricted twice, degree 0.5, an earlier run's multipliers in the frame",
+         [](auto &w) {
+             w.setRow("txtRestr", {"2", "2"});
+             w.setRow("txtPartial", {"0.5", "0.5"});
+             w.setText("txtRb", 4, "1");
+             w.setText("txtRb", 5, "2");
+         },
+         {completeNotInverted}, "", kNoIndex, true},
+        // No weight: VH = 0 and the General step divides by zero; the
+        // construction ends with that one error message.
+        {"every weight 0, the General step fails",
+         [](auto &w) {
+             for (int k = 1; k <= 3; ++k)
+                 w.setText("txtEcon", k, "0");
+         },
+         {constructionError(ErrorKind::DivisionByZero)}, "", kNoIndex, true},
         {"multiplier exactly 0", loadZeroMultiplier, {constructionError(ErrorKind::DivisionByZero)}, "", kNoIndex,
          true},
     };

@@ -60,7 +60,11 @@ TEST(TrialAnalysisTest, HandWorkedTrialOnGenotypeMeans)
     EXPECT_NEAR(a.lsd[1], kT975On4 * std::sqrt(77.0 / 27), 1e-12);
     EXPECT_NEAR(a.genotypicCorrelation(0, 1), (257.0 / 36) / std::sqrt(85.0 / 18 * 17.0 / 2), 1e-12);
     EXPECT_NEAR(a.phenotypicCorrelation(0, 1), (64.0 / 9) / std::sqrt(16.0 / 3 * 268.0 / 27), 1e-12);
-    EXPECT_TRUE(a.flags.empty());
+    // The estimated genotypic correlation, 1.1268, is above 1: the data
+    // checks flag it, and nothing else is flagged.
+    ASSERT_EQ(a.flags.size(), 1u);
+    EXPECT_EQ(a.flags[0].id, QStringLiteral("G-correlation"));
+    EXPECT_EQ(a.flags[0].trait, -1);
 }
 
 TEST(TrialAnalysisTest, HandWorkedTrialOnSinglePlots)

@@ -29,6 +29,12 @@ TEST(TrialReportTest, HandWorkedTrialInTheReportsStyle)
         "Phenotypic (co)variances on the basis of genotype means over 3 replications: P = G + E / 3",
         "Genotypic (co)variances G = (MPG - MPE) / 3, error (co)variances E = MPE",
         "",
+        "Flagged Estimates :",
+        "",
+        "- Genetic correlation of traits 1 (yield) and 2 (height) is 1.1268 (|G(1,2)| = 7.13888888888889 is larger "
+        "than",
+        "  √(G(1,1)·G(2,2)) = 6.33553).",
+        "",
         "Trait 1 : yield",
         "",
         "Source of variation       DF     Mean square",
@@ -80,8 +86,8 @@ TEST(TrialReportTest, HandWorkedTrialInTheReportsStyle)
 
 // Trait 1 has G = −5/2 (see TrialAnalysisTest); trait 3 ("p") is additive,
 // so MPE = 0; traits 2 and 3 have G = 3/2 and 1 and a genotypic covariance
-// of 2, a correlation 2/√1.5 = 1.63299 that the flags leave to the data
-// checks.
+// of 2, a correlation 2/√1.5 = 1.63299 that the data checks flag; and three
+// genotype means cannot give three traits a P of full rank.
 TEST(TrialReportTest, FlagsComeFirstWrappedAndUndefinedValuesAreSaidSo)
 {
     const TrialAnalysis a = analysisOf(QStringLiteral("entry;block;weight;fresh root weight|CO_334:0000012;p\n"
@@ -102,6 +108,12 @@ TEST(TrialReportTest, FlagsComeFirstWrappedAndUndefinedValuesAreSaidSo)
         "- Trait 3 (\"p\") has no error variation: every plot is exactly its genotype's and its replication's effect, "
         "so F and its",
         "  p-value are not defined.",
+        "",
+        "- Genetic correlation of traits 2 (fresh root weight) and 3 (p) is 1.63299 (|G(2,3)| = 2 is larger than",
+        "  √(G(2,2)·G(3,3)) = 1.22474).",
+        "",
+        "- P is not positive definite: trait 2 (fresh root weight) is (nearly) a combination of traits 1 (weight) and 3 "
+        "(p).",
         "",
         "Trait 1 : weight",
     });

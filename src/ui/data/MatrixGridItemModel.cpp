@@ -1,5 +1,7 @@
 #include "MatrixGridItemModel.h"
 
+#include "common/NumberText.h"
+
 #include <QBrush>
 #include <QColor>
 #include <QFont>
@@ -57,8 +59,7 @@ QVariant MatrixGridItemModel::data(const QModelIndex &index, int role) const
     case Qt::TextAlignmentRole: {
         // Numbers stand to the right, other text to the left, as in a
         // spreadsheet.
-        bool number = false;
-        QLocale().toDouble(m_grid.cell(row, column).trimmed(), &number);
+        const bool number = NumberText().isNumeric(m_grid.cell(row, column));
         return static_cast<int>(Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft));
     }
     default:

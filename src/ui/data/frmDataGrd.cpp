@@ -1,6 +1,7 @@
 #include "frmDataGrd.h"
 
 #include "datafile/MatrixDataFile.h"
+#include "engine/LoadDataChecks.h"
 #include "common/IndexWindowModel.h"
 #include "common/NumberText.h"
 #include "matrix/ZevError.h"
@@ -331,21 +332,32 @@ void frmDataGrd::txtTotal_Change()
 
 void frmDataGrd::cmdLoad_Click()
 {
+    loadData();
+}
+
+frmDataGrd::LoadEnd frmDataGrd::loadData()
+{
     const QString total = m_txtTotal->text();
-    switch (loadDataSet(m_indexWindow(), dataSetTexts())) {
+    const DataSetTexts data = dataSetTexts();
+    IndexWindowModel &index = m_indexWindow();
+    const std::vector<DataProblem> problems = loadDataChecks(data, index.locale());
+    if (!problems.empty() && m_dialogs.message(this, loadAnywayQuestion(problems)) != MessageAnswer::Yes)
+        return LoadEnd::KeptToCorrect;
+    switch (loadDataSet(index, data)) {
     case DataSetLoad::TotalNotANumber:
         showMessage(kEnterTotal);
         m_txtTotal->setFocus();
-        return;
+        return LoadEnd::KeptToCorrect;
     case DataSetLoad::TotalOutOfRange:
         showMessage(kLoadError);
-        return;
+        return LoadEnd::Refused;
     case DataSetLoad::Loaded:
         break;
     }
     m_documents.firstResultDocument().appendText(kCrLf + kCrLf + loadedNote(total));
     showMessage(loadedNote(total));
     hide();
+    return LoadEnd::Loaded;
 }
 
 DataSetTexts frmDataGrd::dataSetTexts() const
@@ -377,7 +389,10 @@ void frmDataGrd::cmdClose_Click()
             m_txtTotal->setFocus();
             return;
         }
-        cmdLoad_Click();
+        // Data the breeder chose not to load after the data checks stay
+        // here to be corrected.
+        if (loadData() == LoadEnd::KeptToCorrect)
+            return;
     }
     hide();
 }

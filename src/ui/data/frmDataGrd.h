@@ -98,15 +98,24 @@ public:
     /// A total that is not a number: message, focus on the total, window stays.
     /// A total the grids cannot hold (above 10, or beyond 16 bits) is reported
     /// before anything is copied, so the Index window keeps its data set.
+    /// Data that read as numbers but fail a data check (DataChecks) are
+    /// listed first with the question whether to load them anyway: Yes
+    /// loads as above, No leaves the window open and copies nothing.
     void cmdLoad_Click();
     /// Close: offers to load the data first, then hides the window (it stays
-    /// open only when the user wants to load and the total is not a number).
+    /// open when the user wants to load and the total is not a number, or
+    /// answers No to loading data that fail a data check).
     void cmdClose_Click();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    /// How Load Data ended: the data set copied; refused with a message (a
+    /// total beyond the grids); or left in this window to be corrected.
+    enum class LoadEnd { Loaded, Refused, KeptToCorrect };
+    LoadEnd loadData();
+
     void createControls();
     void createMenus();
     void setTabOrderChain();

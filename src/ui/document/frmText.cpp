@@ -1,5 +1,7 @@
 #include "frmText.h"
 
+#include "datafile/InputFile.h"
+#include "datafile/SafeSave.h"
 #include "datafile/TextFileCodec.h"
 #include "common/Message.h"
 #include "ui/shell/DialogService.h"
@@ -7,7 +9,6 @@
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -15,7 +16,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QStyle>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -26,6 +26,10 @@ namespace zev {
 namespace {
 
 const QString kUntitled = QStringLiteral("(untitled)");
+
+// A result document collects a session's reports, a few kilobytes each; a
+// file far beyond that is no result document.
+constexpr qint64 kMaxDocumentBytes = 64 * 1024 * 1024;
 
 // Courier New is what the reports were laid out in; where it is missing the
 // system's fixed-pitch font keeps the report's columns aligned.
@@ -176,19 +180,15 @@ bool frmText::LoadFile(const QString &newFile)
 {
     if (newFile.isEmpty())
         return false;
-    QFile file(newFile);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Only a regular file, and one a text window can hold: a FIFO or a
+    // device would leave the window waiting or filling memory for ever.
+    const std::optional<QByteArray> bytes = InputFile::read(newFile, nullptr, kMaxDocumentBytes);
+    if (!bytes) {
         showFileError(QStringLiteral("Error while opening file: "), newFile);
         return false;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        showFileError(QStringLiteral("Error while opening file: "), newFile);
-        return false;
-    }
-    file.close();
 
-    replaceText(TextFileCodec::decode(bytes));
+    replaceText(TextFileCodec::decode(*bytes));
     filename(newFile);
     IsDirty(false);
     return true;
@@ -198,11 +198,9 @@ bool frmText::SaveFile(const QString &newFile)
 {
     if (newFile.isEmpty())
         return false;
-    // QSaveFile writes beside the target and renames on commit, so a
-    // failure leaves an existing file as it was.
-    QSaveFile file(newFile);
-    const QByteArray bytes = TextFileCodec::encode(text() + kCrLf);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    // All or nothing, and never onto a device or FIFO: a failure leaves an
+    // existing file as it was.
+    if (!SafeSave::write(newFile, TextFileCodec::encode(text() + kCrLf))) {
         showFileError(QStringLiteral("Error while writing file: "), newFile);
         return false;
     }

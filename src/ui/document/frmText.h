@@ -70,14 +70,16 @@ public:
 
     /// Replaces the text with the file's content exactly as stored, takes
     /// its name and clears the modified flag. An empty name does nothing and
-    /// returns false. On failure shows "Error while opening file: ", keeps
-    /// the text and returns false.
+    /// returns false. On failure (also for a path that is not a regular file,
+    /// or a file over 64 MiB) shows "Error while opening file: ", keeps the
+    /// text and returns false.
     bool LoadFile(const QString &newFile);
     /// Writes the text plus one CR LF atomically (an existing file stays
     /// whole when writing fails), takes the name and clears the modified
     /// flag. An empty name does nothing and returns false. On failure shows
     /// "Error while writing file: " and returns false, the modified flag
-    /// unchanged.
+    /// unchanged; so does a target that exists and is not a regular file (a
+    /// device or a FIFO), which is left as it was.
     bool SaveFile(const QString &newFile);
     /// Asks for a file name with the save dialog (saveFlag true) or the open
     /// dialog. Returns the chosen name, or an empty string on Cancel. The

@@ -16,6 +16,8 @@ QMessageBox::Icon qtIcon(MessageIcon icon)
     switch (icon) {
     case MessageIcon::Information:
         return QMessageBox::Information;
+    case MessageIcon::Warning:
+        return QMessageBox::Warning;
     case MessageIcon::Critical:
         return QMessageBox::Critical;
     case MessageIcon::None:

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 namespace zev::test {
 namespace {
 
@@ -94,6 +96,21 @@ TEST_F(DataWindowFileTest, FailedSaveReportsTheNameAndKeepsTheAreaSelected)
               zevMessage(QStringLiteral("Unknown error has occured while opening file ") + m_dir.path(),
                          MessageIcon::None));
     EXPECT_TRUE(wholeAreaSelected(window.gridP()));
+}
+
+TEST_F(DataWindowFileTest, ASaveOntoAFifoIsRefusedAndLeavesIt)
+{
+    const QString fifo = path("grid.zev");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    dialogs.chooseFile(fifo);
+    window.mnuFileSaveG_Click();
+
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages().front(),
+              zevMessage(QStringLiteral("Unknown error has occured while opening file ") + fifo, MessageIcon::None));
+    struct stat info {};
+    ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
 
 TEST_F(DataWindowFileTest, SavingOverAFileReplacesItWhole)

@@ -198,5 +198,72 @@ TEST_F(LoadDataTest, CloseAnsweredYesHidesEvenAfterAFailedLoad)
     EXPECT_EQ(dialogs.messages().back().text, QStringLiteral("Error in Data entered! Please check your data."));
 }
 
+// G(3,3) = 20 is larger than P(3,3) = 16: a heritability of 1.25.
+const QString kImpossible = QStringLiteral(
+    "These data cannot all be right:\r\n\r\n"
+    "\u2022 Heritability of trait 3 is 1.25 (G(3,3) = 20 is larger than P(3,3) = 16).\r\n\r\n"
+    "Every index would be computed from them as they are, and its report would end with these warnings.\r\n\r\n"
+    "Load the data anyway?");
+
+TEST_F(LoadDataTest, DataThatFailADataCheckAreListedAndNoLeavesEverythingAsItWas)
+{
+    window.gridG().setCell(3, 3, QStringLiteral("20"));
+    setTotal(QStringLiteral("3"));
+    dialogs.answer(MessageAnswer::No);
+    button("cmdLoad")->click();
+
+    expectCopied(0);
+    EXPECT_EQ(index.text(QStringLiteral("txtTotal")), QStringLiteral("4"));
+    EXPECT_EQ(note(), QString());
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages().front(),
+              zevMessage(kImpossible, MessageIcon::Warning, MessageButtons::YesNo));
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(LoadDataTest, DataThatFailADataCheckAreLoadedOnYes)
+{
+    window.gridG().setCell(3, 3, QStringLiteral("20"));
+    setTotal(QStringLiteral("3"));
+    dialogs.answer(MessageAnswer::Yes);
+    window.cmdLoad_Click();
+
+    expectCopied(3);
+    EXPECT_EQ(index.cell(MatrixGridId::G, 3, 3), QStringLiteral("20"));
+    EXPECT_EQ(note(), QStringLiteral("\r\n\r\nData on 3 traits are loaded successfully"));
+    ASSERT_EQ(dialogs.messages().size(), 2u);
+    EXPECT_EQ(dialogs.messages().back().text, QStringLiteral("Data on 3 traits are loaded successfully"));
+    EXPECT_FALSE(window.isVisible());
+}
+
+// Only the traits being loaded are checked: with a total of 2 the faulty
+// trait 3 stays behind, and valid data raise no question at all.
+TEST_F(LoadDataTest, OnlyTheLoadedTraitsAreChecked)
+{
+    window.gridG().setCell(3, 3, QStringLiteral("20"));
+    setTotal(QStringLiteral("2"));
+    window.cmdLoad_Click(); // a question would fail the test: none is scripted
+    expectCopied(2);
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages().front().text, QStringLiteral("Data on 2 traits are loaded successfully"));
+}
+
+TEST_F(LoadDataTest, CloseAnsweredYesThenNoToTheDataChecksStaysOpen)
+{
+    window.gridP().setCell(1, 2, QStringLiteral("7"));
+    window.gridP().setCell(2, 1, QStringLiteral("7"));
+    setTotal(QStringLiteral("3"));
+    dialogs.answer(MessageAnswer::Yes);
+    dialogs.answer(MessageAnswer::No);
+    window.cmdClose_Click();
+
+    expectCopied(0);
+    EXPECT_TRUE(window.isVisible());
+    ASSERT_EQ(dialogs.messages().size(), 2u);
+    EXPECT_TRUE(dialogs.messages().back().text.contains(QStringLiteral(
+        "\u2022 Phenotypic correlation of traits 1 and 2 is 1.16667 (|P(1,2)| = 7 is larger than "
+        "\u221a(P(1,1)\u00b7P(2,2)) = 6).")));
+}
+
 } // namespace
 } // namespace zev::test

@@ -102,7 +102,9 @@ TEST_F(TrialImportWindowTest, ImportFillsTotalAndGridsKeepsNamesAndAppendsTheAna
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].text,
               QStringLiteral("The trial (3 genotypes, 3 replications, 2 traits) is analysed: its P and G are in the "
-                             "grids and its analysis is in the result document."));
+                             "grids and its analysis is in the result document.\r\n\r\n"
+                             "Genetic correlation of traits 1 (yield) and 2 (height) is 1.1268 (|G(1,2)| = "
+                             "7.13888888888889 is larger than \u221a(G(1,1)\u00b7G(2,2)) = 6.33553)."));
 
     const TrialAnalysis *trial = window.importedTrial();
     ASSERT_NE(trial, nullptr);
@@ -115,7 +117,10 @@ TEST_F(TrialImportWindowTest, ImportFillsTotalAndGridsKeepsNamesAndAppendsTheAna
 TEST_F(TrialImportWindowTest, LoadDataPassesTheNamesToTheIndexWindow)
 {
     importFile("trial.csv", kTrial);
+    // Its estimated genotypic correlation is above 1: Load Data asks first.
+    dialogs.answer(MessageAnswer::Yes);
     window.cmdLoad_Click();
+    EXPECT_TRUE(dialogs.messages().back().text.startsWith(QStringLiteral("Data on 2 traits")));
     EXPECT_EQ(index.traitNames(), QStringList({"yield", "height"}));
     EXPECT_EQ(index.cell(MatrixGridId::G, 2, 2), QStringLiteral("8.5"));
 }

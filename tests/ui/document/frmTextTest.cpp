@@ -9,6 +9,8 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QSignalSpy>
+
+#include <sys/stat.h>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
@@ -196,6 +198,20 @@ TEST_F(ResultDocumentWindow, AFileThatCannotBeOpenedLeavesTheTextAndSaysSo)
     EXPECT_TRUE(m_doc->filename().isEmpty());
 }
 
+// A FIFO would block the window until some program wrote to it.
+TEST_F(ResultDocumentWindow, OpeningAFifoOrADeviceSaysSoAtOnce)
+{
+    const QString fifo = path(QStringLiteral("fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString &file : {fifo, QStringLiteral("/dev/zero")}) {
+        m_dialogs.clear();
+        EXPECT_FALSE(m_doc->LoadFile(file));
+        ASSERT_EQ(m_dialogs.messages().size(), 1u);
+        EXPECT_EQ(m_dialogs.messages()[0].text, QStringLiteral("Error while opening file: ") + file);
+        EXPECT_EQ(m_doc->text(), ResultDocument::introductoryText());
+    }
+}
+
 TEST_F(ResultDocumentWindow, AFailedSaveKeepsTheOldFileAndTheModifiedFlag)
 {
     const QString old = path(QStringLiteral("kept.txt"));
@@ -214,6 +230,24 @@ TEST_F(ResultDocumentWindow, AFailedSaveKeepsTheOldFileAndTheModifiedFlag)
     EXPECT_EQ(m_doc->filename(), old);
     EXPECT_FALSE(QFileInfo::exists(bad));
     EXPECT_EQ(readBytes(old), oldBytes);
+}
+
+// A save onto a FIFO (or a device) would have replaced it with a regular
+// file; it is refused with the same message as any failed save.
+TEST_F(ResultDocumentWindow, ASaveOntoAFileThatIsNotARegularFileIsRefused)
+{
+    const QString fifo = path(QStringLiteral("fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_FALSE(m_doc->SaveFile(fifo));
+
+    ASSERT_EQ(m_dialogs.messages().size(), 1u);
+    EXPECT_EQ(m_dialogs.messages()[0], (Message{QStringLiteral("ZEV"), QStringLiteral("Error while writing file: ") + fifo,
+                                                MessageIcon::Critical, MessageButtons::Ok}));
+    EXPECT_TRUE(m_doc->IsDirty());
+    EXPECT_TRUE(m_doc->filename().isEmpty());
+    struct stat info {};
+    ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
 
 TEST_F(ResultDocumentWindow, AskFilenameOffersBothFiltersAndStartsAtTheLastChoice)

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace zev {
+
+/// Reads a small input file whole, and never more than a limit. A matrix
+/// file of ten traits is about a kilobyte; a path that names a device, a
+/// FIFO, a directory or a file of megabytes is refused before it can block
+/// the program or fill its memory.
+class InputFile {
+public:
+    /// The most a matrix file may hold: 1 MiB.
+    static constexpr qint64 kMaxBytes = 1024 * 1024;
+
+    /// The file's bytes. Nothing, with *error (when given) set to a reason
+    /// naming the file ("cannot read P.txt: not a regular file"), when the
+    /// path is not an existing regular file (a symbolic link is followed),
+    /// holds more than maxBytes, or cannot be opened or read.
+    static std::optional<QByteArray> read(const QString &path, QString *error = nullptr,
+                                          qint64 maxBytes = kMaxBytes);
+};
+
+} // namespace zev

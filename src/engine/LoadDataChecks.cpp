@@ -1,0 +1,25 @@
+#include "LoadDataChecks.h"
+
+#include "checks/DataChecks.h"
+
+namespace zev {
+
+std::vector<DataProblem> loadDataChecks(const DataSetTexts &data, const QLocale &locale)
+{
+    const std::optional<TraitMatrixData> numbers = readDataSetNumbers(data, locale);
+    return numbers ? DataChecks::dataSet(*numbers, locale) : std::vector<DataProblem>();
+}
+
+Message loadAnywayQuestion(const std::vector<DataProblem> &problems)
+{
+    QString text = QStringLiteral("These data cannot all be right:") + kCrLf;
+    for (const DataProblem &problem : problems)
+        text += kCrLf + QStringLiteral("• ") + problem.text + QLatin1Char('.');
+    text += kCrLf + kCrLf
+        + QStringLiteral("Every index would be computed from them as they are, and its report would end with "
+                         "these warnings.")
+        + kCrLf + kCrLf + QStringLiteral("Load the data anyway?");
+    return Message{kAppTitle, text, MessageIcon::Warning, MessageButtons::YesNo};
+}
+
+} // namespace zev

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "checks/DataProblem.h"
+
+#include <vector>
+
+namespace zev {
+
+class IndexWindowModel;
+
+/// The data checks (DataChecks::request) of the data set and criterion the
+/// Index window holds, before anything is constructed: n from the total,
+/// P and G over traits 1..n, and the criterion's leading filled boxes, each
+/// read as a construction reads it, in the window's locale. A data set that
+/// does not read as numbers is not checked (none returned): the
+/// construction names what does not read. A criterion that does not read
+/// leaves only the data set's checks.
+std::vector<DataProblem> requestDataChecks(const IndexWindowModel &window);
+
+} // namespace zev

@@ -1,25 +1,13 @@
 #include "IndexCommandOptions.h"
 
 #include "common/IndexBoxNames.h"
+#include "common/IndexKindNames.h"
 #include "common/NumberText.h"
 #include "report/ReportNumberFormat.h"
 
 namespace zev {
 
 namespace {
-
-struct KindName {
-    IndexKind kind;
-    const char *name;
-};
-
-const KindName kKindNames[] = {
-    {IndexKind::General, "general"},
-    {IndexKind::CompletelyRestricted, "restricted"},
-    {IndexKind::PartiallyRestricted, "partial"},
-    {IndexKind::DesiredGain, "desired"},
-    {IndexKind::All, "all"},
-};
 
 // A comma-separated list; empty items stay, they are gaps in the boxes.
 QStringList splitList(const QString &value)
@@ -60,12 +48,10 @@ bool applyKind(IndexCommandOptions &options, const QString &value, QString *erro
             return true;
         }
     }
-    for (const KindName &entry : kKindNames) {
-        if (value == QLatin1String(entry.name)) {
-            options.kind = entry.kind;
-            options.mode = CommandMode::Index;
-            return true;
-        }
+    if (const std::optional<IndexKind> kind = indexKindNamed(value)) {
+        options.kind = *kind;
+        options.mode = CommandMode::Index;
+        return true;
     }
     *error = QStringLiteral("--kind takes general, restricted, partial, desired, all or trial, not \"%1\"").arg(value);
     return false;
@@ -291,11 +277,7 @@ std::optional<IndexCommandOptions> IndexCommandOptions::parse(const QStringList 
 
 QString IndexCommandOptions::kindName(IndexKind kind)
 {
-    for (const KindName &entry : kKindNames) {
-        if (entry.kind == kind)
-            return QLatin1String(entry.name);
-    }
-    return QString();
+    return indexKindName(kind);
 }
 
 QString IndexCommandOptions::usage()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "IndexKind.h"
 #include "IndexWindowBoxes.h"
 #include "Message.h"
 #include "ReportSection.h"
@@ -38,8 +39,16 @@ public:
 
     /// Whether the report repeats this input section (its chkResult box is ticked).
     virtual bool isChecked(ReportSection section) const = 0;
+    virtual void setChecked(ReportSection section, bool checked) = 0;
     /// The text of the chosen entry of cboDecimal ("1" to "10").
     virtual QString decimalPlacesText() const = 0;
+    /// Chooses the entry of cboDecimal with this text ("1" to "10"); the
+    /// real window keeps its choice for a text it does not list.
+    virtual void setDecimalPlacesText(const QString &text) = 0;
+    /// The kind of index the options optIndex(0..4) choose (All for "All
+    /// Indices simultaneously"), and choosing one as a click on it would.
+    virtual IndexKind chosenKind() const = 0;
+    virtual void setChosenKind(IndexKind kind) = 0;
 
     /// Shows a message box and waits for the answer.
     virtual MessageAnswer showMessage(const Message &message) = 0;

@@ -25,7 +25,11 @@ public:
     QString cell(MatrixGridId grid, int row, int column) const override;
     void setCell(MatrixGridId grid, int row, int column, const QString &text) override;
     bool isChecked(ReportSection section) const override;
+    void setChecked(ReportSection section, bool checked) override;
     QString decimalPlacesText() const override { return m_decimalPlaces; }
+    void setDecimalPlacesText(const QString &text) override { m_decimalPlaces = text; }
+    IndexKind chosenKind() const override { return m_chosenKind; }
+    void setChosenKind(IndexKind kind) override { m_chosenKind = kind; }
     MessageAnswer showMessage(const Message &message) override;
     QStringList traitNames() const override { return m_traitNames; }
     void setTraitNames(const QStringList &names) override { m_traitNames = names; }
@@ -35,8 +39,6 @@ public:
     ResultDocument &firstResultDocument() override { return m_documents.firstResultDocument(); }
 
     // Set-up for tests and tools.
-    void setChecked(ReportSection section, bool checked);
-    void setDecimalPlacesText(const QString &text) { m_decimalPlaces = text; }
     void setCurrentDateTime(const QDateTime &when) { m_now = when; }
     /// Loads a data set as Load Data does, from numbers written in the
     /// general text form.
@@ -79,6 +81,7 @@ private:
     std::array<bool, kReportSections> m_checked = {false, false, false, true};
     QStringList m_traitNames;
     QString m_decimalPlaces = QStringLiteral("4");
+    IndexKind m_chosenKind = IndexKind::General;
     QDateTime m_now;
     std::vector<Message> m_messages;
     QString m_focusName;

@@ -725,6 +725,11 @@ bool frmIndex::isChecked(ReportSection section) const
     return m_chkResult[static_cast<size_t>(section)]->isChecked();
 }
 
+void frmIndex::setChecked(ReportSection section, bool checked)
+{
+    m_chkResult[static_cast<size_t>(section)]->setChecked(checked);
+}
+
 QStringList frmIndex::traitNames() const
 {
     return m_traitNames;
@@ -746,6 +751,22 @@ void frmIndex::setTraitNames(const QStringList &names)
 QString frmIndex::decimalPlacesText() const
 {
     return m_cboDecimal->currentText();
+}
+
+void frmIndex::setDecimalPlacesText(const QString &text)
+{
+    const int entry = m_cboDecimal->findText(text);
+    if (entry >= 0)
+        m_cboDecimal->setCurrentIndex(entry);
+}
+
+void frmIndex::setChosenKind(IndexKind kind)
+{
+    const int option = optionOfIndexKind(kind);
+    if (option < 0 || option >= static_cast<int>(m_optIndex.size()))
+        return;
+    m_optIndex[static_cast<size_t>(option)]->setChecked(true);
+    optIndex_Click(option);
 }
 
 MessageAnswer frmIndex::showMessage(const Message &message)

@@ -67,7 +67,12 @@ public:
     QString cell(MatrixGridId grid, int row, int column) const override;
     void setCell(MatrixGridId grid, int row, int column, const QString &text) override;
     bool isChecked(ReportSection section) const override;
+    void setChecked(ReportSection section, bool checked) override;
     QString decimalPlacesText() const override;
+    void setDecimalPlacesText(const QString &text) override;
+    /// The checked option's kind; setChosenKind checks an option as a click would.
+    IndexKind chosenKind() const override;
+    void setChosenKind(IndexKind kind) override;
     MessageAnswer showMessage(const Message &message) override;
     QStringList traitNames() const override;
     void setTraitNames(const QStringList &names) override;
@@ -111,8 +116,6 @@ private:
     void mnuIndexPartial_Click();
     void mnuIndexDesire_Click();
     void mnuIndexAll_Click();
-    /// The kind of index the checked option asks for.
-    IndexKind chosenKind() const;
     void constructWhenChosen(IndexKind kind, const QString &optionNeeded);
     void showOptionNeeded(const QString &text);
     void setEntryFrameEnabled(QGroupBox *frame, QLabel *label, const QString &rowName, bool enabled);

@@ -1,0 +1,350 @@
+#include "ParametersFile.h"
+
+#include "ParameterChecks.h"
+#include "SmallTextFile.h"
+#include "common/NumberText.h"
+#include "common/Traits.h"
+
+#include <QHash>
+#include <array>
+
+namespace zev {
+
+namespace {
+
+const QString kPhenotypicHeading = QStringLiteral("phenotypic correlations");
+const QString kGeneticHeading = QStringLiteral("genetic correlations");
+
+struct Line {
+    int number = 0;     ///< 1-based line of the text
+    QStringList fields; ///< trimmed, without the empty fields at its end
+};
+
+/// A refusal on its way out of the reader.
+struct Refused {
+    ParametersRefusal refusal;
+};
+
+[[noreturn]] void refuse(int line, const QString &text)
+{
+    throw Refused{{line, QStringLiteral("Line %1: %2.").arg(line).arg(text)}};
+}
+
+// The comma-separated fields of one line; a field in double quotes may hold
+// commas, and "" inside the quotes stands for one quote.
+QStringList splitFields(const QString &text, int lineNumber)
+{
+    QStringList fields;
+    QString field;
+    bool quoted = false;
+    bool closed = false; // the field's closing quote has been read
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c != QLatin1Char('"'))
+                field += c;
+            else if (i + 1 < text.size() && text[i + 1] == QLatin1Char('"'))
+                field += text[++i];
+            else {
+                quoted = false;
+                closed = true;
+            }
+        } else if (c == QLatin1Char(',')) {
+            fields.append(field.trimmed());
+            field.clear();
+            closed = false;
+        } else if (c == QLatin1Char('"') && field.trimmed().isEmpty() && !closed) {
+            quoted = true;
+            field.clear();
+        } else if (closed && !c.isSpace()) {
+            refuse(lineNumber, QStringLiteral("text follows the closing quote of field %1").arg(fields.size() + 1));
+        } else {
+            field += c;
+        }
+    }
+    if (quoted)
+        refuse(lineNumber, QStringLiteral("the quote opened in field %1 is not closed").arg(fields.size() + 1));
+    fields.append(field.trimmed());
+    while (!fields.isEmpty() && fields.last().isEmpty())
+        fields.removeLast();
+    return fields;
+}
+
+QList<Line> nonBlankLines(QString text)
+{
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QList<Line> lines;
+    const QStringList raw = text.split(QLatin1Char('\n'));
+    for (qsizetype k = 0; k < raw.size(); ++k) {
+        const int number = static_cast<int>(k) + 1;
+        QStringList fields = splitFields(raw[k], number);
+        if (!fields.isEmpty())
+            lines.append(Line{number, fields});
+    }
+    return lines;
+}
+
+QString quoted(const QString &text)
+{
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+/// Reads the lines in order, keeping what it has read.
+class Reader {
+public:
+    explicit Reader(QList<Line> lines) : m_lines(std::move(lines)) {}
+
+    GeneticParameters read()
+    {
+        if (m_lines.isEmpty())
+            refuse(1, QStringLiteral("the file is empty; it begins with the header trait,sd,h2"));
+        readHeader();
+        readTraits();
+        GeneticParameters parameters(static_cast<int>(m_names.size()));
+        parameters.traitNames = m_names;
+        parameters.spread = m_spread;
+        parameters.spreads = m_spreads;
+        parameters.heritabilities = m_heritabilities;
+        readBlocks(parameters);
+        return parameters;
+    }
+
+private:
+    enum Block { Phenotypic = 0, Genetic = 1 };
+
+    bool atEnd() const { return m_next >= m_lines.size(); }
+    const Line &current() const { return m_lines[m_next]; }
+    int lastLineNumber() const { return m_lines.last().number; }
+
+    static int headingOf(const Line &line)
+    {
+        if (line.fields.size() != 1)
+            return -1;
+        const QString text = line.fields.first().simplified();
+        if (text.compare(kPhenotypicHeading, Qt::CaseInsensitive) == 0)
+            return Phenotypic;
+        if (text.compare(kGeneticHeading, Qt::CaseInsensitive) == 0)
+            return Genetic;
+        return -1;
+    }
+
+    static QString blockName(int block) { return block == Phenotypic ? kPhenotypicHeading : kGeneticHeading; }
+    static QString correlationName(int block)
+    {
+        return block == Phenotypic ? QStringLiteral("phenotypic correlation") : QStringLiteral("genetic correlation");
+    }
+
+    QString traitLabel(int k) const { return QStringLiteral("trait %1 (%2)").arg(k).arg(m_names[k - 1]); }
+
+    double number(const Line &line, int field, const QString &what) const
+    {
+        const QString &text = line.fields[field];
+        if (!m_numbers.isNumeric(text))
+            refuse(line.number, QStringLiteral("%1 is %2, not a number").arg(what, quoted(text)));
+        return m_numbers.toReal(text);
+    }
+
+    void readHeader()
+    {
+        const Line &line = m_lines[m_next++];
+        const QStringList &f = line.fields;
+        const auto is = [&f](int k, const char *word) {
+            return f[k].compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+        };
+        const bool valid = f.size() == 3 && is(0, "trait") && (is(1, "sd") || is(1, "variance"))
+            && (is(2, "h2") || f[2].compare(QStringLiteral("h²"), Qt::CaseInsensitive) == 0);
+        if (!valid)
+            refuse(line.number, QStringLiteral("the first line names the columns, trait,sd,h2 or trait,variance,h2, "
+                                               "not %1")
+                                    .arg(quoted(f.join(QLatin1Char(',')))));
+        m_spread = is(1, "variance") ? PhenotypicSpread::Variance : PhenotypicSpread::StandardDeviation;
+    }
+
+    void readTraits()
+    {
+        while (!atEnd() && headingOf(current()) < 0) {
+            const Line &line = m_lines[m_next++];
+            readTrait(line);
+        }
+        if (m_names.isEmpty()) {
+            const int line = atEnd() ? lastLineNumber() : current().number;
+            refuse(line, QStringLiteral("no trait is named after the header"));
+        }
+    }
+
+    void readTrait(const Line &line)
+    {
+        const QString spread = ParameterChecks::spreadName(m_spread);
+        if (line.fields.size() != 3)
+            refuse(line.number, QStringLiteral("a trait's line holds its name, %1 and heritability, 3 fields, "
+                                               "not %2 (or a heading \"phenotypic correlations\" or \"genetic "
+                                               "correlations\" is misspelt)")
+                                    .arg(spread)
+                                    .arg(line.fields.size()));
+        if (m_names.size() == kMaxTraits)
+            refuse(line.number, QStringLiteral("a trait beyond the %1 ZEV takes").arg(kMaxTraits));
+        const QString name = line.fields[0];
+        if (name.isEmpty())
+            refuse(line.number, QStringLiteral("the trait has no name"));
+        if (m_nameLines.contains(name))
+            refuse(line.number,
+                   QStringLiteral("the trait %1 is named twice (also on line %2)").arg(quoted(name)).arg(m_nameLines[name]));
+        const double value = number(line, 1, QStringLiteral("the %1 of %2").arg(spread, quoted(name)));
+        const QString spreadRule = ParameterChecks::spreadProblem(value, m_spread);
+        if (!spreadRule.isEmpty())
+            refuse(line.number,
+                   QStringLiteral("the %1 of %2 is %3; %4").arg(spread, quoted(name), line.fields[1], spreadRule));
+        const double h2 = number(line, 2, QStringLiteral("the heritability of %1").arg(quoted(name)));
+        const QString h2Rule = ParameterChecks::heritabilityProblem(h2);
+        if (!h2Rule.isEmpty())
+            refuse(line.number, QStringLiteral("the heritability of %1 is %2; %3").arg(quoted(name), line.fields[2], h2Rule));
+        m_nameLines.insert(name, line.number);
+        m_names.append(name);
+        m_spreads.push_back(value);
+        m_heritabilities.push_back(h2);
+    }
+
+    void readBlocks(GeneticParameters &parameters)
+    {
+        std::array<int, 2> headingLine = {0, 0};
+        while (!atEnd()) {
+            const Line &line = m_lines[m_next++];
+            const int block = headingOf(line);
+            if (block < 0)
+                refuseStray(line, headingLine);
+            if (headingLine[block] != 0)
+                refuse(line.number, QStringLiteral("the %1s are given twice (also from line %2)")
+                                        .arg(correlationName(block))
+                                        .arg(headingLine[block]));
+            headingLine[block] = line.number;
+            readMatrix(block, line.number,
+                       block == Phenotypic ? parameters.phenotypicCorrelations : parameters.geneticCorrelations);
+        }
+        for (int block : {Phenotypic, Genetic}) {
+            if (headingLine[block] == 0)
+                refuse(lastLineNumber(), QStringLiteral("the file ends without the %1s (a line \"%2\" and the matrix)")
+                                             .arg(correlationName(block), blockName(block)));
+        }
+    }
+
+    [[noreturn]] void refuseStray(const Line &line, const std::array<int, 2> &headingLine) const
+    {
+        const int n = static_cast<int>(m_names.size());
+        if (headingLine[Phenotypic] != 0 && headingLine[Genetic] != 0)
+            refuse(line.number, QStringLiteral("the file ends with the two correlation matrices, %1 rows each; "
+                                               "found %2 after them")
+                                    .arg(n)
+                                    .arg(quoted(line.fields.join(QLatin1Char(',')))));
+        const int missing = headingLine[Phenotypic] == 0 ? Phenotypic : Genetic;
+        refuse(line.number, QStringLiteral("the matrix before has its %1 rows, one per trait; expected the line "
+                                           "\"%2\" here, not %3")
+                                .arg(n)
+                                .arg(blockName(missing), quoted(line.fields.join(QLatin1Char(',')))));
+    }
+
+    void readMatrix(int block, int headingLineNumber, Matrix &r)
+    {
+        const int n = static_cast<int>(m_names.size());
+        bool triangle = false;
+        std::vector<int> rowLines(static_cast<size_t>(n + 1), 0);
+        for (int k = 1; k <= n; ++k) {
+            if (atEnd() || headingOf(current()) >= 0) {
+                const int line = atEnd() ? lastLineNumber() : current().number;
+                refuse(line, QStringLiteral("the %1s (from line %2) have %3 of their %4 rows, one per trait")
+                                 .arg(correlationName(block))
+                                 .arg(headingLineNumber)
+                                 .arg(k - 1)
+                                 .arg(n));
+            }
+            const Line &line = m_lines[m_next++];
+            rowLines[static_cast<size_t>(k)] = line.number;
+            const int count = static_cast<int>(line.fields.size());
+            if (k == 1)
+                triangle = n > 1 && count == 1;
+            const int expected = triangle ? k : n;
+            if (count != expected)
+                refuse(line.number, rowLengthProblem(block, k, count, triangle));
+            for (int j = 1; j <= count; ++j)
+                readCorrelation(block, line, k, j, r, triangle ? nullptr : &rowLines);
+        }
+        if (triangle) {
+            for (int k = 1; k <= n; ++k)
+                for (int j = k + 1; j <= n; ++j)
+                    r(k, j) = r(j, k);
+        }
+    }
+
+    QString rowLengthProblem(int block, int k, int count, bool triangle) const
+    {
+        const int n = static_cast<int>(m_names.size());
+        const QString has = QStringLiteral("row %1 of the %2s has %3").arg(k).arg(correlationName(block), numbers(count));
+        if (k == 1)
+            return has + QStringLiteral(": a full matrix has %1 on every row, a lower triangle 1 on row 1").arg(n);
+        if (triangle)
+            return has + QStringLiteral("; as a lower triangle (1 number on row 1) it has %1 on row %1").arg(k);
+        return has + QStringLiteral("; as a full matrix (%1 on row 1) it has %2 on every row").arg(numbers(n)).arg(n);
+    }
+
+    static QString numbers(int count)
+    {
+        return count == 1 ? QStringLiteral("1 number") : QStringLiteral("%1 numbers").arg(count);
+    }
+
+    // rowLines: the lines of the rows read so far, for a full matrix; null
+    // for a lower triangle, which has no upper part to compare.
+    void readCorrelation(int block, const Line &line, int k, int j, Matrix &r, const std::vector<int> *rowLines) const
+    {
+        const QString what = j == k ? QStringLiteral("the %1 of %2 with itself").arg(correlationName(block), traitLabel(k))
+                                    : QStringLiteral("the %1 of %2 and %3")
+                                          .arg(correlationName(block), traitLabel(k), traitLabel(j));
+        const double value = number(line, j - 1, what);
+        const QString rule =
+            j == k ? ParameterChecks::selfCorrelationProblem(value) : ParameterChecks::correlationProblem(value);
+        if (!rule.isEmpty())
+            refuse(line.number, QStringLiteral("%1 is %2; %3").arg(what, line.fields[j - 1], rule));
+        // In a full matrix, the upper part repeats the lower part read on
+        // the earlier rows.
+        if (rowLines && j < k && value != r(j, k))
+            refuse(line.number, QStringLiteral("%1 is %2 here but %3 on line %4; a correlation matrix is symmetric")
+                                    .arg(what, line.fields[j - 1], m_numbers.toText(r(j, k)))
+                                    .arg((*rowLines)[static_cast<size_t>(j)]));
+        r(k, j) = value;
+    }
+
+    QList<Line> m_lines;
+    qsizetype m_next = 0;
+    NumberText m_numbers{QLocale::c()};
+    PhenotypicSpread m_spread = PhenotypicSpread::StandardDeviation;
+    QStringList m_names;
+    QHash<QString, int> m_nameLines;
+    std::vector<double> m_spreads;
+    std::vector<double> m_heritabilities;
+};
+
+} // namespace
+
+std::optional<GeneticParameters> ParametersFile::parse(const QString &text, ParametersRefusal *refusal)
+{
+    try {
+        return Reader(nonBlankLines(text)).read();
+    } catch (const Refused &refused) {
+        *refusal = refused.refusal;
+        return std::nullopt;
+    }
+}
+
+std::optional<GeneticParameters> ParametersFile::read(const QString &path, ParametersRefusal *refusal)
+{
+    QString error;
+    const std::optional<QString> text = SmallTextFile::readText(path, &error);
+    if (!text) {
+        *refusal = {0, error.left(1).toUpper() + error.mid(1)};
+        return std::nullopt;
+    }
+    return parse(*text, refusal);
+}
+
+} // namespace zev

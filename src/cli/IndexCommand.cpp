@@ -1,5 +1,6 @@
 #include "IndexCommand.h"
 
+#include "DataSetCommand.h"
 #include "DataSetInput.h"
 #include "ResultJson.h"
 #include "TrialCommand.h"
@@ -112,25 +113,20 @@ IndexCommand::Outcome IndexCommand::failure(int status, const QString &error)
 void IndexCommand::fill(InMemoryIndexWindowModel &window, const IndexCommandOptions &options, const DataSetTexts &data)
 {
     loadDataSet(window, data);
-    window.setRow(box::txtIndex, options.criterion);
-    window.setRow(box::txtAggre, options.objective);
-    window.setRow(box::txtCorr, options.correlated);
-    window.setRow(box::txtRestr, options.restricted);
-    window.setRow(box::txtPartial, options.degrees);
-    window.setRow(box::txtDesire, options.desired);
-    window.setDecimalPlacesText(options.decimals);
-    for (int k = 0; k < kReportSections; ++k)
-        window.setChecked(static_cast<ReportSection>(k), options.show[static_cast<size_t>(k)]);
+    DataSetCommand::request(options).applyTo(window);
 }
 
 IndexCommand::Outcome IndexCommand::execute(const QStringList &arguments) const
 {
     QString error;
-    const std::optional<IndexCommandOptions> options = IndexCommandOptions::parse(arguments, &error);
+    std::optional<IndexCommandOptions> options = IndexCommandOptions::parse(arguments, &error);
     if (!options)
         return usageError(error);
     if (options->help)
         return {Completed, IndexCommandOptions::usage(), QString()};
+    const DataSetCommand::Reading read = DataSetCommand::read(*options);
+    if (read.failed())
+        return failure(read.status, read.error);
 
     std::optional<TrialAnalysis> trial;
     if (!options->trialFile.isEmpty()) {
@@ -142,8 +138,11 @@ IndexCommand::Outcome IndexCommand::execute(const QStringList &arguments) const
 
     InMemoryIndexWindowModel window(QLocale::c());
     std::vector<DataProblem> problems;
-    if (std::optional<Outcome> refused = fillAndCheck(window, *options, trial ? &*trial : nullptr, problems))
+    if (std::optional<Outcome> refused =
+            fillAndCheck(window, *options, trial ? &*trial : nullptr, read.data ? &*read.data : nullptr, problems))
         return *refused;
+    if (!DataSetCommand::save(*options, window, &error))
+        return failure(OutputError, error);
     QJsonObject object{{QStringLiteral("dataChecks"), ResultJson::dataChecks(problems)}};
     if (options->strict && !problems.empty())
         return stoppedByDataChecks(options->json, problems, object);
@@ -193,7 +192,7 @@ IndexCommand::Outcome IndexCommand::stoppedByDataChecks(bool asJson, const std::
 
 std::optional<IndexCommand::Outcome> IndexCommand::fillAndCheck(InMemoryIndexWindowModel &window,
                                                                  const IndexCommandOptions &options,
-                                                                 const TrialAnalysis *trial,
+                                                                 const TrialAnalysis *trial, const DataSetTexts *read,
                                                                  std::vector<DataProblem> &problems)
 {
     if (options.mode != CommandMode::Index) {
@@ -201,8 +200,10 @@ std::optional<IndexCommand::Outcome> IndexCommand::fillAndCheck(InMemoryIndexWin
         return std::nullopt;
     }
     // A trial's estimates enter as the Data window's import puts them into
-    // the grids, and its names come with them.
+    // the grids, and its names come with them; published parameters and a
+    // saved data set come whole in the same way.
     const DataSetInput::Reading input = trial ? DataSetInput::complete(options, trialDataSet(*trial, window.locale()))
+        : read                                ? DataSetInput::complete(options, *read)
                                               : DataSetInput::read(options);
     if (input.failure == DataSetInput::Failure::Unreadable)
         return failure(InputUnreadable, input.error);

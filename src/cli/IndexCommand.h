@@ -22,14 +22,15 @@ class IndexCommand {
 public:
     /// Exit statuses.
     enum Status {
-        Completed = 0,       ///< every construction reached its end
-        CheckFailed = 1,     ///< a check message stopped a construction
-        RunTimeError = 2,    ///< a run-time error stopped one (the construction's error message)
-        DataCheckFailed = 3, ///< with --strict: the data failed a data check, nothing was constructed
-        UsageError = 64,     ///< an option, or the form of a --p or --g file, is not as it must be
-        TrialRefused = 65,   ///< the --trial table was refused (its message names line and column)
-        InputUnreadable = 66, ///< a --p, --g or --trial file is missing, not a regular file, too large or unreadable
-        OutputError = 74,    ///< the output could not be written
+        Completed = 0,        ///< every construction reached its end
+        CheckFailed = 1,      ///< a check message stopped a construction
+        RunTimeError = 2,     ///< a run-time error stopped one (the construction's error message)
+        DataCheckFailed = 3,  ///< with --strict: the data failed a data check, nothing was constructed
+        UsageError = 64,      ///< an option, or the form of a --p or --g file, is not as it must be
+        InputRefused = 65,    ///< the --trial table, --parameters or --data file was refused (the message says where)
+        InputUnreadable = 66, ///< a --p, --g, --trial, --parameters or --data file is missing, not a regular file,
+                              ///< too large or unreadable
+        OutputError = 74,     ///< the output, or the --save-data file, could not be written
     };
 
     struct Outcome {
@@ -53,12 +54,14 @@ private:
     /// error, or the JSON with its data checks and no constructions.
     static Outcome stoppedByDataChecks(bool asJson, const std::vector<DataProblem> &problems, QJsonObject object);
     static void fill(InMemoryIndexWindowModel &window, const IndexCommandOptions &options, const DataSetTexts &data);
-    /// Fills the window with the data set (the --p and --g files, or the
-    /// trial's estimates) and the request, and runs the data checks on them
-    /// (without an index, on the trial's estimates alone). The outcome when
-    /// the input is refused.
+    /// Fills the window with the data set (the --p and --g files, the
+    /// trial's estimates, or the data set `read` from --parameters or
+    /// --data) and the request, and runs the data checks on them (without an
+    /// index, on the trial's estimates alone). The outcome when the input is
+    /// refused.
     static std::optional<Outcome> fillAndCheck(InMemoryIndexWindowModel &window, const IndexCommandOptions &options,
-                                               const TrialAnalysis *trial, std::vector<DataProblem> &problems);
+                                               const TrialAnalysis *trial, const DataSetTexts *read,
+                                               std::vector<DataProblem> &problems);
 };
 
 } // namespace zev

@@ -174,6 +174,9 @@ const ValueOption kValueOptions[] = {
     {"trial-traits", setTrialTraits},
     {"environment", setOptionalText<&IndexCommandOptions::environment>},
     {"basis", applyBasis},
+    {"parameters", setText<&IndexCommandOptions::parametersFile>},
+    {"data", setText<&IndexCommandOptions::dataFile>},
+    {"save-data", setText<&IndexCommandOptions::saveDataFile>},
 };
 
 const ValueOption *valueOption(const QString &name)
@@ -208,14 +211,33 @@ bool checkTrialOptions(const IndexCommandOptions &o, const QStringList &given, Q
     return true;
 }
 
+// The data set comes one way: --p and --g, --trial, --parameters or --data.
+bool checkDataSetSource(const IndexCommandOptions &o, QString *error)
+{
+    const bool matrices = !o.pFile.isEmpty() || !o.gFile.isEmpty();
+    const int sources = int(matrices) + int(!o.trialFile.isEmpty()) + int(!o.parametersFile.isEmpty())
+        + int(!o.dataFile.isEmpty());
+    if (sources > 1) {
+        *error = QStringLiteral("give the data set one way: --p and --g, --trial, --parameters or --data");
+        return false;
+    }
+    if (sources == 0 || (matrices && (o.pFile.isEmpty() || o.gFile.isEmpty()))) {
+        *error = QStringLiteral("--p and --g are required (or --trial, --parameters or --data)");
+        return false;
+    }
+    if (!o.saveDataFile.isEmpty() && o.mode == CommandMode::Trial) {
+        *error = QStringLiteral("--save-data saves the data set of an index, not of --kind trial");
+        return false;
+    }
+    return true;
+}
+
 bool checkComplete(const IndexCommandOptions &o, const QStringList &given, QString *error)
 {
     if (!checkTrialOptions(o, given, error))
         return false;
-    if (o.trialFile.isEmpty() && (o.pFile.isEmpty() || o.gFile.isEmpty())) {
-        *error = QStringLiteral("--p and --g are required (or --trial)");
+    if (!checkDataSetSource(o, error))
         return false;
-    }
     return checkListLength(QStringLiteral("--weights"), o.weights, kMaxTraits, error)
         && checkListLength(QStringLiteral("--criterion"), o.criterion, box::kCriterionBoxes, error)
         && checkListLength(QStringLiteral("--objective"), o.objective, box::kObjectiveBoxes, error)
@@ -230,7 +252,6 @@ bool checkComplete(const IndexCommandOptions &o, const QStringList &given, QStri
 std::optional<IndexCommandOptions> IndexCommandOptions::parse(const QStringList &arguments, QString *error)
 {
     IndexCommandOptions options;
-    QStringList given; // the options with a value that were given, by name
     for (int k = 1; k < arguments.size(); ++k) {
         const QString &argument = arguments[k];
         if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
@@ -268,9 +289,9 @@ std::optional<IndexCommandOptions> IndexCommandOptions::parse(const QStringList 
         }
         if (!option->apply(options, value, error))
             return std::nullopt;
-        given.append(name);
+        options.given.append(name);
     }
-    if (!checkComplete(options, given, error))
+    if (!checkComplete(options, options.given, error))
         return std::nullopt;
     return options;
 }
@@ -291,6 +312,8 @@ QString IndexCommandOptions::usage()
         "       zev-index --trial TRIAL.csv [--genotype COLUMN] [--replication COLUMN]\n"
         "                 [--trial-traits NAME,NAME,...] [--environment VALUE]\n"
         "                 [--basis mean|plot] (index options as above, or --kind trial)\n"
+        "       zev-index --parameters PARAMETERS.csv (index options as above)\n"
+        "       zev-index --data SET.zevset [index options, in place of those it holds]\n"
         "\n"
         "Constructs selection indices with the engine of the ZEV desktop program,\n"
         "with the same checks, messages and report, without opening a window.\n"
@@ -313,6 +336,18 @@ QString IndexCommandOptions::usage()
         "                      (a location or TRIAL_INSTANCE column)\n"
         "  --basis mean|plot   P on genotype means over the replications (default) or\n"
         "                      on single plots\n"
+        "  --parameters FILE   published parameters in place of --p and --g: a comma-\n"
+        "                      separated text with the header trait,sd,h2 (or\n"
+        "                      trait,variance,h2) and one line per trait, then a line\n"
+        "                      \"phenotypic correlations\" and the matrix, then a line\n"
+        "                      \"genetic correlations\" and the matrix (each full, or\n"
+        "                      its lower triangle); P and G are computed from them\n"
+        "  --data FILE         a ZEV data set file (.zevset) in place of --p and --g:\n"
+        "                      P, G, trait names, weights, intensity and the Index\n"
+        "                      window's request; options given on the command line\n"
+        "                      take precedence over those it holds\n"
+        "  --save-data FILE    saves the data set and the request of this run as a\n"
+        "                      data set file, so that --data FILE alone repeats it\n"
         "  --traits N          total number of traits (default: the rows of the P file)\n"
         "  --weights LIST      economic weights of traits 1..N, exactly N of them\n"
         "                      (default: 1 for each)\n"
@@ -363,10 +398,11 @@ QString IndexCommandOptions::usage()
         "   2  a run-time error stopped one (the construction's error message)\n"
         "   3  with --strict: the data failed a data check; nothing was constructed\n"
         "  64  usage error: an option, or the form of a --p or --g file\n"
-        "  65  the trial was refused (the message names the line and column)\n"
-        "  66  a --p or --g file is missing, not a regular file, larger than 1 MiB\n"
-        "      or unreadable; or the trial file cannot be read\n"
-        "  74  the output could not be written\n");
+        "  65  the trial, the parameters or the data set file was refused (the\n"
+        "      message names the line, or what is wrong in the data set)\n"
+        "  66  a --p, --g, --trial, --parameters or --data file is missing, not a\n"
+        "      regular file, too large or unreadable\n"
+        "  74  the output, or the --save-data file, could not be written\n");
 }
 
 } // namespace zev

@@ -21,6 +21,13 @@ enum class CommandMode { Index, Trial };
 struct IndexCommandOptions {
     QString pFile;
     QString gFile;
+    /// Published parameters (ParametersFile) in place of --p and --g.
+    QString parametersFile;
+    /// A data set file (.zevset): the data set and the request it holds, the
+    /// options given on the command line taking precedence.
+    QString dataFile;
+    /// Where to save the data set and the request of this run as a data set file.
+    QString saveDataFile;
     /// A field trial whose estimated P and G take the place of --p and --g,
     /// and how to read it: the genotype and replication columns (by header),
     /// the traits (by name), the environment, the basis of P. Unset
@@ -48,6 +55,8 @@ struct IndexCommandOptions {
     bool json = false;
     bool strict = false; ///< a failed data check stops before anything is constructed
     bool help = false;
+    /// The options that took a value on the command line, by name ("weights").
+    QStringList given;
 
     /// Parses the arguments (the program name first). On a usage error returns
     /// nothing and sets *error to a one-line description.

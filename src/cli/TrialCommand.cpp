@@ -118,7 +118,7 @@ TrialCommand::Outcome TrialCommand::analyse(const IndexCommandOptions &options)
     const QString source = QFileInfo(options.trialFile).fileName();
     const std::optional<TrialTable> table = readTrialTable(*text, QLocale::c(), &refusal);
     if (!table)
-        return failure(IndexCommand::TrialRefused, source + QStringLiteral(": ") + refusal.text);
+        return failure(IndexCommand::InputRefused, source + QStringLiteral(": ") + refusal.text);
 
     TrialChoice choice = table->proposedChoice();
     QString error;
@@ -134,7 +134,7 @@ TrialCommand::Outcome TrialCommand::analyse(const IndexCommandOptions &options)
 
     std::optional<TrialAnalysis> analysis = analyseTrial(*table, choice, source, QLocale::c(), &refusal);
     if (!analysis)
-        return failure(IndexCommand::TrialRefused, source + QStringLiteral(": ") + refusal.text);
+        return failure(IndexCommand::InputRefused, source + QStringLiteral(": ") + refusal.text);
     return {std::move(analysis), IndexCommand::Completed, QString()};
 }
 

@@ -349,7 +349,7 @@ std::optional<SavedDataSet> DataSetFile::read(const QString &path, const QLocale
     QString why;
     const std::optional<QByteArray> bytes = SmallTextFile::readBytes(path, &why);
     if (!bytes) {
-        *error = why.left(1).toUpper() + why.mid(1);
+        *error = why;
         return std::nullopt;
     }
     std::optional<SavedDataSet> set = fromJson(*bytes, locale, &why);

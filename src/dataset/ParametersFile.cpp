@@ -341,7 +341,7 @@ std::optional<GeneticParameters> ParametersFile::read(const QString &path, Param
     QString error;
     const std::optional<QString> text = SmallTextFile::readText(path, &error);
     if (!text) {
-        *refusal = {0, error.left(1).toUpper() + error.mid(1)};
+        *refusal = {0, error};
         return std::nullopt;
     }
     return parse(*text, refusal);

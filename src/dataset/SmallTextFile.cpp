@@ -11,7 +11,7 @@ namespace {
 
 std::nullopt_t refuse(QString *error, const QString &path, const QString &why)
 {
-    *error = QStringLiteral("cannot read %1: %2.").arg(QFileInfo(path).fileName(), why);
+    *error = QStringLiteral("Cannot read %1: %2.").arg(QFileInfo(path).fileName(), why);
     return std::nullopt;
 }
 

@@ -17,7 +17,7 @@ public:
     static constexpr qint64 kMaxBytes = 1024 * 1024;
 
     /// The file's bytes. Nothing, with *error set to a sentence naming the
-    /// file ("cannot read x.csv: it is not a regular file."), when the path
+    /// file ("Cannot read x.csv: it is not a regular file."), when the path
     /// is not an existing regular file (a symbolic link is followed), holds
     /// more than kMaxBytes, or cannot be opened or read.
     static std::optional<QByteArray> readBytes(const QString &path, QString *error);

@@ -208,7 +208,7 @@ TEST_P(TrialCommandStatusTest, ExitsWithTheStatusAndSaysWhy)
 INSTANTIATE_TEST_SUITE_P(
     Table, TrialCommandStatusTest,
     ::testing::Values(
-        StatusCase{"Refused", {"--trial", "BAD", "--kind", "trial"}, IndexCommand::TrialRefused,
+        StatusCase{"Refused", {"--trial", "BAD", "--kind", "trial"}, IndexCommand::InputRefused,
                    "zev-index: bad.csv: Line 9, column \"height\": the value of genotype \"G3\" in replication \"2\" "
                    "is missing."},
         StatusCase{"Unreadable", {"--trial", "/nonexistent/t.csv", "--kind", "trial"}, IndexCommand::InputUnreadable,

@@ -1,6 +1,7 @@
 #include "ParametersReport.h"
 
 #include "common/LineBreak.h"
+#include "common/NumberText.h"
 #include "common/Traits.h"
 #include "trial/TrialNumberFormat.h"
 
@@ -20,7 +21,7 @@ constexpr int kMaxNameWidth = 30; ///< a trait name beside a row
 class Composer {
 public:
     Composer(const GeneticParameters &parameters, const QLocale &locale)
-        : p(parameters), format(locale), names(traitNamesOrDefault(parameters.traitNames, parameters.traitCount()))
+        : p(parameters), format(locale), numbers(locale), names(traitNamesOrDefault(parameters.traitNames, parameters.traitCount()))
     {
         for (int k = 1; k <= p.traitCount(); ++k)
             labelWidth = std::max(labelWidth, static_cast<int>(rowLabel(k, kMaxNameWidth).trimmed().size()));
@@ -43,6 +44,15 @@ public:
 private:
     void line(const QString &text) { out += text % kCrLf; }
 
+    // Six significant digits, written out in full as the grids write
+    // numbers (1000000, not 1E+06).
+    QString significant(double value) const
+    {
+        if (!std::isfinite(value))
+            return TrialNumberFormat::notDefined();
+        return numbers.toText(QString::number(value, 'g', 6).toDouble());
+    }
+
     QString rowLabel(int k, int width) const
     {
         QString label = QStringLiteral("%1 %2").arg(k, 2).arg(names[k - 1]);
@@ -61,8 +71,8 @@ private:
         for (int k = 1; k <= p.traitCount(); ++k) {
             const double sd = p.phenotypicStandardDeviation(k);
             undefined = undefined || std::isnan(sd);
-            line(rowLabel(k, labelWidth) % format.significant(sd).rightJustified(kNumberWidth)
-                 % format.significant(p.phenotypicVariance(k)).rightJustified(kNumberWidth)
+            line(rowLabel(k, labelWidth) % significant(sd).rightJustified(kNumberWidth)
+                 % significant(p.phenotypicVariance(k)).rightJustified(kNumberWidth)
                  % format.fixed(p.heritabilities[static_cast<size_t>(k - 1)], 4).rightJustified(kNumberWidth));
         }
         if (undefined)
@@ -97,6 +107,7 @@ private:
 
     const GeneticParameters &p;
     TrialNumberFormat format;
+    NumberText numbers;
     QStringList names;
     int labelWidth = 0;
     QString out;

@@ -13,8 +13,8 @@ namespace zev {
 /// document's fixed-pitch font): each trait by number and name with its
 /// phenotypic SD, phenotypic variance and heritability, then the phenotypic
 /// and the genetic correlation matrices. SDs and variances have six
-/// significant digits, heritabilities and correlations four decimals, in the
-/// locale. A value P and G leave undefined (NaN) is "not defined" in the
+/// significant digits (written out, as the grids write numbers),
+/// heritabilities and correlations four decimals, in the locale. A value P and G leave undefined (NaN) is "not defined" in the
 /// trait table and "-" in a matrix, with a line saying why.
 class ParametersReport {
 public:

@@ -68,3 +68,22 @@ TEST(ParametersReport, ATraitWithoutPhenotypicVarianceIsNotDefinedAndNumbersFoll
 }
 
 } // namespace
+
+namespace {
+
+TEST(ParametersReport, SdsAndVariancesHaveSixSignificantDigitsWrittenOut)
+{
+    CovarianceMatrices m(2);
+    m.P(1, 1) = 1234567;
+    m.G(1, 1) = 123456.7;
+    m.P(2, 2) = 2;
+    m.G(2, 2) = 1;
+    const QString report = ParametersReport::compose(GeneticParameters::fromCovariances(m), QLocale::c());
+    // √1234567 = 1111.1107..., √2 = 1.4142135...
+    EXPECT_TRUE(report.contains(QStringLiteral(" 1 Trait 1              1111.11             1234570              0.1000\r\n")))
+        << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral(" 2 Trait 2              1.41421                   2              0.5000\r\n")))
+        << report.toStdString();
+}
+
+} // namespace

@@ -1,6 +1,7 @@
 #include "ManualShots.h"
 
 #include "ShotSession.h"
+#include "ui/data/ParametersDialog.h"
 #include "ui/data/TrialImportDialog.h"
 #include "ui/data/frmDataGrd.h"
 #include "ui/index/frmIndex.h"
@@ -57,6 +58,14 @@ const std::vector<ManualShot> &manualShots()
          [](ShotSession &zev) -> QWidget * {
              zev.importTrial(example("maize-trial.csv"));
              zev.showReportFrom(QStringLiteral("Field Trial Analysis"));
+             return &zev.mainWindow();
+         }},
+        {"parameters-dialog",
+         [](ShotSession &zev) -> QWidget * { return zev.parametersDialog(example("dairy-parameters.csv")); }},
+        {"parameters-report",
+         [](ShotSession &zev) -> QWidget * {
+             zev.enterAndShowParameters(example("dairy-parameters.csv"));
+             zev.showReportFrom(QStringLiteral("Genetic Parameters of the Data Set"));
              return &zev.mainWindow();
          }},
     };

@@ -2,10 +2,12 @@
 
 #include "ShotDialogService.h"
 #include "trial/TrialImport.h"
+#include "ui/data/ParametersDialog.h"
 #include "ui/data/TrialImportDialog.h"
 #include "ui/data/frmDataGrd.h"
 #include "ui/document/frmText.h"
 #include "ui/index/frmIndex.h"
+#include "ui/shell/DialogService.h"
 #include "ui/shell/ZevApplication.h"
 #include "ui/shell/frmBegin.h"
 #include "ui/shell/frmMain.h"
@@ -191,5 +193,31 @@ void ShotSession::importTrial(const QString &path)
     });
     m_dialogs->chooseFile(path);
     data.mnuFileImportTrial_Click();
+    settle();
+}
+
+zev::ParametersDialog *ShotSession::parametersDialog(const QString &path)
+{
+    m_fileDialog = std::make_unique<zev::FileDialogRequest>();
+    m_parametersDialog =
+        std::make_unique<zev::ParametersDialog>(m_zev->dialogs(), *m_fileDialog, QLocale(), &mainWindow());
+    m_dialogs->chooseFile(path);
+    m_parametersDialog->cmdOpen_Click();
+    showActive(*m_parametersDialog);
+    settle();
+    return m_parametersDialog.get();
+}
+
+void ShotSession::enterAndShowParameters(const QString &path)
+{
+    zev::frmDataGrd &data = dataWindow();
+    data.setParametersDialogRunner([this, path](zev::ParametersDialog &dialog) {
+        m_dialogs->chooseFile(path);
+        dialog.cmdOpen_Click();
+        dialog.findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
+        return dialog.result() == QDialog::Accepted;
+    });
+    data.mnuFileEnterParameters_Click();
+    data.mnuEditShowParameters_Click();
     settle();
 }

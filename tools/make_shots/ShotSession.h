@@ -8,6 +8,8 @@
 class QWidget;
 
 namespace zev {
+class ParametersDialog;
+struct FileDialogRequest;
 class TrialImportDialog;
 class TrialTable;
 class ZevApplication;
@@ -67,6 +69,13 @@ public:
     /// document the analysis.
     void importTrial(const QString &path);
 
+    /// The Enter Parameters dialog after Open... has read a parameters file.
+    zev::ParametersDialog *parametersDialog(const QString &path);
+    /// File > Enter Parameters... in the Data window, Open... on the file and
+    /// OK, then Edit > Show Parameters: the grids get P and G, the first
+    /// result document the parameters.
+    void enterAndShowParameters(const QString &path);
+
 private:
     static void settle();
 
@@ -74,4 +83,6 @@ private:
     std::unique_ptr<zev::ZevApplication> m_zev;
     std::unique_ptr<zev::TrialTable> m_trialTable;
     std::unique_ptr<zev::TrialImportDialog> m_trialDialog;
+    std::unique_ptr<zev::FileDialogRequest> m_fileDialog;
+    std::unique_ptr<zev::ParametersDialog> m_parametersDialog;
 };

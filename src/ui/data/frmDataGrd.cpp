@@ -95,7 +95,8 @@ QLineEdit *makeBox(const QString &name, const QString &accessibleName, QWidget *
 frmDataGrd::frmDataGrd(DialogService &dialogs, ResultDocumentSource &documents,
                        std::function<IndexWindowModel &()> indexWindow, QWidget *parent)
     : QDialog(parent), m_dialogs(dialogs), m_documents(documents), m_indexWindow(std::move(indexWindow)),
-      m_runTrialDialog([](TrialImportDialog &dialog) { return dialog.exec() == QDialog::Accepted; })
+      m_runTrialDialog([](TrialImportDialog &dialog) { return dialog.exec() == QDialog::Accepted; }),
+      m_dataSets(*this, dialogs, documents, m_indexWindow)
 {
     setObjectName(QStringLiteral("frmDataGrd"));
     setWindowTitle(QStringLiteral("Data Window"));
@@ -248,6 +249,16 @@ void frmDataGrd::createMenus()
     QAction *importTrial = file->addAction(QStringLiteral("&Import Trial Data..."));
     importTrial->setObjectName(QStringLiteral("mnuFileImportTrial"));
     connect(importTrial, &QAction::triggered, this, &frmDataGrd::mnuFileImportTrial_Click);
+    QAction *enterParameters = file->addAction(QStringLiteral("Enter P&arameters..."));
+    enterParameters->setObjectName(QStringLiteral("mnuFileEnterParameters"));
+    connect(enterParameters, &QAction::triggered, this, &frmDataGrd::mnuFileEnterParameters_Click);
+    file->addSeparator();
+    QAction *openDataSet = file->addAction(QStringLiteral("Open &Data Set..."));
+    openDataSet->setObjectName(QStringLiteral("mnuFileOpenDataSet"));
+    connect(openDataSet, &QAction::triggered, this, &frmDataGrd::mnuFileOpenDataSet_Click);
+    QAction *saveDataSet = file->addAction(QStringLiteral("Save Data Se&t..."));
+    saveDataSet->setObjectName(QStringLiteral("mnuFileSaveDataSet"));
+    connect(saveDataSet, &QAction::triggered, this, &frmDataGrd::mnuFileSaveDataSet_Click);
     file->addSeparator();
     QAction *close = file->addAction(QStringLiteral("&Close"));
     close->setObjectName(QStringLiteral("mnuFileClose"));
@@ -268,6 +279,9 @@ void frmDataGrd::createMenus()
     QAction *pasteTrial = edit->addAction(QStringLiteral("Paste &Trial Data"));
     pasteTrial->setObjectName(QStringLiteral("mnuEditPasteTrial"));
     connect(pasteTrial, &QAction::triggered, this, &frmDataGrd::mnuEditPasteTrial_Click);
+    QAction *showParameters = edit->addAction(QStringLiteral("Show Para&meters"));
+    showParameters->setObjectName(QStringLiteral("mnuEditShowParameters"));
+    connect(showParameters, &QAction::triggered, this, &frmDataGrd::mnuEditShowParameters_Click);
 }
 
 void frmDataGrd::setTabOrderChain()
@@ -527,24 +541,36 @@ void frmDataGrd::importTrial(const QString &text, const QString &source)
         applyTrial(*analysis);
 }
 
+void frmDataGrd::setMatrices(const DataSetTexts &data)
+{
+    forgetTrial();
+    for (MatrixGrid *grid : {&m_gridP, &m_gridG}) {
+        grid->clearAll();
+        const QList<QStringList> &cells = grid == &m_gridP ? data.P : data.G;
+        for (int row = 1; row <= std::min(static_cast<int>(cells.size()), MatrixGrid::kSize); ++row)
+            for (int column = 1; column <= std::min(static_cast<int>(cells[row - 1].size()), MatrixGrid::kSize); ++column)
+                grid->setCell(row, column, cells[row - 1][column - 1]);
+        grid->setCurrentCell(1, 1);
+    }
+    m_txtTotal->setText(data.total);
+    setTraitNames(data.traitNames);
+}
+
+void frmDataGrd::setDataSet(const DataSetTexts &data)
+{
+    setMatrices(data);
+    for (int k = 1; k <= kMaxTraits; ++k)
+        txtEcon(k)->setText(k <= data.weights.size() ? data.weights[k - 1] : QString());
+    m_txtIntensity->setText(data.intensity);
+}
+
 // The estimates enter the grids as typed values would: the general number
 // text of the window's locale, both grids emptied first.
 void frmDataGrd::applyTrial(const TrialAnalysis &analysis)
 {
     const QLocale locale;
-    const DataSetTexts data = trialDataSet(analysis, locale);
-    const int n = analysis.traitCount();
-    for (MatrixGrid *grid : {&m_gridP, &m_gridG}) {
-        grid->clearAll();
-        const QList<QStringList> &cells = grid == &m_gridP ? data.P : data.G;
-        for (int row = 1; row <= n; ++row)
-            for (int column = 1; column <= n; ++column)
-                grid->setCell(row, column, cells[row - 1][column - 1]);
-        grid->setCurrentCell(1, 1);
-    }
-    m_txtTotal->setText(data.total);
+    setMatrices(trialDataSet(analysis, locale));
     m_importedTrial = analysis;
-    setTraitNames(data.traitNames);
     m_documents.firstResultDocument().appendText(TrialReport::compose(analysis, locale));
     showMessage(trialLoadedNote(analysis));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DataSetCommands.h"
 #include "MatrixGrid.h"
 #include "MatrixGridView.h"
 #include "TrialImportDialog.h"
@@ -32,6 +33,10 @@ class ResultDocumentSource;
 /// estimated P and G, keep its trait names and its analysis, and append the
 /// analysis to the first result document.
 ///
+/// File > Enter Parameters..., Open Data Set... and Save Data Set... and
+/// Edit > Show Parameters work on the data set as a whole (see
+/// DataSetCommands).
+///
 /// Messages and file dialogs go through the DialogService. The services and
 /// the Index window (reached through indexWindow(), which creates it hidden
 /// when needed) must outlive this window.
@@ -53,6 +58,21 @@ public:
     QStringList traitNames() const { return m_traitNames; }
     void setTraitNames(const QStringList &names);
 
+    /// Everything Load Data copies, as the window holds it: the total, all
+    /// 10 × 10 cells of both grids, the ten weights, the intensity and the
+    /// trait names.
+    DataSetTexts dataSetTexts() const;
+    /// Puts a data set's total, P and G (both grids emptied first) and trait
+    /// names into the window, as an import does; the weights and intensity
+    /// stay. A trial imported before is forgotten.
+    void setMatrices(const DataSetTexts &data);
+    /// setMatrices(), and the weights (the boxes beyond those given emptied)
+    /// and the intensity.
+    void setDataSet(const DataSetTexts &data);
+    /// The window's one file dialog request, whose folder and file name
+    /// persist between uses.
+    FileDialogRequest &fileDialog() { return m_fileDialog; }
+
     /// The analysis of the trial last imported, or nullptr when the data set
     /// did not come from a trial (none imported yet, or a grid replaced
     /// since by New, Open or Paste Excel Data in, which also forgets the
@@ -64,6 +84,11 @@ public:
 
     /// How the trial dialog is run; exec() unless a test drives it.
     void setTrialDialogRunner(TrialImportDialog::Runner runner) { m_runTrialDialog = std::move(runner); }
+    /// How the parameters dialog is run; exec() unless a test drives it.
+    void setParametersDialogRunner(ParametersDialog::Runner runner)
+    {
+        m_dataSets.setParametersDialogRunner(std::move(runner));
+    }
 
     // File menu.
     void mnuFileNewP_Click() { newMatrix(m_gridP); }
@@ -74,6 +99,9 @@ public:
     void mnuFileSaveG_Click() { saveMatrix(m_gridG); }
     /// Import Trial Data...: a trial table from a file (see the class comment).
     void mnuFileImportTrial_Click();
+    void mnuFileEnterParameters_Click() { m_dataSets.enterParameters(); }
+    void mnuFileOpenDataSet_Click() { m_dataSets.openDataSet(); }
+    void mnuFileSaveDataSet_Click() { m_dataSets.saveDataSet(); }
     void mnuFileClose_Click() { cmdClose_Click(); }
 
     // Edit menu.
@@ -91,6 +119,7 @@ public:
     void mnuEditSelectG_Click() { m_gridG.selectAll(); }
     /// Paste Trial Data: a trial table copied from a spreadsheet.
     void mnuEditPasteTrial_Click();
+    void mnuEditShowParameters_Click() { m_dataSets.showParameters(); }
 
     /// Load Data: copies the total, cells 1..n of both grids, weights 1..n and
     /// the intensity into the Index window as texts, appends the loading note
@@ -127,8 +156,6 @@ private:
     bool totalIsNumeric() const;
     MessageAnswer showMessage(const QString &text, MessageIcon icon = MessageIcon::Information,
                               MessageButtons buttons = MessageButtons::Ok);
-    /// Everything Load Data copies, as the window holds it.
-    DataSetTexts dataSetTexts() const;
 
     void newMatrix(MatrixGrid &grid);
     void openMatrix(MatrixGrid &grid);
@@ -162,6 +189,7 @@ private:
     QStringList m_traitNames;
     std::optional<TrialAnalysis> m_importedTrial;
     TrialImportDialog::Runner m_runTrialDialog;
+    DataSetCommands m_dataSets;
 };
 
 } // namespace zev

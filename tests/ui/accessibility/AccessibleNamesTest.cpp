@@ -7,6 +7,7 @@
 
 #include "support/ScriptedDialogService.h"
 #include "trial/TrialImport.h"
+#include "ui/data/ParametersDialog.h"
 #include "ui/data/TrialImportDialog.h"
 #include "ui/data/frmDataGrd.h"
 #include "ui/index/frmIndex.h"
@@ -118,6 +119,14 @@ TEST_F(AccessibleNames, TrialImportDialog)
                        QLocale::c(), nullptr);
     ASSERT_TRUE(table.has_value());
     zev::TrialImportDialog dialog(*table, QStringLiteral("trial.csv"), m_dialogs);
+    show(dialog);
+    expectNamedAndUnique(reachableControls(&dialog));
+}
+
+TEST_F(AccessibleNames, ParametersDialog)
+{
+    FileDialogRequest fileDialog;
+    zev::ParametersDialog dialog(m_dialogs, fileDialog, QLocale::c());
     show(dialog);
     expectNamedAndUnique(reachableControls(&dialog));
 }

@@ -7,6 +7,7 @@
 #include "dataset/ParameterChecks.h"
 #include "dataset/ParametersDataSet.h"
 #include "dataset/ParametersFile.h"
+#include "ui/shell/AccessibleComboBox.h"
 #include "ui/shell/DialogService.h"
 
 #include <QComboBox>
@@ -54,6 +55,8 @@ ParametersDialog::ParametersDialog(DialogService &dialogs, FileDialogRequest &fi
 {
     setObjectName(QStringLiteral("frmParameters"));
     setWindowTitle(title());
+    // The list of spreads is announced by its name, not by its chosen item.
+    AccessibleComboBox::install();
     createControls();
     setTraitCount(kStartingTraits);
 }

@@ -6,7 +6,8 @@
 #include "dataset/ParametersDataSet.h"
 #include "dataset/ParametersFile.h"
 #include "dataset/SavedDataSet.h"
-#include "dataset/SmallTextFile.h"
+#include "datafile/InputFile.h"
+#include "datafile/TextFileCodec.h"
 #include "common/IndexKindNames.h"
 #include "common/Traits.h"
 
@@ -23,13 +24,14 @@ DataSetCommand::Reading failure(int status, const QString &error)
 
 DataSetCommand::Reading readParameters(const QString &path)
 {
+    QString error;
+    const std::optional<QByteArray> bytes = InputFile::read(path, &error);
+    if (!bytes)
+        return failure(IndexCommand::InputUnreadable, error);
     ParametersRefusal refusal;
-    const std::optional<GeneticParameters> parameters = ParametersFile::read(path, &refusal);
-    if (!parameters) {
-        if (refusal.line == 0)
-            return failure(IndexCommand::InputUnreadable, refusal.text);
+    const std::optional<GeneticParameters> parameters = ParametersFile::parse(TextFileCodec::decode(*bytes), &refusal);
+    if (!parameters)
         return failure(IndexCommand::InputRefused, QFileInfo(path).fileName() + QStringLiteral(": ") + refusal.text);
-    }
     return {parametersDataSet(*parameters, QLocale::c()), 0, QString()};
 }
 
@@ -77,7 +79,7 @@ void takeUnlessGiven(IndexCommandOptions &options, const SavedDataSet &set)
 DataSetCommand::Reading readSaved(IndexCommandOptions &options)
 {
     QString error;
-    const std::optional<QByteArray> bytes = SmallTextFile::readBytes(options.dataFile, &error);
+    const std::optional<QByteArray> bytes = InputFile::read(options.dataFile, &error);
     if (!bytes)
         return failure(IndexCommand::InputUnreadable, error);
     const std::optional<SavedDataSet> set = DataSetFile::fromJson(*bytes, QLocale::c(), &error);

@@ -1,10 +1,11 @@
 #include "DataSetFile.h"
 
 #include "DataSetNumbers.h"
-#include "SmallTextFile.h"
 #include "common/IndexKindNames.h"
 #include "common/NumberText.h"
 #include "common/Traits.h"
+#include "datafile/InputFile.h"
+#include "datafile/SafeSave.h"
 #include "report/ReportNumberFormat.h"
 
 #include <QFileInfo>
@@ -12,7 +13,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
-#include <QSaveFile>
 #include <functional>
 
 namespace zev {
@@ -330,26 +330,15 @@ std::optional<SavedDataSet> DataSetFile::fromJson(const QByteArray &json, const 
 
 bool DataSetFile::write(const QString &path, const SavedDataSet &set, const QLocale &locale, QString *error)
 {
-    const QFileInfo target(path);
-    if (target.exists() && !target.isFile()) {
-        *error = QStringLiteral("%1 is not a regular file").arg(path);
-        return false;
-    }
-    const QByteArray bytes = toJson(set, locale);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    return SafeSave::write(path, toJson(set, locale), error);
 }
 
 std::optional<SavedDataSet> DataSetFile::read(const QString &path, const QLocale &locale, QString *error)
 {
     QString why;
-    const std::optional<QByteArray> bytes = SmallTextFile::readBytes(path, &why);
+    const std::optional<QByteArray> bytes = InputFile::read(path, &why);
     if (!bytes) {
-        *error = why;
+        *error = why.left(1).toUpper() + why.mid(1) + QLatin1Char('.');
         return std::nullopt;
     }
     std::optional<SavedDataSet> set = fromJson(*bytes, locale, &why);

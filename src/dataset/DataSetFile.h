@@ -68,13 +68,14 @@ public:
     /// offers. Nothing is returned half read.
     static std::optional<SavedDataSet> fromJson(const QByteArray &json, const QLocale &locale, QString *error);
 
-    /// Saves atomically (QSaveFile: a failed save leaves an existing file
-    /// as it was). A path naming something other than a regular file is not
-    /// touched. False, with *error saying why, on failure.
+    /// Saves all or nothing (SafeSave: a failed save leaves an existing file
+    /// as it was, and a path naming something other than a regular file is
+    /// not touched). False, with *error saying why, on failure.
     static bool write(const QString &path, const SavedDataSet &set, const QLocale &locale, QString *error);
 
-    /// Reads a data set file (at most 1 MiB). Fails like fromJson, and when
-    /// the file cannot be read; *error then begins with the file's name.
+    /// Reads a data set file (InputFile: a regular file of at most 1 MiB).
+    /// Fails like fromJson, *error then "NAME cannot be opened as a data
+    /// set: ...", and when the file cannot be read ("Cannot read ...").
     static std::optional<SavedDataSet> read(const QString &path, const QLocale &locale, QString *error);
 };
 

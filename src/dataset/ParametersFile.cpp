@@ -1,9 +1,10 @@
 #include "ParametersFile.h"
 
 #include "ParameterChecks.h"
-#include "SmallTextFile.h"
 #include "common/NumberText.h"
 #include "common/Traits.h"
+#include "datafile/InputFile.h"
+#include "datafile/TextFileCodec.h"
 
 #include <QHash>
 #include <array>
@@ -339,12 +340,12 @@ std::optional<GeneticParameters> ParametersFile::parse(const QString &text, Para
 std::optional<GeneticParameters> ParametersFile::read(const QString &path, ParametersRefusal *refusal)
 {
     QString error;
-    const std::optional<QString> text = SmallTextFile::readText(path, &error);
-    if (!text) {
-        *refusal = {0, error};
+    const std::optional<QByteArray> bytes = InputFile::read(path, &error);
+    if (!bytes) {
+        *refusal = {0, error.left(1).toUpper() + error.mid(1) + QLatin1Char('.')};
         return std::nullopt;
     }
-    return parse(*text, refusal);
+    return parse(TextFileCodec::decode(*bytes), refusal);
 }
 
 } // namespace zev

@@ -48,7 +48,9 @@ class ParametersFile {
 public:
     static std::optional<GeneticParameters> parse(const QString &text, ParametersRefusal *refusal);
 
-    /// Reads and parses a file (at most 1 MiB; UTF-8 or Windows-1252).
+    /// Reads (InputFile: a regular file of at most 1 MiB; UTF-8 or
+    /// Windows-1252) and parses a file. A file that cannot be read is
+    /// refused with line 0 and the reason ("Cannot read ...: no such file.").
     static std::optional<GeneticParameters> read(const QString &path, ParametersRefusal *refusal);
 };
 

@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "zev-index: bad.csv: Line 3: the heritability of \"Height\" is 36; a heritability lies between 0 "
                    "and 1."},
         StatusCase{"ParametersUnreadable", {"--parameters", "DIR/none.csv"}, IndexCommand::InputUnreadable,
-                   "zev-index: Cannot read none.csv: there is no such file."},
+                   "zev-index: cannot read DIR/none.csv: no such file"},
         StatusCase{"DataOfALaterVersion", {"--data", "LATER"}, IndexCommand::InputRefused,
                    "zev-index: later.zevset cannot be opened as a data set: it was written by a later version of ZEV "
                    "(data set format 7; this version of ZEV reads format 1)."},
@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "zev-index: cut.zevset cannot be opened as a data set: it is damaged or cut short (unterminated "
                    "object at character 40)."},
         StatusCase{"DataUnreadable", {"--data", "DIR/folder.zevset"}, IndexCommand::InputUnreadable,
-                   "zev-index: Cannot read folder.zevset: it is not a regular file."},
+                   "zev-index: cannot read DIR/folder.zevset: not a regular file"},
         StatusCase{"TwoSources", {"--data", "SET", "--parameters", "PARAMETERS"}, IndexCommand::UsageError,
                    "zev-index: give the data set one way: --p and --g, --trial, --parameters or --data"},
         StatusCase{"NoSource", {"--criterion", "1"}, IndexCommand::UsageError,

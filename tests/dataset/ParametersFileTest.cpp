@@ -97,9 +97,9 @@ TEST(ParametersFile, ReadsAFileAndSaysWhyOneCannotBeRead)
 
     EXPECT_FALSE(ParametersFile::read(dir.filePath(QStringLiteral("none.csv")), &refusal));
     EXPECT_EQ(refusal.line, 0);
-    EXPECT_EQ(refusal.text, QStringLiteral("Cannot read none.csv: there is no such file."));
+    EXPECT_EQ(refusal.text, QStringLiteral("Cannot read %1: no such file.").arg(dir.filePath(QStringLiteral("none.csv"))));
     EXPECT_FALSE(ParametersFile::read(dir.path(), &refusal));
-    EXPECT_TRUE(refusal.text.endsWith(QStringLiteral(": it is not a regular file."))) << refusal.text.toStdString();
+    EXPECT_EQ(refusal.text, QStringLiteral("Cannot read %1: not a regular file.").arg(dir.path()));
 }
 
 struct Refused {

@@ -1,14 +1,27 @@
 #include "DataChecksQuestion.h"
 
+#include "engine/LoadDataChecks.h"
+#include "ui/shell/DialogService.h"
+
 namespace zev {
 
-// The one place where whole data sets meet the data checks. ZEV does not
-// judge P and G as a whole yet, so every data set passes; once it does, the
-// problems found are listed here with the question whether to go on, as
-// Load Data lists them.
-bool dataChecksAllow(QWidget *, DialogService &, const DataSetTexts &, const QLocale &)
+bool dataChecksAllow(QWidget *parent, DialogService &dialogs, const DataSetTexts &data, const QLocale &locale,
+                     const DataChecksQuestion &question)
 {
-    return true;
+    const std::vector<DataProblem> problems = loadDataChecks(data, locale);
+    return problems.empty() || dialogs.message(parent, question(problems)) == MessageAnswer::Yes;
+}
+
+Message enterParametersAnywayQuestion(const std::vector<DataProblem> &problems)
+{
+    QString text = QStringLiteral("The P and G of these parameters cannot all be right:") + kCrLf;
+    for (const DataProblem &problem : problems)
+        text += kCrLf + QStringLiteral("• ") + problem.text + QLatin1Char('.');
+    text += kCrLf + kCrLf
+        + QStringLiteral("Correlations that each lie between -1 and 1 can still be impossible together. Every index "
+                         "would be computed from P and G as they are, and its report would end with these warnings.")
+        + kCrLf + kCrLf + QStringLiteral("Enter them anyway?");
+    return Message{kAppTitle, text, MessageIcon::Warning, MessageButtons::YesNo};
 }
 
 } // namespace zev

@@ -8,6 +8,7 @@
 #include "dataset/DataSetNumbers.h"
 #include "dataset/ParametersDataSet.h"
 #include "dataset/ParametersReport.h"
+#include "engine/LoadDataChecks.h"
 
 #include <QFileInfo>
 
@@ -114,7 +115,7 @@ void DataSetCommands::openDataSet()
         showMessage(why, MessageIcon::Critical);
         return;
     }
-    if (!dataChecksAllow(&m_window, m_dialogs, set->data, locale))
+    if (!dataChecksAllow(&m_window, m_dialogs, set->data, locale, loadAnywayQuestion))
         return;
     // Both windows as Load Data leaves them: the Data window's texts copied
     // into the Index window, and the request beside them.

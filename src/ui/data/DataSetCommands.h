@@ -24,7 +24,9 @@ class frmDataGrd;
 /// - Save Data Set...: the Data window's data set and the Index window's
 ///   request in a data set file (.zevset).
 /// - Open Data Set...: a data set file fills the Data window and, as Load
-///   Data would, the Index window, with the request it holds.
+///   Data would, the Index window, with the request it holds. A data set
+///   that fails the data checks is listed with Load Data's question; No
+///   leaves both windows as they were.
 ///
 /// Messages and file dialogs go through the DialogService. The window, the
 /// services and the Index window must outlive the commands.

@@ -268,7 +268,9 @@ void ParametersDialog::accept()
     std::optional<GeneticParameters> parameters = readControls();
     if (!parameters)
         return;
-    if (!dataChecksAllow(this, m_dialogs, parametersDataSet(*parameters, m_locale), m_locale))
+    // Each value is within its limits; the data checks judge them together.
+    if (!dataChecksAllow(this, m_dialogs, parametersDataSet(*parameters, m_locale), m_locale,
+                         enterParametersAnywayQuestion))
         return;
     m_parameters = std::move(parameters);
     QDialog::accept();

@@ -32,7 +32,9 @@ struct FileDialogRequest;
 /// an h² outside [0, 1], a correlation outside [-1, 1], a diagonal other
 /// than 1, or r(j,k) ≠ r(k,j); the dialog then stays open with the focus on
 /// that cell. Then the data checks judge the P and G the parameters give
-/// (see dataChecksAllow). Only parameters taken close it with Accepted.
+/// (see dataChecksAllow); when they fail, the breeder is asked whether to
+/// enter them anyway, and No keeps the dialog open. Only parameters taken
+/// close it with Accepted.
 class ParametersDialog : public QDialog {
     Q_OBJECT
 

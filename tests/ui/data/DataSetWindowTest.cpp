@@ -198,6 +198,35 @@ TEST_F(DataSetWindowTest, ALaterVersionOrACutShortFileIsRefusedAndBothWindowsSta
     }
 }
 
+TEST_F(DataSetWindowTest, ADataSetThatFailsTheDataChecksIsOpenedOnlyWhenTheBreederSaysSo)
+{
+    typeDataSetAndRequest();
+    data.gridG().setCell(2, 2, QStringLiteral("12")); // G(2,2) above P(2,2) = 9: a heritability of 4/3
+    dialogs.chooseFile(path("set.zevset"));
+    data.mnuFileSaveDataSet_Click();
+    typeSomethingElse();
+    const QByteArray dataBefore = dataWindowState();
+    const QByteArray indexBefore = indexWindowState();
+
+    dialogs.answer(MessageAnswer::No);
+    dialogs.chooseFile(path("set.zevset"));
+    data.mnuFileOpenDataSet_Click();
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].buttons, MessageButtons::YesNo);
+    EXPECT_TRUE(dialogs.messages()[0].text.startsWith(QStringLiteral("These data cannot all be right:")));
+    EXPECT_TRUE(dialogs.messages()[0].text.contains(QStringLiteral("Heritability of trait 2 (Fat)")))
+        << dialogs.messages()[0].text.toStdString();
+    EXPECT_EQ(dataWindowState(), dataBefore);
+    EXPECT_EQ(indexWindowState(), indexBefore);
+
+    dialogs.clear();
+    dialogs.answer(MessageAnswer::Yes);
+    dialogs.chooseFile(path("set.zevset"));
+    data.mnuFileOpenDataSet_Click();
+    EXPECT_EQ(index.cell(MatrixGridId::G, 2, 2), QStringLiteral("12"));
+    EXPECT_EQ(index.chosenKind(), IndexKind::PartiallyRestricted);
+}
+
 TEST_F(DataSetWindowTest, ADataSetWithoutANumberOfTraitsIsNotSaved)
 {
     dataBox("txtTotal")->setText(QStringLiteral("12"));

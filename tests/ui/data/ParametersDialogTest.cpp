@@ -315,6 +315,49 @@ TEST_P(ParametersDialogRefusal, NamesTheCellKeepsTheDialogOpenAndTheGridsAsTheyW
 INSTANTIATE_TEST_SUITE_P(Cases, ParametersDialogRefusal, ::testing::ValuesIn(refusedCases()),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// Milk correlated 0.9 with fat and with protein, but fat and protein not at
+// all: each correlation is valid, together they are impossible.
+void impossibleCorrelations(ParametersDialog &dialog)
+{
+    setGridCell(dialog, "grdPhenotypic", 2, 1, "0.9");
+    setGridCell(dialog, "grdPhenotypic", 1, 2, "0.9");
+    setGridCell(dialog, "grdPhenotypic", 3, 1, "0.9");
+    setGridCell(dialog, "grdPhenotypic", 1, 3, "0.9");
+    setGridCell(dialog, "grdPhenotypic", 3, 2, "0");
+    setGridCell(dialog, "grdPhenotypic", 2, 3, "0");
+}
+
+TEST_F(ParametersDialogTest, ParametersThatFailTheDataChecksAreEnteredOnlyWhenTheBreederSaysSo)
+{
+    fillGrid(window.gridP(), QStringLiteral("old"));
+    const Cells before = allCells(window.gridP());
+    m_adjust = [](ParametersDialog &dialog) {
+        typeHandWorked(dialog);
+        impossibleCorrelations(dialog);
+    };
+    m_afterOk = [this](ParametersDialog &dialog) { EXPECT_NE(dialog.result(), QDialog::Accepted); };
+    dialogs.answer(MessageAnswer::No);
+    window.mnuFileEnterParameters_Click();
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    const Message &question = dialogs.messages()[0];
+    EXPECT_EQ(question.icon, MessageIcon::Warning);
+    EXPECT_EQ(question.buttons, MessageButtons::YesNo);
+    EXPECT_TRUE(question.text.startsWith(QStringLiteral("The P and G of these parameters cannot all be right:\r\n\r\n• "
+                                                        "P is not positive definite")))
+        << question.text.toStdString();
+    EXPECT_TRUE(question.text.endsWith(QStringLiteral("\r\n\r\nEnter them anyway?")));
+    EXPECT_EQ(allCells(window.gridP()), before);
+
+    dialogs.clear();
+    m_afterOk = [](ParametersDialog &) {};
+    dialogs.answer(MessageAnswer::Yes);
+    window.mnuFileEnterParameters_Click();
+    EXPECT_EQ(dialogs.messages().size(), 1u);
+    // P(1,2) = 0.9 · 10 · 2, P(2,3) = 0.
+    EXPECT_EQ(window.gridP().cell(1, 2), QStringLiteral("18"));
+    EXPECT_EQ(window.gridP().cell(2, 3), QStringLiteral("0"));
+}
+
 TEST_F(ParametersDialogTest, ShowParametersAppendsThemToTheResultDocument)
 {
     setTotal(QStringLiteral("3"));

@@ -6,6 +6,7 @@
 #include "TrialCommand.h"
 #include "TrialJson.h"
 #include "checks/DataChecks.h"
+#include "SubsetCommand.h"
 #include "common/IndexBoxNames.h"
 #include "common/LineBreak.h"
 #include "engine/DataSetTexts.h"
@@ -14,6 +15,7 @@
 #include "engine/LoadDataChecks.h"
 #include "engine/RequestDataChecks.h"
 #include "report/ReportKind.h"
+#include "subsets/CompareTraitSubsets.h"
 #include "trial/TrialImport.h"
 #include "trial/TrialReport.h"
 
@@ -45,7 +47,8 @@ bool isCompletionMessage(const Message &message)
     return message == ReportKind::of(IndexKind::General).completionMessage()
         || message == ReportKind::of(IndexKind::CompletelyRestricted).completionMessage()
         || message == ReportKind::of(IndexKind::PartiallyRestricted).completionMessage()
-        || message == ReportKind::of(IndexKind::DesiredGain).completionMessage();
+        || message == ReportKind::of(IndexKind::DesiredGain).completionMessage()
+        || message == subsetComparisonCompleted();
 }
 
 QString toLf(QString text)
@@ -78,7 +81,7 @@ QString trialWarnings(const TrialAnalysis &trial, CommandMode mode)
 {
     QString text;
     for (const TrialFlag &flag : trial.flags)
-        if (mode != CommandMode::Index || !isDataCheckId(flag.id))
+        if (mode == CommandMode::Trial || !isDataCheckId(flag.id))
             text += QStringLiteral("Warning: ") + flag.text + QLatin1Char('\n');
     return text;
 }
@@ -164,6 +167,8 @@ IndexCommand::Outcome IndexCommand::execute(const QStringList &arguments) const
         if (construction.completed())
             object.insert(IndexCommandOptions::kindName(construction.kind), ResultJson::result(construction.result));
     }
+    if (options->mode == CommandMode::Subsets)
+        outcome.status = std::max(outcome.status, SubsetCommand::run(window, *options, object));
     if (options->json) {
         object.insert(QStringLiteral("messages"), ResultJson::messages(window.messages()));
         outcome.output = json(object);
@@ -172,7 +177,7 @@ IndexCommand::Outcome IndexCommand::execute(const QStringList &arguments) const
         if (!outcome.output.isEmpty() && !outcome.output.endsWith(QLatin1Char('\n')))
             outcome.output += QLatin1Char('\n');
         // Without an index the trial's flags already carry its data checks.
-        if (options->mode == CommandMode::Index)
+        if (options->mode != CommandMode::Trial)
             outcome.errorOutput += warnings(problems);
         outcome.errorOutput += messageLines(window.messages());
     }
@@ -195,7 +200,7 @@ std::optional<IndexCommand::Outcome> IndexCommand::fillAndCheck(InMemoryIndexWin
                                                                  const TrialAnalysis *trial, const DataSetTexts *read,
                                                                  std::vector<DataProblem> &problems)
 {
-    if (options.mode != CommandMode::Index) {
+    if (options.mode == CommandMode::Trial) {
         problems = loadDataChecks(trialDataSet(*trial, window.locale()), window.locale());
         return std::nullopt;
     }

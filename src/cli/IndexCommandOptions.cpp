@@ -38,6 +38,7 @@ struct ModeName {
 
 const ModeName kModeNames[] = {
     {CommandMode::Trial, "trial"},
+    {CommandMode::Subsets, "subsets"},
 };
 
 bool applyKind(IndexCommandOptions &options, const QString &value, QString *error)
@@ -53,7 +54,7 @@ bool applyKind(IndexCommandOptions &options, const QString &value, QString *erro
         options.mode = CommandMode::Index;
         return true;
     }
-    *error = QStringLiteral("--kind takes general, restricted, partial, desired, all or trial, not \"%1\"").arg(value);
+    *error = QStringLiteral("--kind takes general, restricted, partial, desired, all, trial or subsets, not \"%1\"").arg(value);
     return false;
 }
 
@@ -83,6 +84,18 @@ bool applyIntensity(IndexCommandOptions &options, const QString &value, QString 
         return false;
     }
     options.intensity = value;
+    return true;
+}
+
+bool applyTop(IndexCommandOptions &options, const QString &value, QString *error)
+{
+    bool ok = false;
+    const int top = value.toInt(&ok);
+    if (!ok || top < 0) {
+        *error = QStringLiteral("--top takes a whole number of subsets, 0 for all, not \"%1\"").arg(value);
+        return false;
+    }
+    options.top = top;
     return true;
 }
 
@@ -177,6 +190,7 @@ const ValueOption kValueOptions[] = {
     {"parameters", setText<&IndexCommandOptions::parametersFile>},
     {"data", setText<&IndexCommandOptions::dataFile>},
     {"save-data", setText<&IndexCommandOptions::saveDataFile>},
+    {"top", applyTop},
 };
 
 const ValueOption *valueOption(const QString &name)
@@ -308,7 +322,7 @@ QString IndexCommandOptions::usage()
         "                 [--intensity I] --criterion T1,T2,... --objective T1,T2,...\n"
         "                 [--correlated T1,...] [--restricted T1,... --degrees D1,...]\n"
         "                 [--desired D1,...] [--kind general|restricted|partial|desired|all]\n"
-        "                 [--decimals 1-10] [--show p,g,w,h] [--json] [--strict]\n"
+        "                 [--kind subsets [--top N]] [--decimals 1-10] [--show p,g,w,h] [--json] [--strict]\n"
         "       zev-index --trial TRIAL.csv [--genotype COLUMN] [--replication COLUMN]\n"
         "                 [--trial-traits NAME,NAME,...] [--environment VALUE]\n"
         "                 [--basis mean|plot] (index options as above, or --kind trial)\n"
@@ -360,6 +374,9 @@ QString IndexCommandOptions::usage()
         "  --desired LIST      desired gain of each objective trait (desired)\n"
         "  --kind KIND         general (default), restricted, partial, desired or all;\n"
         "                      trial prints the analysis of the --trial alone\n"
+        "  --kind subsets      the General index on every subset of the criterion,\n"
+        "                      ranked by the overall response R\n"
+        "  --top N             subsets listed with --kind subsets (default 20, 0: all)\n"
         "  --decimals D        decimal places of the report, 1..10 (default 4)\n"
         "  --show LIST         input sections repeated in the report: p (P matrix),\n"
         "                      g (G matrix), w (economic weights), h (heritabilities\n"
@@ -391,6 +408,9 @@ QString IndexCommandOptions::usage()
         "\"trial\": traits, genotypes, replications, basis, P, G, E, means, genotypeMeans,\n"
         "F, p, cv, h2, sem, lsd (null where not defined) and flags ({\"flag\", \"trait\",\n"
         "\"text\"}); each flag also goes to standard error as \"Warning: ...\".\n"
+        "With --kind subsets: the section \"Comparison of Trait Subsets\", or with --json\n"
+        "\"subsets\": {\"all\": R and rIH of the whole criterion, \"bestBySize\", \"ranked\":\n"
+        "[{\"traits\", \"b\", \"R\", \"rIH\", \"RE\", \"REsingle\"}...], \"withoutIndex\"}.\n"
         "\n"
         "Exit status:\n"
         "   0  every construction reached its end\n"

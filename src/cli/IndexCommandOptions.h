@@ -3,6 +3,7 @@
 #include "common/IndexKind.h"
 #include "common/ReportSection.h"
 #include "trial/TrialChoice.h"
+#include "subsets/CompareTraitSubsets.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,8 +14,9 @@ namespace zev {
 
 /// What zev-index does beside constructing indices: Index constructs the
 /// chosen kind (as --kind general|restricted|partial|desired|all says), Trial
-/// prints the analysis of a trial alone (--kind trial).
-enum class CommandMode { Index, Trial };
+/// prints the analysis of a trial alone (--kind trial), Subsets compares the
+/// General index on every subset of the criterion (--kind subsets).
+enum class CommandMode { Index, Trial, Subsets };
 
 /// What zev-index was asked to do, as typed on the command line. Lists stay
 /// texts, exactly as a breeder would type them into the Index window's boxes.
@@ -49,6 +51,7 @@ struct IndexCommandOptions {
     QStringList degrees;
     QStringList desired;
     IndexKind kind = IndexKind::General; ///< All: the four in order
+    int top = kSubsetsListed; ///< subsets listed (--top), 0 for all
     QString decimals = QStringLiteral("4");
     /// The report sections repeated, by ReportSection: p, g, w, h.
     std::array<bool, kReportSections> show = {false, false, false, true};

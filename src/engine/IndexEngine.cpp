@@ -3,6 +3,7 @@
 #include "BorderedSystem.h"
 #include "FrameOutput.h"
 #include "IndexAlgebra.h"
+#include "IndexFormulas.h"
 #include "ResultFrameWriter.h"
 #include "SingularSystemError.h"
 #include "SubMatrices.h"
@@ -104,7 +105,7 @@ SubMatrices exactCut(const IndexProblem &problem)
 IndexResult general(const IndexProblem &problem, const SubMatrices &sub, FrameOutput &output)
 {
     const Matrix P11inv = inverseOrZero(sub.P11);
-    const Matrix b = product(P11inv, product(sub.G12, sub.a));
+    const Matrix b = product(P11inv, IndexFormulas::covariancesWithAggregateGenotype(sub));
     return writeFrame(IndexKind::General, problem, sub, {b, b, sub.P11, sub.G12, P11inv}, output);
 }
 

@@ -2,6 +2,7 @@
 
 #include "FrameOutput.h"
 #include "IndexAlgebra.h"
+#include "IndexFormulas.h"
 #include "SubMatrices.h"
 #include "matrix/CheckedMath.h"
 
@@ -48,7 +49,7 @@ void ResultFrameWriter::showVariances(const SolvedIndex &solved)
     m_result.VI = quadraticForm(solved.x, solved.V, solved.x);
     m_result.SI = checkedSqrt(m_output.showAndReadBack(m_frame.txtVI, m_result.VI));
     m_output.show(m_frame.txtSI, m_result.SI);
-    m_result.VH = quadraticForm(m_sub.a, m_sub.G22, m_sub.a);
+    m_result.VH = IndexFormulas::aggregateGenotypeVariance(m_sub);
     m_result.SH = checkedSqrt(m_output.showAndReadBack(m_frame.txtVH, m_result.VH));
     m_output.show(m_frame.txtSH, m_result.SH);
     m_siSquared = checkedMultiply(m_result.SI, m_result.SI);
@@ -58,10 +59,10 @@ void ResultFrameWriter::showCovariance(const SolvedIndex &solved)
 {
     m_result.CovIH = quadraticForm(solved.x, solved.B, m_sub.a);
     m_output.show(m_frame.txtCovIH, m_result.CovIH);
-    m_result.rIH = checkedDivide(m_result.CovIH, checkedMultiply(m_result.SI, m_result.SH));
+    m_result.rIH = IndexFormulas::accuracy(m_result.CovIH, m_result.SI, m_result.SH);
     m_output.show(m_frame.txtrIH, m_result.rIH);
     if (m_frame.gain == ResultFrame::GainFormula::SiTimesIntensity)
-        m_result.DH = checkedMultiply(m_result.SI, m_intensity);
+        m_result.DH = IndexFormulas::generalResponse(m_result.SI, m_intensity);
     else
         m_result.DH = checkedMultiply(m_result.CovIH, checkedDivide(m_intensity, m_result.SI));
     m_output.show(m_frame.txtDH, m_result.DH);

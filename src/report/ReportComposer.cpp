@@ -1,6 +1,6 @@
 #include "ReportComposer.h"
 
-#include "ProgramInfo.h"
+#include "ReportBanner.h"
 #include "common/IndexBoxNames.h"
 #include "common/IndexResult.h"
 #include "common/IndexWindowModel.h"
@@ -20,26 +20,10 @@ const QString &lineBreaks(int count)
     return breaks[count];
 }
 const QString kValueSeparator = QString(10, QLatin1Char(' '));
-const QString kBanner = QString(119, QLatin1Char('*'));
 
 int wholeNumber(const IndexWindowModel &window, const NumberText &numbers, const QString &box)
 {
     return numbers.toWhole(window.text(box));
-}
-
-/// The user's general date form: the locale's short date, a blank and the
-/// locale's long time. A locale that defines no such forms falls back on
-/// the "C" locale's.
-QString generalDateTime(const QDateTime &when, const QLocale &locale)
-{
-    QString date = locale.dateFormat(QLocale::ShortFormat);
-    QString time = locale.timeFormat(QLocale::LongFormat);
-    if (date.isEmpty() || time.isEmpty()) {
-        date = QLocale::c().dateFormat(QLocale::ShortFormat);
-        time = QLocale::c().timeFormat(QLocale::LongFormat);
-    }
-    // Formatting the date-time as a whole keeps the zone name of `when`.
-    return locale.toString(when, date + QLatin1Char(' ') + time);
 }
 
 } // namespace
@@ -100,9 +84,7 @@ void ReportComposer::composeInto(QString &out) const
 
 void ReportComposer::appendHeading(QString &out) const
 {
-    out += lineBreaks(3) % kBanner % br() % QStringLiteral("Thank you for using ZEV 1.0   ")
-        % QStringLiteral("      Date & Time: ") % generalDateTime(m_window.currentDateTime(), m_window.locale())
-        % br() % ProgramInfo::attributionLine() % br();
+    out += ReportBanner::text(m_window.currentDateTime(), m_window.locale());
 }
 
 void ReportComposer::appendTraitLists(QString &out) const

@@ -6,6 +6,7 @@
 #include "common/IndexBoxNames.h"
 #include "common/ResultFrame.h"
 #include "engine/IndexConstructions.h"
+#include "subsets/CompareTraitSubsets.h"
 #include "report/ReportNumberFormat.h"
 #include "matrix/ZevError.h"
 #include "common/ResultDocument.h"
@@ -213,6 +214,7 @@ frmIndex::frmIndex(DialogService &dialogs, ResultDocumentSource &documents, QWid
             optIndex_Click(k);
     });
     connectEntryRules();
+    connectRequestWatch();
     arrangeTabOrder();
     load();
 }
@@ -266,6 +268,12 @@ void frmIndex::createMenus(QBoxLayout *outer)
     QAction *all = index->addAction(QStringLiteral("&All Indices Simultaneously"));
     all->setObjectName(QStringLiteral("mnuIndexAll"));
     connect(all, &QAction::triggered, this, &frmIndex::mnuIndexAll_Click);
+    index->addSeparator()->setObjectName(QStringLiteral("mnuIndexSep2"));
+    m_mnuIndexSubsets = index->addAction(QStringLiteral("Compare Trait &Subsets"));
+    m_mnuIndexSubsets->setObjectName(QStringLiteral("mnuIndexSubsets"));
+    m_mnuIndexSubsets->setStatusTip(
+        QStringLiteral("The General index on every subset of the criterion, ranked by the overall response"));
+    connect(m_mnuIndexSubsets, &QAction::triggered, this, &frmIndex::mnuIndexSubsets_Click);
 
     outer->setMenuBar(bar);
 }
@@ -662,6 +670,27 @@ void frmIndex::load()
     optIndex_Click(0);
 }
 
+// The commands that need a criterion and an objective follow the boxes.
+void frmIndex::connectRequestWatch()
+{
+    for (const QString &rowName : {box::txtIndex, box::txtAggre}) {
+        for (QLineEdit *box : m_boxes.row(rowName))
+            connect(box, &QLineEdit::textChanged, this, &frmIndex::updateRequestCommands);
+    }
+    updateRequestCommands();
+}
+
+bool frmIndex::rowHasEntry(const QString &rowName) const
+{
+    const std::vector<QLineEdit *> &boxes = m_boxes.row(rowName);
+    return std::any_of(boxes.begin(), boxes.end(), [](const QLineEdit *box) { return !box->text().isEmpty(); });
+}
+
+void frmIndex::updateRequestCommands()
+{
+    m_mnuIndexSubsets->setEnabled(rowHasEntry(box::txtIndex) && rowHasEntry(box::txtAggre));
+}
+
 void frmIndex::connectEntryRules()
 {
     for (QLineEdit *box : m_boxes.row(box::txtPartial)) {
@@ -885,6 +914,11 @@ void frmIndex::mnuIndexAll_Click()
 {
     constructWhenChosen(IndexKind::All,
                         QStringLiteral("Please select the option for 'All Indices' in in Info section of Index window"));
+}
+
+void frmIndex::mnuIndexSubsets_Click()
+{
+    compareTraitSubsets(*this);
 }
 
 // The Index menu's later kinds read entries that only their option enables,

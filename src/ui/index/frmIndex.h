@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+class QAction;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -105,6 +106,7 @@ private:
     void arrangeTabOrder();
     void load();
     void connectEntryRules();
+    void connectRequestWatch();
 
     // Behaviour.
     void optIndex_Click(int k);
@@ -116,6 +118,12 @@ private:
     void mnuIndexPartial_Click();
     void mnuIndexDesire_Click();
     void mnuIndexAll_Click();
+    /// Index > Compare Trait Subsets: the General index on every subset of
+    /// the criterion, appended as a section to the first result document.
+    void mnuIndexSubsets_Click();
+    /// Enables the commands that need a criterion and an objective.
+    void updateRequestCommands();
+    bool rowHasEntry(const QString &rowName) const;
     void constructWhenChosen(IndexKind kind, const QString &optionNeeded);
     void showOptionNeeded(const QString &text);
     void setEntryFrameEnabled(QGroupBox *frame, QLabel *label, const QString &rowName, bool enabled);
@@ -145,6 +153,7 @@ private:
     QTableWidget *m_grdG = nullptr;
     QPushButton *m_cmdIndex = nullptr;
     QPushButton *m_cmdClose = nullptr;
+    QAction *m_mnuIndexSubsets = nullptr;
     QStringList m_traitNames;
 };
 

@@ -1,0 +1,26 @@
+#include "SubsetCommand.h"
+
+#include "IndexCommand.h"
+#include "SubsetJson.h"
+#include "engine/InMemoryIndexWindowModel.h"
+#include "subsets/CompareTraitSubsets.h"
+
+namespace zev {
+
+int SubsetCommand::run(InMemoryIndexWindowModel &window, const IndexCommandOptions &options, QJsonObject &json)
+{
+    const SubsetComparisonOutcome comparison = compareTraitSubsets(window, options.top);
+    switch (comparison.end) {
+    case ConstructionEnd::Completed:
+        json.insert(QStringLiteral("subsets"),
+                    SubsetJson::comparison(*comparison.comparison, options.top, window.traitNames()));
+        return IndexCommand::Completed;
+    case ConstructionEnd::StoppedByCheck:
+        return IndexCommand::CheckFailed;
+    case ConstructionEnd::RunTimeError:
+        break;
+    }
+    return IndexCommand::RunTimeError;
+}
+
+} // namespace zev

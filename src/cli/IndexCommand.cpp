@@ -6,6 +6,7 @@
 #include "TrialCommand.h"
 #include "TrialJson.h"
 #include "checks/DataChecks.h"
+#include "ScoreCommand.h"
 #include "SubsetCommand.h"
 #include "common/IndexBoxNames.h"
 #include "common/LineBreak.h"
@@ -18,6 +19,8 @@
 #include "subsets/CompareTraitSubsets.h"
 #include "trial/TrialImport.h"
 #include "trial/TrialReport.h"
+#include "scoring/ScoreCandidates.h"
+#include "scoring/TrialCandidates.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -48,7 +51,7 @@ bool isCompletionMessage(const Message &message)
         || message == ReportKind::of(IndexKind::CompletelyRestricted).completionMessage()
         || message == ReportKind::of(IndexKind::PartiallyRestricted).completionMessage()
         || message == ReportKind::of(IndexKind::DesiredGain).completionMessage()
-        || message == subsetComparisonCompleted();
+        || message == subsetComparisonCompleted() || message == scoringCompleted();
 }
 
 QString toLf(QString text)
@@ -139,6 +142,11 @@ IndexCommand::Outcome IndexCommand::execute(const QStringList &arguments) const
         trial = std::move(analysed.analysis);
     }
 
+    std::optional<CandidateSource> candidates;
+    if (!options->scoreFile.isEmpty() && !(candidates = CandidateSource::fromFile(options->scoreFile, &error)))
+        return {InputUnreadable, QString(), QStringLiteral("zev-index: ") + error + QLatin1Char('\n')};
+    if (options->scoreTrialMeans && trial)
+        candidates = CandidateSource::fromTable(trialCandidates(*trial));
     InMemoryIndexWindowModel window(QLocale::c());
     std::vector<DataProblem> problems;
     if (std::optional<Outcome> refused =
@@ -166,6 +174,8 @@ IndexCommand::Outcome IndexCommand::execute(const QStringList &arguments) const
         outcome.status = std::max(outcome.status, statusOf(construction.end));
         if (construction.completed())
             object.insert(IndexCommandOptions::kindName(construction.kind), ResultJson::result(construction.result));
+        if (candidates && construction.completed())
+            outcome.status = std::max(outcome.status, ScoreCommand::run(window, *options, construction, *candidates, object));
     }
     if (options->mode == CommandMode::Subsets)
         outcome.status = std::max(outcome.status, SubsetCommand::run(window, *options, object));

@@ -4,6 +4,9 @@
 #include "common/IndexKindNames.h"
 #include "common/NumberText.h"
 #include "report/ReportNumberFormat.h"
+#include "scoring/SelectionIntensity.h"
+
+#include <cmath>
 
 namespace zev {
 
@@ -99,6 +102,104 @@ bool applyTop(IndexCommandOptions &options, const QString &value, QString *error
     return true;
 }
 
+// A number as typed on the command line: a decimal point, no grouping.
+std::optional<double> number(const QString &value)
+{
+    const NumberText numbers(QLocale::c());
+    if (!numbers.isNumeric(value))
+        return std::nullopt;
+    return numbers.toReal(value);
+}
+
+std::optional<int> wholeNumber(const QString &value)
+{
+    const std::optional<double> x = number(value);
+    if (!x || *x != std::floor(*x) || *x < 0.0 || *x > 2e9)
+        return std::nullopt;
+    return static_cast<int>(*x);
+}
+
+bool applySelected(IndexCommandOptions &options, const QString &value, QString *error)
+{
+    options.selected = number(value);
+    if (!options.selected)
+        *error = QStringLiteral("--selected takes a proportion selected, for example 0.1, not \"%1\"").arg(value);
+    return options.selected.has_value();
+}
+
+bool applyCandidates(IndexCommandOptions &options, const QString &value, QString *error)
+{
+    options.candidates = wholeNumber(value);
+    if (!options.candidates)
+        *error = QStringLiteral("--candidates takes a whole number of candidates, not \"%1\"").arg(value);
+    return options.candidates.has_value();
+}
+
+bool applyKeep(IndexCommandOptions &options, const QString &value, QString *error)
+{
+    options.keep = wholeNumber(value);
+    if (!options.keep || *options.keep < 1)
+        *error = QStringLiteral("--keep takes a whole number of candidates of at least 1, not \"%1\"").arg(value);
+    return options.keep && *options.keep >= 1;
+}
+
+bool applyKeepFraction(IndexCommandOptions &options, const QString &value, QString *error)
+{
+    options.keepFraction = number(value);
+    if (!options.keepFraction || !(*options.keepFraction > 0.0 && *options.keepFraction < 1.0))
+        *error = QStringLiteral("--keep-fraction takes a proportion more than 0 and less than 1, not \"%1\"")
+                     .arg(value);
+    return options.keepFraction && *options.keepFraction > 0.0 && *options.keepFraction < 1.0;
+}
+
+// --selected replaces --intensity: the intensity of that selection, written
+// as a breeder would find it in the Intensity box.
+bool applySelection(IndexCommandOptions &o, bool intensityTyped, QString *error)
+{
+    if (!o.selected) {
+        if (o.candidates)
+            *error = QStringLiteral("--candidates goes with --selected");
+        return !o.candidates;
+    }
+    if (intensityTyped) {
+        *error = QStringLiteral("--selected gives the intensity: leave out --intensity");
+        return false;
+    }
+    const QString refusal = SelectionIntensity::refusal(*o.selected, o.candidates);
+    if (!refusal.isEmpty()) {
+        *error = QStringLiteral("--selected: ") + refusal;
+        return false;
+    }
+    o.intensity = NumberText(QLocale::c()).toText(SelectionIntensity::of(*o.selected, o.candidates));
+    return true;
+}
+
+bool checkScoring(const IndexCommandOptions &o, QString *error)
+{
+    if (o.keep && o.keepFraction) {
+        *error = QStringLiteral("give --keep or --keep-fraction, not both");
+        return false;
+    }
+    if (o.scoreTrialMeans && !o.scoreFile.isEmpty()) {
+        *error = QStringLiteral("give --score FILE or --score-trial, not both");
+        return false;
+    }
+    if (o.scoreTrialMeans && o.trialFile.isEmpty()) {
+        *error = QStringLiteral("--score-trial scores the genotype means of a --trial FILE");
+        return false;
+    }
+    if (o.scoreFile.isEmpty() && !o.scoreTrialMeans) {
+        if (o.keep || o.keepFraction)
+            *error = QStringLiteral("--keep and --keep-fraction go with --score");
+        return !o.keep && !o.keepFraction;
+    }
+    if (o.mode != CommandMode::Index || o.kind == IndexKind::All) {
+        *error = QStringLiteral("--score scores with one kind of index: --kind general, restricted, partial or desired");
+        return false;
+    }
+    return true;
+}
+
 bool checkListLength(const QString &option, const QStringList &list, int boxes, QString *error)
 {
     if (list.size() <= boxes)
@@ -191,6 +292,11 @@ const ValueOption kValueOptions[] = {
     {"data", setText<&IndexCommandOptions::dataFile>},
     {"save-data", setText<&IndexCommandOptions::saveDataFile>},
     {"top", applyTop},
+    {"selected", applySelected},
+    {"candidates", applyCandidates},
+    {"score", setText<&IndexCommandOptions::scoreFile>},
+    {"keep", applyKeep},
+    {"keep-fraction", applyKeepFraction},
 };
 
 const ValueOption *valueOption(const QString &name)
@@ -280,6 +386,10 @@ std::optional<IndexCommandOptions> IndexCommandOptions::parse(const QStringList 
             options.strict = true;
             continue;
         }
+        if (argument == QLatin1String("--score-trial")) {
+            options.scoreTrialMeans = true;
+            continue;
+        }
         if (!argument.startsWith(QLatin1String("--"))) {
             *error = QStringLiteral("unexpected argument \"%1\"").arg(argument);
             return std::nullopt;
@@ -305,7 +415,9 @@ std::optional<IndexCommandOptions> IndexCommandOptions::parse(const QStringList 
             return std::nullopt;
         options.given.append(name);
     }
-    if (!checkComplete(options, options.given, error))
+    if (!checkComplete(options, options.given, error)
+        || !applySelection(options, options.given.contains(QLatin1String("intensity")), error)
+        || !checkScoring(options, error))
         return std::nullopt;
     return options;
 }
@@ -323,6 +435,8 @@ QString IndexCommandOptions::usage()
         "                 [--correlated T1,...] [--restricted T1,... --degrees D1,...]\n"
         "                 [--desired D1,...] [--kind general|restricted|partial|desired|all]\n"
         "                 [--kind subsets [--top N]] [--decimals 1-10] [--show p,g,w,h] [--json] [--strict]\n"
+        "                 [--selected P [--candidates N]]\n"
+        "                 [--score FILE | --score-trial] [--keep N | --keep-fraction P]\n"
         "       zev-index --trial TRIAL.csv [--genotype COLUMN] [--replication COLUMN]\n"
         "                 [--trial-traits NAME,NAME,...] [--environment VALUE]\n"
         "                 [--basis mean|plot] (index options as above, or --kind trial)\n"
@@ -366,6 +480,9 @@ QString IndexCommandOptions::usage()
         "  --weights LIST      economic weights of traits 1..N, exactly N of them\n"
         "                      (default: 1 for each)\n"
         "  --intensity I       selection intensity (default 1.40)\n"
+        "  --selected P        the proportion selected (0 < P < 1) instead of --intensity:\n"
+        "                      i = phi(z)/P, or with --candidates N the expected mean of\n"
+        "                      the best round(P N) of N normal values\n"
         "  --criterion LIST    traits in the selection criterion (the index)\n"
         "  --objective LIST    traits in the selection objective (aggregate genotype)\n"
         "  --correlated LIST   traits whose correlated response is wanted\n"
@@ -377,6 +494,13 @@ QString IndexCommandOptions::usage()
         "  --kind subsets      the General index on every subset of the criterion,\n"
         "                      ranked by the overall response R\n"
         "  --top N             subsets listed with --kind subsets (default 20, 0: all)\n"
+        "  --score FILE        score, rank and select the candidates in FILE with the\n"
+        "                      index: a table with the identifier first and a column per\n"
+        "                      criterion trait (named by trait number, \"2\" or \"Trait 2\")\n"
+        "  --score-trial       score the genotype means of the --trial as the candidates\n"
+        "  --keep N            select the best N candidates\n"
+        "  --keep-fraction P   select the best proportion P (default: the proportion of\n"
+        "                      --selected, or else the one that gives the intensity)\n"
         "  --decimals D        decimal places of the report, 1..10 (default 4)\n"
         "  --show LIST         input sections repeated in the report: p (P matrix),\n"
         "                      g (G matrix), w (economic weights), h (heritabilities\n"
@@ -408,20 +532,25 @@ QString IndexCommandOptions::usage()
         "\"trial\": traits, genotypes, replications, basis, P, G, E, means, genotypeMeans,\n"
         "F, p, cv, h2, sem, lsd (null where not defined) and flags ({\"flag\", \"trait\",\n"
         "\"text\"}); each flag also goes to standard error as \"Warning: ...\".\n"
+        "With --score: the section of the scores after the report; with --json\n"
+        "\"ranking\": [{\"id\", \"score\", \"rank\", \"selected\"}...] best first,\n"
+        "\"differentials\": [{\"trait\", \"meanAll\", \"meanSelected\", \"differential\",\n"
+        "\"response\"}...] and \"selection\": {\"candidates\", \"kept\", \"proportion\",\n"
+        "\"intensity\", \"intensityOfCandidates\"}.\n"
         "With --kind subsets: the section \"Comparison of Trait Subsets\", or with --json\n"
         "\"subsets\": {\"all\": R and rIH of the whole criterion, \"bestBySize\", \"ranked\":\n"
         "[{\"traits\", \"b\", \"R\", \"rIH\", \"RE\", \"REsingle\"}...], \"withoutIndex\"}.\n"
         "\n"
         "Exit status:\n"
         "   0  every construction reached its end\n"
-        "   1  a check message stopped a construction\n"
+        "   1  a check message stopped a construction, or the candidates were refused\n"
         "   2  a run-time error stopped one (the construction's error message)\n"
         "   3  with --strict: the data failed a data check; nothing was constructed\n"
         "  64  usage error: an option, or the form of a --p or --g file\n"
         "  65  the trial, the parameters or the data set file was refused (the\n"
         "      message names the line, or what is wrong in the data set)\n"
-        "  66  a --p, --g, --trial, --parameters or --data file is missing, not a\n"
-        "      regular file, too large or unreadable\n"
+        "  66  a --p, --g, --trial, --parameters, --data or --score file is missing,\n"
+        "      not a regular file, too large or unreadable\n"
         "  74  the output, or the --save-data file, could not be written\n");
 }
 

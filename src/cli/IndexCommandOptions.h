@@ -43,7 +43,15 @@ struct IndexCommandOptions {
     CommandMode mode = CommandMode::Index;
     std::optional<QString> traits;  ///< txtTotal; the matrix size when absent
     QStringList weights;
-    QString intensity = QStringLiteral("1.40");
+    QString intensity = QStringLiteral("1.40"); ///< as typed, or worked out from --selected
+    /// --selected P and --candidates N: the proportion kept (in place of
+    /// --intensity) and, when given, the number of candidates it is kept of.
+    std::optional<double> selected;
+    std::optional<int> candidates;
+    QString scoreFile; ///< --score FILE: the candidates to score, rank and select
+    bool scoreTrialMeans = false; ///< --score-trial: the --trial's genotype means are the candidates
+    std::optional<int> keep;            ///< --keep N
+    std::optional<double> keepFraction; ///< --keep-fraction P
     QStringList criterion;
     QStringList objective;
     QStringList correlated;

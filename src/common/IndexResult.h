@@ -13,6 +13,9 @@ namespace zev {
 struct IndexResult {
     IndexKind kind = IndexKind::General;
     double intensity = 0.0;     ///< the selection intensity the responses are for
+    std::vector<int> criterionTraits;  ///< the trait numbers b and Cost follow
+    std::vector<int> objectiveTraits;  ///< the trait numbers Rsp and Contrb follow
+    std::vector<int> correlatedTraits; ///< the trait numbers CorrRsp follows
     std::vector<double> b;      ///< index coefficients
     double VI = 0.0;            ///< variance of the index
     double SI = 0.0;            ///< its standard deviation

@@ -10,11 +10,15 @@ QString defaultTraitName(int k)
 QStringList traitNamesOrDefault(const QStringList &names, int n)
 {
     QStringList result;
-    for (int k = 1; k <= n; ++k) {
-        const QString given = k <= names.size() ? names[k - 1].trimmed() : QString();
-        result.append(given.isEmpty() ? defaultTraitName(k) : given);
-    }
+    for (int k = 1; k <= n; ++k)
+        result.append(traitNameOrDefault(names, k));
     return result;
+}
+
+QString traitNameOrDefault(const QStringList &names, int k)
+{
+    const QString given = k >= 1 && k <= names.size() ? names[k - 1].trimmed() : QString();
+    return given.isEmpty() ? defaultTraitName(k) : given;
 }
 
 } // namespace zev

@@ -16,4 +16,8 @@ QString defaultTraitName(int k);
 /// blank, "Trait k" elsewhere.
 QStringList traitNamesOrDefault(const QStringList &names, int n);
 
+/// The name of trait k: the given name when there is one that is not blank,
+/// "Trait k" otherwise.
+QString traitNameOrDefault(const QStringList &names, int k);
+
 } // namespace zev

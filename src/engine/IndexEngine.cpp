@@ -22,7 +22,13 @@ using namespace IndexAlgebra;
 IndexResult writeFrame(IndexKind kind, const IndexProblem &problem, const SubMatrices &sub,
                        const SolvedIndex &solved, FrameOutput &output)
 {
-    return ResultFrameWriter(ResultFrame::of(kind), output, sub, problem.intensity()).write(solved);
+    IndexResult result = ResultFrameWriter(ResultFrame::of(kind), output, sub, problem.intensity()).write(solved);
+    // The lists the vectors follow, so the result can be used on its own
+    // (scoring candidates needs to know which trait each b belongs to).
+    result.criterionTraits = problem.criterionTraits;
+    result.objectiveTraits = problem.objectiveTraits;
+    result.correlatedTraits = problem.correlatedTraits;
+    return result;
 }
 
 IndexResult solveBordered(IndexKind kind, const IndexProblem &problem, const SubMatrices &sub,

@@ -41,6 +41,8 @@ const std::vector<ManualShot> &manualShots()
              zev.typeWorkedExample();
              return &zev.dataWindow();
          }},
+        {"intensity-dialog",
+         [](ShotSession &zev) { return zev.intensityDialog(QStringLiteral("10"), QStringLiteral("200")); }},
         {"index-general", [](ShotSession &zev) { return indexWindowFor(zev, ShotSession::General); }},
         {"index-restricted", [](ShotSession &zev) { return indexWindowFor(zev, ShotSession::CompletelyRestricted); }},
         {"index-partial",
@@ -66,6 +68,27 @@ const std::vector<ManualShot> &manualShots()
          [](ShotSession &zev) -> QWidget * {
              zev.enterAndShowParameters(example("dairy-parameters.csv"));
              zev.showReportFrom(QStringLiteral("Genetic Parameters of the Data Set"));
+             return &zev.mainWindow();
+         }},
+        {"subsets",
+         [](ShotSession &zev) -> QWidget * {
+             indexWindowFor(zev, ShotSession::General);
+             zev.compareTraitSubsets();
+             zev.showReportFrom(QStringLiteral("Best Subset of Each Size"));
+             return &zev.mainWindow();
+         }},
+        {"score-dialog",
+         [](ShotSession &zev) {
+             indexWindowFor(zev, ShotSession::General);
+             zev.construct();
+             return zev.scoreCandidatesDialog(example("worked-candidates.csv"));
+         }},
+        {"scoring",
+         [](ShotSession &zev) -> QWidget * {
+             indexWindowFor(zev, ShotSession::General);
+             zev.construct();
+             zev.scoreCandidates(example("worked-candidates.csv"), 2);
+             zev.showReportFrom(QStringLiteral("Selection Differentials and Predicted Responses"));
              return &zev.mainWindow();
          }},
     };

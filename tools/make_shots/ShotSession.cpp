@@ -3,7 +3,10 @@
 #include "ShotDialogService.h"
 #include "trial/TrialImport.h"
 #include "ui/data/ParametersDialog.h"
+#include "scoring/ScoreCandidates.h"
+#include "ui/data/IntensityDialog.h"
 #include "ui/data/TrialImportDialog.h"
+#include "ui/index/ScoreCandidatesDialog.h"
 #include "ui/data/frmDataGrd.h"
 #include "ui/document/frmText.h"
 #include "ui/index/frmIndex.h"
@@ -13,6 +16,7 @@
 #include "ui/shell/frmMain.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
@@ -219,5 +223,44 @@ void ShotSession::enterAndShowParameters(const QString &path)
     });
     data.mnuFileEnterParameters_Click();
     data.mnuEditShowParameters_Click();
+    settle();
+}
+
+void ShotSession::compareTraitSubsets()
+{
+    indexWindow().findChild<QAction *>(QStringLiteral("mnuIndexSubsets"))->trigger();
+    settle();
+}
+
+QWidget *ShotSession::intensityDialog(const QString &percent, const QString &candidates)
+{
+    m_intensityDialog = std::make_unique<zev::IntensityDialog>(m_zev->dialogs(), QLocale(), &dataWindow());
+    m_intensityDialog->proportionBox()->setText(percent);
+    m_intensityDialog->candidatesBox()->setText(candidates);
+    showActive(*m_intensityDialog);
+    settle();
+    return m_intensityDialog.get();
+}
+
+QWidget *ShotSession::scoreCandidatesDialog(const QString &path)
+{
+    zev::frmIndex &index = indexWindow();
+    m_scoreDialog = std::make_unique<zev::ScoreCandidatesDialog>(m_zev->dialogs(), QLocale(),
+                                                                 index.constructedIndices(), zev::IndexKind::General,
+                                                                 std::nullopt, &index);
+    m_scoreDialog->findChild<QLineEdit *>(QStringLiteral("txtFile"))->setText(path);
+    showActive(*m_scoreDialog);
+    settle();
+    return m_scoreDialog.get();
+}
+
+void ShotSession::scoreCandidates(const QString &path, int kept)
+{
+    zev::frmIndex &index = indexWindow();
+    QString error;
+    const std::optional<zev::CandidateSource> source = zev::CandidateSource::fromFile(path, &error);
+    if (source && index.constructedIndices().count(zev::IndexKind::General))
+        zev::scoreCandidates(index, index.constructedIndices().at(zev::IndexKind::General), *source,
+                             zev::KeepRule::count(kept));
     settle();
 }

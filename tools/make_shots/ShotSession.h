@@ -10,6 +10,8 @@ class QWidget;
 namespace zev {
 class ParametersDialog;
 struct FileDialogRequest;
+class IntensityDialog;
+class ScoreCandidatesDialog;
 class TrialImportDialog;
 class TrialTable;
 class ZevApplication;
@@ -75,6 +77,18 @@ public:
     /// OK, then Edit > Show Parameters: the grids get P and G, the first
     /// result document the parameters.
     void enterAndShowParameters(const QString &path);
+    /// Index > Compare Trait Subsets in the Index window: its section goes to
+    /// the first result document.
+    void compareTraitSubsets();
+    /// The Data window's "%..." dialog with a proportion (in percent) and a
+    /// number of candidates typed.
+    QWidget *intensityDialog(const QString &percent, const QString &candidates);
+    /// Index > Score Candidates...'s dialog over the indices constructed so
+    /// far, a candidate file typed.
+    QWidget *scoreCandidatesDialog(const QString &path);
+    /// Scores the candidates of a file with the General index constructed
+    /// before, keeping `kept` of them: the section goes to the document.
+    void scoreCandidates(const QString &path, int kept);
 
 private:
     static void settle();
@@ -85,4 +99,6 @@ private:
     std::unique_ptr<zev::TrialImportDialog> m_trialDialog;
     std::unique_ptr<zev::FileDialogRequest> m_fileDialog;
     std::unique_ptr<zev::ParametersDialog> m_parametersDialog;
+    std::unique_ptr<zev::IntensityDialog> m_intensityDialog;
+    std::unique_ptr<zev::ScoreCandidatesDialog> m_scoreDialog;
 };

@@ -1,5 +1,6 @@
 #include "frmDataGrd.h"
 
+#include "IntensityDialog.h"
 #include "datafile/MatrixDataFile.h"
 #include "engine/LoadDataChecks.h"
 #include "common/IndexWindowModel.h"
@@ -180,8 +181,15 @@ void frmDataGrd::createControls()
     m_txtIntensity->setFixedWidth(twipsToPixelsX(kBoxWidth));
     m_txtIntensity->setText(QStringLiteral("1.40"));
     m_txtIntensity->installEventFilter(this);
+    // "%...": the intensity from the proportion selected.
+    m_cmdIntensity = new QPushButton(QStringLiteral("%..."), this);
+    m_cmdIntensity->setObjectName(QStringLiteral("cmdIntensity"));
+    m_cmdIntensity->setAccessibleName(QStringLiteral("Intensity from the proportion selected"));
+    m_cmdIntensity->setToolTip(m_cmdIntensity->accessibleName());
+    m_cmdIntensity->setAutoDefault(false);
     intensityRow->addWidget(label6);
     intensityRow->addWidget(m_txtIntensity);
+    intensityRow->addWidget(m_cmdIntensity);
     intensityRow->addStretch();
     layout->addLayout(intensityRow);
 
@@ -203,6 +211,7 @@ void frmDataGrd::createControls()
         buttons->setColumnStretch(column, 1);
     layout->addLayout(buttons);
 
+    connect(m_cmdIntensity, &QPushButton::clicked, this, &frmDataGrd::cmdIntensity_Click);
     connect(m_cmdLoad, &QPushButton::clicked, this, &frmDataGrd::cmdLoad_Click);
     connect(m_cmdClose, &QPushButton::clicked, this, &frmDataGrd::cmdClose_Click);
 }
@@ -289,7 +298,7 @@ void frmDataGrd::setTabOrderChain()
     QList<QWidget *> chain = {m_txtTotal, m_grdP, m_grdG};
     for (QLineEdit *box : m_txtEcon)
         chain.append(box);
-    chain << m_txtIntensity << m_cmdLoad << m_cmdClose;
+    chain << m_txtIntensity << m_cmdIntensity << m_cmdLoad << m_cmdClose;
     for (qsizetype k = 1; k < chain.size(); ++k)
         setTabOrder(chain.at(k - 1), chain.at(k));
     m_txtTotal->setFocus();
@@ -573,6 +582,13 @@ void frmDataGrd::applyTrial(const TrialAnalysis &analysis)
     m_importedTrial = analysis;
     m_documents.firstResultDocument().appendText(TrialReport::compose(analysis, locale));
     showMessage(trialLoadedNote(analysis));
+}
+
+void frmDataGrd::cmdIntensity_Click()
+{
+    IntensityDialog dialog(m_dialogs, QLocale(), this);
+    if (dialog.exec() == QDialog::Accepted)
+        m_txtIntensity->setText(dialog.intensityText());
 }
 
 } // namespace zev

@@ -135,6 +135,9 @@ public:
     /// open when the user wants to load and the total is not a number, or
     /// answers No to loading data that fail a data check).
     void cmdClose_Click();
+    /// "%..." beside Intensity of Selection: the intensity from the proportion
+    /// selected (IntensityDialog), written into the box when the breeder says OK.
+    void cmdIntensity_Click();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -184,6 +187,7 @@ private:
     MatrixGridView *m_grdG = nullptr;
     std::array<QLineEdit *, kMaxTraits> m_txtEcon{};
     QLineEdit *m_txtIntensity = nullptr;
+    QPushButton *m_cmdIntensity = nullptr;
     QPushButton *m_cmdLoad = nullptr;
     QPushButton *m_cmdClose = nullptr;
     QStringList m_traitNames;

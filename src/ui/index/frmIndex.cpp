@@ -6,6 +6,8 @@
 #include "common/IndexBoxNames.h"
 #include "common/ResultFrame.h"
 #include "engine/IndexConstructions.h"
+#include "ScoreCandidatesDialog.h"
+#include "scoring/RankingCsv.h"
 #include "subsets/CompareTraitSubsets.h"
 #include "report/ReportNumberFormat.h"
 #include "matrix/ZevError.h"
@@ -243,6 +245,11 @@ void frmIndex::createMenus(QBoxLayout *outer)
 
     QMenu *file = bar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
+    m_mnuFileExport = file->addAction(QStringLiteral("&Export Ranking..."));
+    m_mnuFileExport->setObjectName(QStringLiteral("mnuFileExport"));
+    m_mnuFileExport->setEnabled(false);
+    connect(m_mnuFileExport, &QAction::triggered, this, &frmIndex::mnuFileExport_Click);
+    file->addSeparator()->setObjectName(QStringLiteral("mnuFileSep1"));
     QAction *close = file->addAction(QStringLiteral("&Close"));
     close->setObjectName(QStringLiteral("mnuFileClose"));
     connect(close, &QAction::triggered, this, &frmIndex::mnuFileClose_Click);
@@ -274,6 +281,10 @@ void frmIndex::createMenus(QBoxLayout *outer)
     m_mnuIndexSubsets->setStatusTip(
         QStringLiteral("The General index on every subset of the criterion, ranked by the overall response"));
     connect(m_mnuIndexSubsets, &QAction::triggered, this, &frmIndex::mnuIndexSubsets_Click);
+    m_mnuIndexScore = index->addAction(QStringLiteral("Score &Candidates..."));
+    m_mnuIndexScore->setObjectName(QStringLiteral("mnuIndexScore"));
+    m_mnuIndexScore->setEnabled(false);
+    connect(m_mnuIndexScore, &QAction::triggered, this, &frmIndex::mnuIndexScore_Click);
 
     outer->setMenuBar(bar);
 }
@@ -871,7 +882,7 @@ void frmIndex::cmdIndex_Click()
 {
     // Each construction reports its own checks and errors and never throws,
     // so with "All" a failure of one does not keep the next from running.
-    constructIndex(*this, chosenKind());
+    remember(constructIndex(*this, chosenKind()));
 }
 
 void frmIndex::cmdClose_Click()
@@ -886,7 +897,7 @@ void frmIndex::mnuFileClose_Click()
 
 void frmIndex::mnuIndexGeneral_Click()
 {
-    constructIndex(*this, IndexKind::General);
+    remember(constructIndex(*this, IndexKind::General));
 }
 
 void frmIndex::mnuIndexRestr_Click()
@@ -921,6 +932,58 @@ void frmIndex::mnuIndexSubsets_Click()
     compareTraitSubsets(*this);
 }
 
+void frmIndex::setTrialCandidates(std::function<std::optional<CandidateTable>()> trialMeans)
+{
+    m_trialCandidates = std::move(trialMeans);
+}
+
+// Each kind keeps the last of its constructions that reached its end, with
+// the data set's trait names of that moment, for scoring candidates.
+void frmIndex::remember(const std::vector<ConstructionOutcome> &outcomes)
+{
+    for (const ConstructionOutcome &outcome : outcomes) {
+        if (!outcome.completed())
+            continue;
+        m_constructed[outcome.kind] = ConstructedIndex{outcome.result, m_traitNames};
+        m_lastConstructed = outcome.kind;
+    }
+    m_mnuIndexScore->setEnabled(!m_constructed.empty());
+}
+
+void frmIndex::mnuIndexScore_Click()
+{
+    if (m_constructed.empty())
+        return;
+    std::optional<CandidateTable> trialMeans = m_trialCandidates ? m_trialCandidates() : std::nullopt;
+    ScoreCandidatesDialog dialog(m_dialogs, locale(), m_constructed, m_lastConstructed, std::move(trialMeans), this);
+    if (dialog.exec() != QDialog::Accepted || !dialog.choice())
+        return;
+    const ScoreCandidatesDialog::Choice &choice = *dialog.choice();
+    const ConstructedIndex &index = m_constructed.at(choice.kind);
+    ScoringOutcome outcome = scoreCandidates(*this, index, choice.source, choice.keep);
+    if (!outcome.completed())
+        return;
+    m_ranking = ScoredCandidates{std::move(*outcome.table), std::move(*outcome.ranking), index.traitNames};
+    m_mnuFileExport->setEnabled(true);
+}
+
+void frmIndex::mnuFileExport_Click()
+{
+    if (!m_ranking)
+        return;
+    FileDialogRequest request;
+    request.title = QStringLiteral("Export Ranking");
+    request.filters = {QStringLiteral("Comma-Separated Values (*.csv)")};
+    request.defaultSuffix = QStringLiteral("csv");
+    request.fileName = QStringLiteral("ranking.csv");
+    const QString path = m_dialogs.saveFileName(this, request);
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!RankingCsv::save(path, m_ranking->table, m_ranking->ranking, m_ranking->traitNames, &error))
+        m_dialogs.message(this, Message{kAppTitle, error, MessageIcon::Critical, MessageButtons::Ok});
+}
+
 // The Index menu's later kinds read entries that only their option enables,
 // so each asks for its option first.
 void frmIndex::constructWhenChosen(IndexKind kind, const QString &optionNeeded)
@@ -929,7 +992,7 @@ void frmIndex::constructWhenChosen(IndexKind kind, const QString &optionNeeded)
         showOptionNeeded(optionNeeded);
         return;
     }
-    constructIndex(*this, kind);
+    remember(constructIndex(*this, kind));
 }
 
 void frmIndex::showOptionNeeded(const QString &text)

@@ -3,10 +3,15 @@
 #include "IndexBoxRegistry.h"
 #include "common/IndexKind.h"
 #include "common/IndexWindowModel.h"
+#include "engine/ConstructionOutcome.h"
+#include "scoring/ScoreCandidates.h"
 
 #include <QDialog>
 #include <QStringList>
 #include <array>
+#include <functional>
+#include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -90,6 +95,14 @@ public:
     /// The text box (name, index); fails like text().
     QLineEdit *box(const QString &name, int index = kNoIndex) const { return m_boxes.box(name, index); }
 
+    /// The last index of each kind whose construction reached its end, with
+    /// the data set's trait names of that moment: what Score Candidates offers.
+    const std::map<IndexKind, ConstructedIndex> &constructedIndices() const { return m_constructed; }
+
+    /// Where Score Candidates finds the genotype means of an imported trial:
+    /// a function that gives them, or nothing when no trial was imported.
+    void setTrialCandidates(std::function<std::optional<CandidateTable>()> trialMeans);
+
 private:
     // Building the window.
     void useDesignFont();
@@ -121,6 +134,13 @@ private:
     /// Index > Compare Trait Subsets: the General index on every subset of
     /// the criterion, appended as a section to the first result document.
     void mnuIndexSubsets_Click();
+    /// Index > Score Candidates...: scores, ranks and selects candidates with
+    /// an index constructed before (ScoreCandidatesDialog, scoreCandidates).
+    void mnuIndexScore_Click();
+    /// File > Export Ranking...: the last ranking as a CSV file.
+    void mnuFileExport_Click();
+    /// Keeps the outcomes that reached their end, one per kind.
+    void remember(const std::vector<ConstructionOutcome> &outcomes);
     /// Enables the commands that need a criterion and an objective.
     void updateRequestCommands();
     bool rowHasEntry(const QString &rowName) const;
@@ -154,6 +174,19 @@ private:
     QPushButton *m_cmdIndex = nullptr;
     QPushButton *m_cmdClose = nullptr;
     QAction *m_mnuIndexSubsets = nullptr;
+    QAction *m_mnuIndexScore = nullptr;
+    QAction *m_mnuFileExport = nullptr;
+    /// The last index of each kind whose construction reached its end.
+    std::map<IndexKind, ConstructedIndex> m_constructed;
+    IndexKind m_lastConstructed = IndexKind::General;
+    std::function<std::optional<CandidateTable>()> m_trialCandidates;
+    /// The last candidates scored, for File > Export Ranking.
+    struct ScoredCandidates {
+        CandidateTable table;
+        CandidateRanking ranking;
+        QStringList traitNames;
+    };
+    std::optional<ScoredCandidates> m_ranking;
     QStringList m_traitNames;
 };
 

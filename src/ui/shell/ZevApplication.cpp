@@ -8,6 +8,7 @@
 #include "frmMain.h"
 #include "ui/data/frmDataGrd.h"
 #include "ui/index/frmIndex.h"
+#include "scoring/TrialCandidates.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -70,8 +71,15 @@ void ZevApplication::openMainWindow()
 
 frmIndex &ZevApplication::indexWindow()
 {
-    if (!m_indexWindow)
+    if (!m_indexWindow) {
         m_indexWindow = new frmIndex(*m_dialogs, *m_mainWindow, m_mainWindow);
+        // Score Candidates offers the genotype means of the trial the Data
+        // window imported last, while its data set still comes from it.
+        m_indexWindow->setTrialCandidates([this]() -> std::optional<CandidateTable> {
+            const TrialAnalysis *trial = m_dataWindow ? m_dataWindow->importedTrial() : nullptr;
+            return trial ? std::optional<CandidateTable>(trialCandidates(*trial)) : std::nullopt;
+        });
+    }
     return *m_indexWindow;
 }
 

@@ -8,7 +8,9 @@
 #include "support/ScriptedDialogService.h"
 #include "trial/TrialImport.h"
 #include "ui/data/ParametersDialog.h"
+#include "ui/data/IntensityDialog.h"
 #include "ui/data/TrialImportDialog.h"
+#include "ui/index/ScoreCandidatesDialog.h"
 #include "ui/data/frmDataGrd.h"
 #include "ui/index/frmIndex.h"
 #include "ui/shell/ManualViewer.h"
@@ -127,6 +129,25 @@ TEST_F(AccessibleNames, ParametersDialog)
 {
     FileDialogRequest fileDialog;
     zev::ParametersDialog dialog(m_dialogs, fileDialog, QLocale::c());
+    show(dialog);
+    expectNamedAndUnique(reachableControls(&dialog));
+}
+
+TEST_F(AccessibleNames, IntensityDialog)
+{
+    zev::IntensityDialog dialog(m_dialogs, QLocale::c());
+    show(dialog);
+    expectNamedAndUnique(reachableControls(&dialog));
+}
+
+TEST_F(AccessibleNames, ScoreCandidatesDialog)
+{
+    IndexResult general;
+    general.intensity = 1.4;
+    CandidateTable means;
+    means.source = QStringLiteral("the genotype means of trial.csv");
+    zev::ScoreCandidatesDialog dialog(m_dialogs, QLocale::c(), {{IndexKind::General, {general, {}}}},
+                                      IndexKind::General, means);
     show(dialog);
     expectNamedAndUnique(reachableControls(&dialog));
 }

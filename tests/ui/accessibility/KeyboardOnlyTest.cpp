@@ -155,6 +155,7 @@ TEST_F(KeyboardOnly, TheTypicalRequestFromDataToPrintedReport)
         }
         press(Qt::Key_A, Qt::ControlModifier); // over the intensity's 1.40
         type(QStringLiteral("1"));
+        press(Qt::Key_Tab); // "%...", the intensity from a proportion
         press(Qt::Key_Tab);
         press(Qt::Key_Return); // Load Data
     });

@@ -117,13 +117,13 @@ TEST_F(DataWindowTest, TabVisitsTheControlsInOrder)
     showActive();
     box("txtTotal")->setFocus();
     QStringList visited{focusName()};
-    for (int k = 0; k < 16; ++k) {
+    for (int k = 0; k < 17; ++k) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited.append(focusName());
     }
     EXPECT_EQ(visited, (QStringList{"txtTotal", "grdP", "grdG", "txtEcon1", "txtEcon2", "txtEcon3", "txtEcon4",
                                     "txtEcon5", "txtEcon6", "txtEcon7", "txtEcon8", "txtEcon9", "txtEcon10",
-                                    "txtIntensity", "cmdLoad", "cmdClose", "txtTotal"}));
+                                    "txtIntensity", "cmdIntensity", "cmdLoad", "cmdClose", "txtTotal"}));
 }
 
 TEST_F(DataWindowTest, TotalThatIsNotANumberIsReportedOnEveryChange)

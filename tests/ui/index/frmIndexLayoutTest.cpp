@@ -219,10 +219,11 @@ TEST_F(LayoutTest, MenusCarryTheirCaptionsAndNames)
     EXPECT_EQ(index->title(), "&Index");
     const QList<QAction *> actions = index->actions();
     const char *const names[] = {"mnuIndexGeneral", "mnuIndexRestr", "mnuIndexPartial", "mnuIndexDesire",
-                                 "mnuIndexSep1",    "mnuIndexAll",   "mnuIndexSep2",    "mnuIndexSubsets"};
+                                 "mnuIndexSep1",    "mnuIndexAll",   "mnuIndexSep2",    "mnuIndexSubsets",
+                                 "mnuIndexScore"};
     const char *const captions[] = {"&General Index", "Completely &Restricted Index", "&Partially Restricted Index",
                                     "SI with &Desired Genetic Gain", "", "&All Indices Simultaneously", "",
-                                    "Compare Trait &Subsets"};
+                                    "Compare Trait &Subsets", "Score &Candidates..."};
     ASSERT_EQ(actions.size(), static_cast<qsizetype>(std::size(names)));
     for (size_t k = 0; k < std::size(names); ++k) {
         EXPECT_EQ(actions[k]->objectName(), names[k]);

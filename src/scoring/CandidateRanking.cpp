@@ -1,0 +1,127 @@
+#include "CandidateRanking.h"
+
+#include "common/Traits.h"
+#include "matrix/ZevError.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace zev {
+
+namespace {
+
+double mean(const std::vector<double> &values)
+{
+    double sum = 0.0;
+    for (double value : values)
+        sum += value;
+    return sum / static_cast<double>(values.size());
+}
+
+
+// The response the index predicts for a trait, from its lists.
+std::optional<double> predictedResponse(const IndexResult &index, int trait)
+{
+    for (size_t j = 0; j < index.objectiveTraits.size() && j < index.Rsp.size(); ++j)
+        if (index.objectiveTraits[j] == trait)
+            return index.Rsp[j];
+    for (size_t j = 0; j < index.correlatedTraits.size() && j < index.CorrRsp.size(); ++j)
+        if (index.correlatedTraits[j] == trait)
+            return index.CorrRsp[j];
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<CandidateRanking> CandidateRanking::rank(const CandidateTable &table, const IndexResult &index,
+                                                       int kept, const QStringList &traitNames, QString *refusal)
+{
+    for (int trait : index.criterionTraits) {
+        if (!table.column(trait)) {
+            *refusal = QStringLiteral("The candidates from %1 have no column for trait %2 (%3) of the selection "
+                                      "criterion, which the index needs.")
+                           .arg(table.source)
+                           .arg(trait)
+                           .arg(traitNameOrDefault(traitNames, trait));
+            return std::nullopt;
+        }
+    }
+    if (kept < 1 || kept > table.size()) {
+        *refusal = QStringLiteral("Of %1 candidates, %2 cannot be selected: keep 1 to %1.")
+                       .arg(table.size())
+                       .arg(kept);
+        return std::nullopt;
+    }
+    CandidateRanking ranking;
+    ranking.m_kept = kept;
+    ranking.score(table, index);
+    ranking.rankScores();
+    ranking.summarise(table, index);
+    return ranking;
+}
+
+// I_c = Σ b_k (x_ck − x̄_k), summed over the criterion in its order. A trait
+// listed twice in the criterion contributes with each of its coefficients.
+void CandidateRanking::score(const CandidateTable &table, const IndexResult &index)
+{
+    m_scores.assign(static_cast<size_t>(table.size()), 0.0);
+    for (size_t k = 0; k < index.criterionTraits.size() && k < index.b.size(); ++k) {
+        const std::vector<double> &x = *table.column(index.criterionTraits[k]);
+        const double b = index.b[k];
+        const double centre = mean(x);
+        for (size_t c = 0; c < x.size(); ++c)
+            m_scores[c] += b * (x[c] - centre);
+    }
+    for (double score : m_scores)
+        if (!std::isfinite(score))
+            throw ZevError(ErrorKind::Overflow);
+}
+
+void CandidateRanking::rankScores()
+{
+    const size_t n = m_scores.size();
+    m_order.resize(n);
+    std::iota(m_order.begin(), m_order.end(), 0);
+    std::stable_sort(m_order.begin(), m_order.end(),
+                     [this](int x, int y) { return m_scores[static_cast<size_t>(x)] > m_scores[static_cast<size_t>(y)]; });
+    m_ranks.assign(n, 0);
+    m_selected.assign(n, false);
+    for (size_t position = 0; position < n; ++position) {
+        const size_t c = static_cast<size_t>(m_order[position]);
+        const bool tied = position > 0 && m_scores[c] == m_scores[static_cast<size_t>(m_order[position - 1])];
+        m_ranks[c] = tied ? m_ranks[static_cast<size_t>(m_order[position - 1])] : static_cast<int>(position) + 1;
+        m_selected[c] = position < static_cast<size_t>(m_kept);
+    }
+}
+
+void CandidateRanking::summarise(const CandidateTable &table, const IndexResult &index)
+{
+    std::vector<int> traits;
+    for (const std::vector<int> *list : {&index.criterionTraits, &index.objectiveTraits, &index.correlatedTraits})
+        for (int trait : *list)
+            if (table.column(trait) && std::find(traits.begin(), traits.end(), trait) == traits.end())
+                traits.push_back(trait);
+    for (int trait : traits) {
+        const std::vector<double> &x = *table.column(trait);
+        double selectedSum = 0.0;
+        for (int position = 0; position < m_kept; ++position)
+            selectedSum += x[static_cast<size_t>(m_order[static_cast<size_t>(position)])];
+        TraitDifferential row;
+        row.trait = trait;
+        row.meanAll = mean(x);
+        row.meanSelected = selectedSum / m_kept;
+        row.differential = row.meanSelected - row.meanAll;
+        row.predictedResponse = predictedResponse(index, trait);
+        m_differentials.push_back(row);
+    }
+}
+
+bool CandidateRanking::tieAtTheCut() const
+{
+    const size_t kept = static_cast<size_t>(m_kept);
+    return kept < m_order.size()
+        && m_scores[static_cast<size_t>(m_order[kept])] == m_scores[static_cast<size_t>(m_order[kept - 1])];
+}
+
+} // namespace zev

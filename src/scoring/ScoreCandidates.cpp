@@ -1,0 +1,88 @@
+#include "ScoreCandidates.h"
+
+#include "CandidateTableReader.h"
+#include "ScoringReport.h"
+#include "common/IndexWindowModel.h"
+#include "trial/TrialImport.h"
+#include "common/NumberText.h"
+#include "common/ResultDocument.h"
+#include "engine/IndexMessages.h"
+#include "matrix/ZevError.h"
+
+#include <QFileInfo>
+
+namespace zev {
+
+namespace {
+
+ScoringOutcome refuse(IndexWindowModel &window, const QString &text)
+{
+    window.showMessage(scoringRefused(text));
+    return {};
+}
+
+ScoringOutcome score(IndexWindowModel &window, const ConstructedIndex &index, const CandidateSource &source,
+                     const KeepRule &keep)
+{
+    QString refusal;
+    std::optional<CandidateTable> table = source.table;
+    if (!table)
+        table = CandidateTableReader::read(source.text, index.traitNames, source.description, window.locale(),
+                                           &refusal);
+    if (!table)
+        return refuse(window, refusal);
+    const std::optional<int> kept = keep.keptOf(table->size(), index.result.intensity, &refusal);
+    if (!kept)
+        return refuse(window, refusal);
+    std::optional<CandidateRanking> ranking =
+        CandidateRanking::rank(*table, index.result, *kept, index.traitNames, &refusal);
+    if (!ranking)
+        return refuse(window, refusal);
+    const SectionStyle style(NumberText(window.locale()).toWhole(window.decimalPlacesText()), window.locale(),
+                             window.currentDateTime(), index.traitNames);
+    window.firstResultDocument().appendText(ScoringReport(style, index.result, *table, *ranking).compose());
+    window.showMessage(scoringCompleted());
+    window.firstResultDocument().moveCaretToEnd();
+    return {ConstructionEnd::Completed, std::move(table), std::move(ranking)};
+}
+
+} // namespace
+
+std::optional<CandidateSource> CandidateSource::fromFile(const QString &path, QString *error)
+{
+    // The trial import's file reader: a regular file, bounded, UTF-8 or
+    // Windows-1252.
+    TrialRefusal refusal;
+    const std::optional<QString> text = readTrialFile(path, &refusal);
+    if (!text) {
+        *error = QStringLiteral("The candidates could not be read: ") + refusal.text;
+        return std::nullopt;
+    }
+    return fromText(*text, QFileInfo(path).fileName());
+}
+
+ScoringOutcome scoreCandidates(IndexWindowModel &window, const ConstructedIndex &index,
+                               const CandidateSource &source, const KeepRule &keep)
+{
+    try {
+        return score(window, index, source, keep);
+    } catch (const ZevError &error) {
+        window.showMessage(IndexMessages::constructionError(error.description()));
+        return {ConstructionEnd::RunTimeError, std::nullopt, std::nullopt};
+    }
+}
+
+Message scoringCompleted()
+{
+    return {QStringLiteral("Selection Index"),
+            QStringLiteral("Scoring of the candidates completed") + kCrLf + kCrLf
+                + QStringLiteral("Check Result window to view the result"),
+            MessageIcon::Information, MessageButtons::Ok};
+}
+
+Message scoringRefused(const QString &text)
+{
+    return {QStringLiteral("Score Candidates"), text, MessageIcon::Information, MessageButtons::Ok};
+}
+
+} // namespace zev

@@ -500,7 +500,7 @@ QString IndexCommandOptions::usage()
         "  --score-trial       score the genotype means of the --trial as the candidates\n"
         "  --keep N            select the best N candidates\n"
         "  --keep-fraction P   select the best proportion P (default: the proportion of\n"
-        "                      --selected, or else the one that gives the intensity)\n"
+        "                      --selected, or else as many as give the intensity)\n"
         "  --decimals D        decimal places of the report, 1..10 (default 4)\n"
         "  --show LIST         input sections repeated in the report: p (P matrix),\n"
         "                      g (G matrix), w (economic weights), h (heritabilities\n"

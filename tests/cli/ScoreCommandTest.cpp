@@ -114,8 +114,9 @@ TEST_F(ScoreCommandTest, HowManyAreKept)
     EXPECT_EQ(kept({"--keep", "1"}), 1);
     EXPECT_EQ(kept({"--keep-fraction", "0.75"}), 3);
     EXPECT_EQ(kept({"--selected", "0.25"}), 1);
-    // Intensity 1 is the best 38.1 % of a large population: 1.52 of 4 rounds to 2.
-    EXPECT_EQ(kept({"--intensity", "1"}), 2);
+    // Of 4 candidates the best one has an expected intensity of 1.02938, the
+    // best two 0.66319: intensity 1 keeps one.
+    EXPECT_EQ(kept({"--intensity", "1"}), 1);
 }
 
 TEST_F(ScoreCommandTest, TheIntensityFromTheProportionSelected)

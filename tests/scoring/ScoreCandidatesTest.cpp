@@ -125,19 +125,21 @@ TEST(ScoreCandidates, RefusalsAreShownAndNothingIsAppended)
     }
 }
 
-// By default the proportion kept is the one that gives the index's intensity.
+// By default as many are kept as give the index's intensity: of 40, the
+// best 3 have an expected intensity of 1.81031 and the best 4 of 1.69365, so
+// i = 1.755 (the best 10 % of a large population) keeps 3.
 TEST(ScoreCandidates, DefaultSelectionFollowsTheIntensity)
 {
     InMemoryIndexWindowModel window;
     ConstructedIndex index = constructGeneral(window);
-    index.result.intensity = 1.755; // the best 10 %
+    index.result.intensity = 1.755;
     QString text = QStringLiteral("id,1,2,3\n");
     for (int c = 0; c < 40; ++c)
         text += QStringLiteral("G%1,%2,%3,%4\n").arg(c).arg(10 + c % 7).arg(20 + c % 5).arg(30 + c % 3);
     const ScoringOutcome outcome =
         scoreCandidates(window, index, CandidateSource::fromText(text, "trial"), KeepRule::ofIntensity());
     ASSERT_TRUE(outcome.completed());
-    EXPECT_EQ(outcome.ranking->kept(), 4);
+    EXPECT_EQ(outcome.ranking->kept(), 3);
 }
 
 } // namespace

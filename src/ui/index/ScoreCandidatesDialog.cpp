@@ -171,15 +171,16 @@ IndexKind ScoreCandidatesDialog::chosenKind() const
 }
 
 // The first option names the intensity of the chosen index and the
-// proportion that gives it.
+// proportion of a large population that gives it; among the candidates it
+// keeps as many as give that intensity (KeepRule::ofIntensity).
 void ScoreCandidatesDialog::updateIntensityOption()
 {
     const double intensity = m_intensities.count(chosenKind()) ? m_intensities.at(chosenKind()) : 0.0;
     const NumberText numbers(m_locale);
-    QString text = QStringLiteral("The proportion that gives the index's &intensity, %1").arg(numbers.toText(intensity));
+    QString text = QStringLiteral("As many as give the index's &intensity, %1").arg(numbers.toText(intensity));
     if (intensity > 0.0 && std::isfinite(intensity)) {
         const double percent = 100.0 * SelectionIntensity::proportionFor(intensity);
-        text += QStringLiteral(" (%1 %)").arg(m_locale.toString(percent, 'g', 4));
+        text += QStringLiteral(" (%1 % of a large population)").arg(m_locale.toString(percent, 'g', 4));
     }
     m_optKeepIntensity->setText(text);
 }

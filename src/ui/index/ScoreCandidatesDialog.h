@@ -22,8 +22,8 @@ class DialogService;
 /// Index > Score Candidates...: which constructed index scores the
 /// candidates, where the candidates come from (a file, the clipboard, or the
 /// genotype means of an imported trial when there are some) and how many are
-/// selected (the proportion that gives the index's intensity, a proportion
-/// in percent, or a number). OK reads the candidates' text and checks the
+/// selected (as many as give the index's intensity, a proportion in
+/// percent, or a number). OK reads the candidates' text and checks the
 /// entries; a problem is told with a message and the dialog stays open.
 class ScoreCandidatesDialog : public QDialog {
     Q_OBJECT

@@ -94,7 +94,7 @@ TEST_F(ScoringWindowTest, ScoresCandidatesFromAFileAndExportsTheRanking)
         EXPECT_TRUE(child<QRadioButton>(dialog, "optFile")->isChecked());
         EXPECT_FALSE(child<QRadioButton>(dialog, "optTrial")->isEnabled());
         // i = 1 is what selecting 38.11 % of a large population gives.
-        EXPECT_TRUE(child<QRadioButton>(dialog, "optKeepIntensity")->text().endsWith("&intensity, 1 (38.11 %)"));
+        EXPECT_TRUE(child<QRadioButton>(dialog, "optKeepIntensity")->text().endsWith("&intensity, 1 (38.11 % of a large population)"));
         child<QLineEdit>(dialog, "txtFile")->setText(path);
         child<QRadioButton>(dialog, "optKeepNumber")->setChecked(true);
         child<QLineEdit>(dialog, "txtKeepNumber")->setText("2");

@@ -81,7 +81,8 @@ const std::vector<ManualShot> &manualShots()
          [](ShotSession &zev) {
              indexWindowFor(zev, ShotSession::General);
              zev.construct();
-             return zev.scoreCandidatesDialog(example("worked-candidates.csv"));
+             // The file as a breeder in the examples folder would type it.
+             return zev.scoreCandidatesDialog(QStringLiteral("worked-candidates.csv"));
          }},
         {"scoring",
          [](ShotSession &zev) -> QWidget * {

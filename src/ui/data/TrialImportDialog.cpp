@@ -2,6 +2,7 @@
 
 #include "common/Traits.h"
 #include "trial/TrialImport.h"
+#include "ui/shell/AccessibleComboBox.h"
 #include "ui/shell/DialogService.h"
 
 #include <QButtonGroup>
@@ -55,6 +56,8 @@ TrialImportDialog::TrialImportDialog(const TrialTable &table, const QString &sou
 {
     setObjectName(QStringLiteral("frmTrialImport"));
     setWindowTitle(title());
+    // Its column lists are announced by their names, not by the column chosen.
+    AccessibleComboBox::install();
     createControls();
     fillPreview();
     fillColumnLists();

@@ -118,12 +118,12 @@ frmDataGrd::~frmDataGrd()
 
 int frmDataGrd::twipsToPixelsX(int twips) const
 {
-    return TwipsToPixels(this, twips, Qt::Horizontal);
+    return twipsToPixels(this, twips, Qt::Horizontal);
 }
 
 int frmDataGrd::twipsToPixelsY(int twips) const
 {
-    return TwipsToPixels(this, twips, Qt::Vertical);
+    return twipsToPixels(this, twips, Qt::Vertical);
 }
 
 void frmDataGrd::createControls()
@@ -307,7 +307,7 @@ void frmDataGrd::setTabOrderChain()
 void frmDataGrd::placeWindow()
 {
     resize(twipsToPixelsX(kWindowWidth), twipsToPixelsY(kWindowHeight));
-    PlaceOnScreen(this, 0.5, ScreenArea::Whole);
+    placeOnScreen(this, 0.5, ScreenArea::Whole);
 }
 
 QLineEdit *frmDataGrd::txtEcon(int index) const

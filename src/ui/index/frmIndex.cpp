@@ -664,8 +664,8 @@ void frmIndex::arrangeTabOrder()
 void frmIndex::load()
 {
     // 9060 × 9150 twips at the screen's logical resolution, centred.
-    resize(TwipsToPixels(this, kWidthTwips, Qt::Horizontal), TwipsToPixels(this, kHeightTwips, Qt::Vertical));
-    PlaceOnScreen(this, 0.5, ScreenArea::Whole);
+    resize(twipsToPixels(this, kWidthTwips, Qt::Horizontal), twipsToPixels(this, kHeightTwips, Qt::Vertical));
+    placeOnScreen(this, 0.5, ScreenArea::Whole);
 
     RemoveCloseCommand(this);
     m_cboDecimal->setCurrentIndex(3);

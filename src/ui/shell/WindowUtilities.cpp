@@ -86,7 +86,7 @@ int ShellOpenDocument(const QString &file, const QString &parameters)
     return QDesktopServices::openUrl(QUrl::fromLocalFile(file)) ? 0 : 1;
 }
 
-int TwipsToPixels(const QWidget *widget, int twips, Qt::Orientation orientation)
+int twipsToPixels(const QWidget *widget, int twips, Qt::Orientation orientation)
 {
     constexpr double kTwipsPerInch = 1440.0;
     constexpr double kFallbackDotsPerInch = 96.0;
@@ -97,7 +97,7 @@ int TwipsToPixels(const QWidget *widget, int twips, Qt::Orientation orientation)
     return qRound(twips * dotsPerInch / kTwipsPerInch);
 }
 
-void PlaceOnScreen(QWidget *window, double topFraction, ScreenArea area)
+void placeOnScreen(QWidget *window, double topFraction, ScreenArea area)
 {
     const QScreen *screen = screenOf(window);
     if (!window || !screen)

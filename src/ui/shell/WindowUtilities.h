@@ -38,9 +38,9 @@ int ShellOpenDocument(const QString &file, const QString &parameters);
 /// out in, to pixels at the logical resolution of the widget's screen:
 /// across for Qt::Horizontal, down for Qt::Vertical, rounded to the nearest
 /// pixel. A widget with no screen at all counts 96 dots per inch.
-int TwipsToPixels(const QWidget *widget, int twips, Qt::Orientation orientation);
+int twipsToPixels(const QWidget *widget, int twips, Qt::Orientation orientation);
 
-/// Which part of a screen PlaceOnScreen measures.
+/// Which part of a screen placeOnScreen measures.
 enum class ScreenArea {
     Whole, ///< the whole screen
     Free,  ///< the part task bars and docks leave free
@@ -52,6 +52,6 @@ enum class ScreenArea {
 /// the spare height down. The window's outer size counts (its frame, once
 /// it has one). A window larger than the area gets a negative offset, as
 /// the formula says. Does nothing when there is no screen.
-void PlaceOnScreen(QWidget *window, double topFraction = 0.5, ScreenArea area = ScreenArea::Free);
+void placeOnScreen(QWidget *window, double topFraction = 0.5, ScreenArea area = ScreenArea::Free);
 
 } // namespace zev

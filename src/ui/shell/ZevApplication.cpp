@@ -65,7 +65,7 @@ void ZevApplication::openMainWindow()
     m_mainWindow->setAboutCommand([this] { showAbout(); });
     // In the middle of the splash's screen, where the user was looking.
     m_mainWindow->setScreen(m_splash ? m_splash->screen() : QGuiApplication::primaryScreen());
-    PlaceOnScreen(m_mainWindow);
+    placeOnScreen(m_mainWindow);
     m_mainWindow->openFirstResultDocument();
 }
 

@@ -102,7 +102,7 @@ void frmAbout::cmdClose_Click()
 void frmAbout::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    PlaceOnScreen(this);
+    placeOnScreen(this);
 }
 
 } // namespace zev

@@ -132,7 +132,7 @@ QFrame *frmBegin::addLine(const QString &name, const QRect &geometry)
 void frmBegin::Form_Load()
 {
     // Centred across, a quarter of the free height down.
-    PlaceOnScreen(this, 0.25);
+    placeOnScreen(this, 0.25);
     m_pictureIndex = 1;
     m_label2->setText(QStringLiteral("ZEV"));
     m_label3->setText(QString());

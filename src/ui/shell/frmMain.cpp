@@ -395,7 +395,7 @@ void frmMain::mnuHelpZEV_Click()
         return;
     if (!m_manualViewer) {
         m_manualViewer = new ManualViewer(this);
-        PlaceOnScreen(m_manualViewer);
+        placeOnScreen(m_manualViewer);
     }
     m_manualViewer->showManual(m_manualSource);
     m_manualViewer->show();

@@ -4,6 +4,7 @@
 #include "DataWindowFixture.h"
 #include "GridCells.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -198,8 +199,12 @@ TEST_F(TrialImportWindowTest, TheDialogShowsTheFirstRowsAndProposesColumnsAndTra
         EXPECT_EQ(preview->horizontalHeaderItem(2)->text(), QStringLiteral("yield"));
         EXPECT_EQ(preview->verticalHeaderItem(0)->text(), QStringLiteral("Line 2"));
         EXPECT_EQ(preview->item(7, 3)->text(), QStringLiteral("22"));
-        EXPECT_EQ(dialog.findChild<QComboBox *>(QStringLiteral("cboGenotype"))->currentText(),
-                  QStringLiteral("genotype"));
+        auto *genotype = dialog.findChild<QComboBox *>(QStringLiteral("cboGenotype"));
+        EXPECT_EQ(genotype->currentText(), QStringLiteral("genotype"));
+        // A screen reader hears what the list is for, with the column chosen as its value.
+        QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(genotype);
+        EXPECT_EQ(heard->text(QAccessible::Name), QStringLiteral("Genotype column"));
+        EXPECT_EQ(heard->text(QAccessible::Value), QStringLiteral("genotype"));
         EXPECT_TRUE(dialog.findChild<QComboBox *>(QStringLiteral("cboEnvironment"))->isHidden());
         EXPECT_EQ(traits(dialog)->count(), 2);
         EXPECT_EQ(dialog.findChild<QLabel *>(QStringLiteral("lblTraitCount"))->text(),

@@ -292,15 +292,17 @@ std::vector<DataProblem> criterionConditioning(const IndexProblem &problem, cons
             P11(i, j) = problem.data.P(criterion[static_cast<size_t>(i - 1)], criterion[static_cast<size_t>(j - 1)]);
         s.push_back(std::sqrt(P11(i, i)));
     }
+    const int twice = firstRepeated(criterion);
+    const double condition = twice ? 0.0 : CholeskyFactor(P11, s).conditionNumber();
+    if (!twice && condition <= DataChecks::kMaxConditionNumber)
+        return {};
+    // Worded only for a problem: every construction runs this check.
     const Wording words(problem.data, locale);
     const QString matrix = QStringLiteral("P11, the phenotypic matrix of the selection criterion (%1), ")
                                .arg(words.traits(criterion));
-    if (const int twice = firstRepeated(criterion))
+    if (twice)
         return {{DataCheckId::P11Condition,
                  matrix + QStringLiteral("is singular: %1 stands in it twice").arg(words.trait(twice))}};
-    const double condition = CholeskyFactor(P11, s).conditionNumber();
-    if (condition <= DataChecks::kMaxConditionNumber)
-        return {};
     if (!std::isfinite(condition))
         return {{DataCheckId::P11Condition, matrix + QStringLiteral("is singular: no index can be computed from it")}};
     const int digits = static_cast<int>(std::lround(std::log10(condition)));

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace zev {
 
@@ -124,45 +125,123 @@ bool NumberText::parsePlainDecimal(const QString &text, double &value) const
     return result.ec == std::errc() && result.ptr == ascii + length;
 }
 
-// Between 1E-4 and 1E+15 the general form has no exponent: digits, a minus
-// sign and the decimal separator. Those are written here with to_chars.
-// The shortest text that reads back as the same double is found first; when
+// The general form with 15 significant digits ('G', 15), written without the
+// locale's writer: plain digits when the decimal exponent lies in -4..14,
+// otherwise a mantissa and an exponent of at least two digits ("1.5E-07",
+// "-2E+15"); trailing zeros dropped.
+//
+// to_chars gives the shortest text that reads back as the same double. When
 // it has at most 15 significant digits it is also the value rounded to 15
-// digits (no other 15-digit number lies that close), which covers typed data
-// and round results in one quick step. Otherwise the value is rounded to 15
-// digits, which to_chars does as the locale's writer does except at an exact
-// half: to_chars settles it to even, the locale's writer away from zero. An
-// exact half at the 15th digit is a 16-digit number ending in 5 and is its
-// own shortest text, so such values (and everything outside the range) are
-// left to QLocale.
+// digits (no other 15-digit number lies that close). Otherwise its digits
+// are rounded to 15, which gives the rounding of the double itself: a
+// 15-digit half lying strictly between the double and its shortest text
+// would be a shorter, or closer, text that reads back, so none does. Only a
+// shortest text that is itself such a half (16 digits ending in 5) cannot be
+// settled from its digits: the locale's writer rounds the double's exact
+// value there, so such numbers are left to it, as are subnormal numbers,
+// whose precision is below 15 digits.
+namespace {
+
+constexpr int kGeneralDigits = 15;
+
+// A decimal number as significant digits d1 d2 ... and the exponent of d1.
+struct Decimal {
+    char digits[20];
+    int count = 0;
+    int exponent = 0;
+};
+
+// Reads to_chars' scientific text: "-1.2345e-07" → 12345, -7.
+Decimal decimalOf(const char *begin, const char *end)
+{
+    Decimal d;
+    const char *c = begin;
+    for (; c != end && *c != 'e'; ++c) {
+        if (*c >= '0' && *c <= '9')
+            d.digits[d.count++] = *c;
+    }
+    std::from_chars(c + (c[1] == '+' ? 2 : 1), end, d.exponent);
+    return d;
+}
+
+// Rounds to 15 digits, half away from zero (the tail is never exactly a
+// half here), carrying into a new leading digit when all are nines.
+void roundToGeneralDigits(Decimal &d)
+{
+    if (d.count <= kGeneralDigits)
+        return;
+    const bool up = d.digits[kGeneralDigits] >= '5';
+    d.count = kGeneralDigits;
+    if (!up)
+        return;
+    int k = kGeneralDigits - 1;
+    while (k >= 0 && d.digits[k] == '9')
+        d.digits[k--] = '0';
+    if (k >= 0) {
+        ++d.digits[k];
+        return;
+    }
+    d.digits[0] = '1';
+    ++d.exponent;
+}
+
+void dropTrailingZeros(Decimal &d)
+{
+    while (d.count > 1 && d.digits[d.count - 1] == '0')
+        --d.count;
+}
+
+} // namespace
+
 bool NumberText::writePlainDecimal(double value, QString &text) const
 {
-    const double magnitude = std::fabs(value);
-    if (m_plainDecimalPoint.isNull() || magnitude < 1e-4 || magnitude >= 1e15)
+    if (m_plainDecimalPoint.isNull() || std::fabs(value) < std::numeric_limits<double>::min())
         return false;
     char ascii[40];
-    auto written = std::to_chars(ascii, ascii + sizeof ascii, value, std::chars_format::fixed);
+    const auto written = std::to_chars(ascii, ascii + sizeof ascii, value, std::chars_format::scientific);
     if (written.ec != std::errc())
         return false;
-    int significant = 0;
-    char last = '0';
-    for (const char *c = ascii; c != written.ptr; ++c) {
-        if (*c < '0' || *c > '9' || (significant == 0 && *c == '0'))
-            continue;
-        ++significant;
-        last = *c;
+    Decimal d = decimalOf(ascii, written.ptr);
+    if (d.count == kGeneralDigits + 1 && d.digits[kGeneralDigits] == '5')
+        return false;
+    roundToGeneralDigits(d);
+    dropTrailingZeros(d);
+
+    QChar units[40];
+    int length = 0;
+    const auto put = [&](char c) { units[length++] = QLatin1Char(c); };
+    if (value < 0.0)
+        put('-');
+    if (d.exponent >= -4 && d.exponent < kGeneralDigits) {
+        if (d.exponent < 0) {
+            put('0');
+            units[length++] = m_plainDecimalPoint;
+            for (int k = d.exponent + 1; k < 0; ++k)
+                put('0');
+            for (int k = 0; k < d.count; ++k)
+                put(d.digits[k]);
+        } else {
+            for (int k = 0; k <= d.exponent; ++k)
+                put(k < d.count ? d.digits[k] : '0');
+            if (d.count > d.exponent + 1)
+                units[length++] = m_plainDecimalPoint;
+            for (int k = d.exponent + 1; k < d.count; ++k)
+                put(d.digits[k]);
+        }
+    } else {
+        put(d.digits[0]);
+        if (d.count > 1)
+            units[length++] = m_plainDecimalPoint;
+        for (int k = 1; k < d.count; ++k)
+            put(d.digits[k]);
+        put('E');
+        put(d.exponent < 0 ? '-' : '+');
+        const int magnitude = std::abs(d.exponent);
+        if (magnitude >= 100)
+            put(static_cast<char>('0' + magnitude / 100));
+        put(static_cast<char>('0' + magnitude / 10 % 10));
+        put(static_cast<char>('0' + magnitude % 10));
     }
-    if (significant > 15) {
-        if (significant == 16 && last == '5')
-            return false;
-        written = std::to_chars(ascii, ascii + sizeof ascii, value, std::chars_format::general, 15);
-        if (written.ec != std::errc() || std::find(ascii, written.ptr, 'e') != written.ptr)
-            return false;
-    }
-    QChar units[sizeof ascii];
-    const qsizetype length = written.ptr - ascii;
-    for (qsizetype k = 0; k < length; ++k)
-        units[k] = ascii[k] == '.' ? m_plainDecimalPoint : QChar(QLatin1Char(ascii[k]));
     text = QString(units, length);
     return true;
 }

@@ -54,23 +54,32 @@ TEST(PlainDecimalReading, OddFormsStillGoToTheLocale)
     EXPECT_EQ(german.toReal(QStringLiteral("-1,75")), -1.75);
 }
 
-// Numbers between 1E-4 and 1E+15 are written without the locale's writer;
-// the text must be the one QLocale writes, exact halves included.
+// Numbers are written without the locale's writer, in plain digits between
+// 1E-4 and 1E+15 and with an exponent outside; the text must be the one
+// QLocale writes, exact halves, the edges of the ranges, the largest and the
+// subnormal doubles included.
 TEST(PlainDecimalReading, WritesTheLocaleGeneralForm)
 {
     std::mt19937 random(11);
     std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
     std::uniform_int_distribution<int> scale(-6, 17);
+    std::uniform_int_distribution<int> farScale(-320, 300);
     std::vector<double> values = {123456789012344.5, 123456789012345.5, 0.5, 2.5, 1e-4, 999999999999999.9,
-                                  99999999999999.95, 0.00012345678901234567, 1.0 / 3.0};
+                                  99999999999999.95, 0.00012345678901234567, 1.0 / 3.0, 1e-5, 1e15, 1e16,
+                                  9.99999999999999999e-5, 9.9999999999999e-5, 0.99999999999999995e-4,
+                                  999999999999999.5, 1e300, 1.7976931348623157e308, 4.9e-324, 2.2250738585072014e-308,
+                                  -1.234567890123455e-17, 1.5e-7, -2e15, 1e100};
     for (int k = 0; k < 20000; ++k)
         values.push_back(mantissa(random) * std::pow(10.0, scale(random)));
+    for (int k = 0; k < 20000; ++k)
+        values.push_back(mantissa(random) * std::pow(10.0, farScale(random)));
     // Short decimals, as typed, and 16-digit numbers ending in 5, the
     // nearest a double comes to an exact half at the 15th digit.
     std::uniform_int_distribution<long long> digits(1, 999999999999999);
     for (int k = 0; k < 5000; ++k) {
         values.push_back(std::round(mantissa(random) * 1e6) / 100.0);
         values.push_back((digits(random) * 10 + 5) * std::pow(10.0, scale(random) - 16));
+        values.push_back((digits(random) * 10 + 5) * std::pow(10.0, farScale(random) - 16));
     }
     for (const QLocale &locale : {QLocale::c(), QLocale(QLocale::German, QLocale::Germany)}) {
         const NumberText numbers(locale);

@@ -30,10 +30,16 @@ InMemoryIndexWindowModel::InMemoryIndexWindowModel(const QLocale &locale) : m_lo
 
 const QString &InMemoryIndexWindowModel::box(const QString &name, int index) const
 {
-    const auto it = m_rows.find(name);
-    if (it == m_rows.end())
-        throw std::logic_error("unknown Index window box: " + name.toStdString());
-    const Row &row = it->second;
+    // Constructions walk a row box by box, so the row found last is
+    // usually the one asked for again.
+    if (!m_lastRow.row || name != m_lastRow.name) {
+        const auto it = m_rows.find(name);
+        if (it == m_rows.end())
+            throw std::logic_error("unknown Index window box: " + name.toStdString());
+        m_lastRow.name = name;
+        m_lastRow.row = &it->second;
+    }
+    const Row &row = *m_lastRow.row;
     if (row.first == kNoIndex) {
         if (index != kNoIndex)
             throw ZevError(ErrorKind::SubscriptOutOfRange);

@@ -76,7 +76,21 @@ private:
             return hash;
         }
     };
-    std::unordered_map<QString, Row, BoxNameHash> m_rows;
+    std::unordered_map<QString, Row, BoxNameHash> m_rows; ///< fixed once built: its rows never move
+    // The row box() found last; a copy of the window starts without one, as
+    // it points into this window's rows.
+    struct LastRow {
+        QString name;
+        const Row *row = nullptr;
+        LastRow() = default;
+        LastRow(const LastRow &) {}
+        LastRow &operator=(const LastRow &)
+        {
+            row = nullptr;
+            return *this;
+        }
+    };
+    mutable LastRow m_lastRow;
     std::array<std::array<QString, kMaxTraits + 1>, kMaxTraits + 1> m_grids[2];
     std::array<bool, kReportSections> m_checked = {false, false, false, true};
     QStringList m_traitNames;

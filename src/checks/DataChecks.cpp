@@ -1,6 +1,7 @@
 #include "DataChecks.h"
 
 #include "CholeskyFactor.h"
+#include "common/LineBreak.h"
 #include "common/NumberText.h"
 #include "common/Traits.h"
 
@@ -340,6 +341,14 @@ QStringList DataChecks::warningLines(const std::vector<DataProblem> &problems)
     for (const DataProblem &problem : problems)
         lines.append(QStringLiteral("Warning: ") + problem.text);
     return lines;
+}
+
+QString DataChecks::bulletedList(const std::vector<DataProblem> &problems)
+{
+    QString text;
+    for (const DataProblem &problem : problems)
+        text += kCrLf + QStringLiteral("• ") + problem.text + QLatin1Char('.');
+    return text;
 }
 
 } // namespace zev

@@ -56,6 +56,10 @@ public:
 
     /// "Warning: " and the sentence, one line per problem, as a report ends with them.
     static QStringList warningLines(const std::vector<DataProblem> &problems);
+
+    /// The problems as a question lists them: each on a line of its own after
+    /// a line break (CR LF), as "• sentence.".
+    static QString bulletedList(const std::vector<DataProblem> &problems);
 };
 
 } // namespace zev

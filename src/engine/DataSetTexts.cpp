@@ -18,6 +18,27 @@ QString DataSetTexts::cell(const QList<QStringList> &grid, int row, int column) 
     return grid[row - 1][column - 1];
 }
 
+DataSetTexts DataSetTexts::ofMatrices(const Matrix &P, const Matrix &G, const QStringList &traitNames,
+                                      const QLocale &locale)
+{
+    const NumberText numbers(locale);
+    const int n = P.rows();
+    DataSetTexts data;
+    data.total = QString::number(n);
+    for (int i = 1; i <= n; ++i) {
+        QStringList p;
+        QStringList g;
+        for (int j = 1; j <= n; ++j) {
+            p.append(numbers.toText(P(i, j)));
+            g.append(numbers.toText(G(i, j)));
+        }
+        data.P.append(p);
+        data.G.append(g);
+    }
+    data.traitNames = traitNames;
+    return data;
+}
+
 DataSetLoad loadDataSet(IndexWindowModel &window, const DataSetTexts &data)
 {
     const NumberText numbers(window.locale());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TraitMatrixData.h"
+#include "matrix/Matrix.h"
 
 #include <QList>
 #include <QLocale>
@@ -24,6 +25,12 @@ struct DataSetTexts {
     QStringList traitNames;   ///< names of traits 1..n, or none for a data set typed by hand
 
     QString cell(const QList<QStringList> &grid, int row, int column) const;
+
+    /// The texts of estimated or computed matrices: the total, and every
+    /// cell in the general number text of the locale (15 significant digits),
+    /// as the Data window's grids show them. No weights or intensity.
+    static DataSetTexts ofMatrices(const Matrix &P, const Matrix &G, const QStringList &traitNames,
+                                   const QLocale &locale);
 };
 
 /// How loading a data set into the Index window ended.

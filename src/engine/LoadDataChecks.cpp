@@ -13,8 +13,7 @@ std::vector<DataProblem> loadDataChecks(const DataSetTexts &data, const QLocale 
 Message loadAnywayQuestion(const std::vector<DataProblem> &problems)
 {
     QString text = QStringLiteral("These data cannot all be right:") + kCrLf;
-    for (const DataProblem &problem : problems)
-        text += kCrLf + QStringLiteral("• ") + problem.text + QLatin1Char('.');
+    text += DataChecks::bulletedList(problems);
     text += kCrLf + kCrLf
         + QStringLiteral("Every index would be computed from them as they are, and its report would end with "
                          "these warnings.")

@@ -1,7 +1,6 @@
 #include "TrialImport.h"
 
 #include "TrialPlots.h"
-#include "common/NumberText.h"
 #include "datafile/TextFileCodec.h"
 
 #include <QFile>
@@ -74,22 +73,7 @@ std::optional<TrialAnalysis> analyseTrial(const TrialTable &table, const TrialCh
 
 DataSetTexts trialDataSet(const TrialAnalysis &analysis, const QLocale &locale)
 {
-    const NumberText numbers(locale);
-    const int n = analysis.traitCount();
-    DataSetTexts data;
-    data.total = QString::number(n);
-    for (int i = 1; i <= n; ++i) {
-        QStringList p;
-        QStringList g;
-        for (int j = 1; j <= n; ++j) {
-            p.append(numbers.toText(analysis.P(i, j)));
-            g.append(numbers.toText(analysis.G(i, j)));
-        }
-        data.P.append(p);
-        data.G.append(g);
-    }
-    data.traitNames = analysis.traits;
-    return data;
+    return DataSetTexts::ofMatrices(analysis.P, analysis.G, analysis.traits, locale);
 }
 
 } // namespace zev

@@ -1,5 +1,6 @@
 #include "DataChecksQuestion.h"
 
+#include "checks/DataChecks.h"
 #include "engine/LoadDataChecks.h"
 #include "ui/shell/DialogService.h"
 
@@ -15,8 +16,7 @@ bool dataChecksAllow(QWidget *parent, DialogService &dialogs, const DataSetTexts
 Message enterParametersAnywayQuestion(const std::vector<DataProblem> &problems)
 {
     QString text = QStringLiteral("The P and G of these parameters cannot all be right:") + kCrLf;
-    for (const DataProblem &problem : problems)
-        text += kCrLf + QStringLiteral("• ") + problem.text + QLatin1Char('.');
+    text += DataChecks::bulletedList(problems);
     text += kCrLf + kCrLf
         + QStringLiteral("Correlations that each lie between -1 and 1 can still be impossible together. Every index "
                          "would be computed from P and G as they are, and its report would end with these warnings.")

@@ -32,19 +32,6 @@ namespace zev {
 
 namespace {
 
-int statusOf(ConstructionEnd end)
-{
-    switch (end) {
-    case ConstructionEnd::Completed:
-        return IndexCommand::Completed;
-    case ConstructionEnd::StoppedByCheck:
-        return IndexCommand::CheckFailed;
-    case ConstructionEnd::RunTimeError:
-        break;
-    }
-    return IndexCommand::RunTimeError;
-}
-
 bool isCompletionMessage(const Message &message)
 {
     return message == ReportKind::of(IndexKind::General).completionMessage()
@@ -105,6 +92,19 @@ bool writeAll(std::FILE *stream, const QByteArray &bytes)
 }
 
 } // namespace
+
+int IndexCommand::statusOf(ConstructionEnd end)
+{
+    switch (end) {
+    case ConstructionEnd::Completed:
+        return Completed;
+    case ConstructionEnd::StoppedByCheck:
+        return CheckFailed;
+    case ConstructionEnd::RunTimeError:
+        break;
+    }
+    return RunTimeError;
+}
 
 IndexCommand::Outcome IndexCommand::usageError(const QString &error)
 {
@@ -171,7 +171,7 @@ IndexCommand::Outcome IndexCommand::execute(const QStringList &arguments) const
         ? constructIndex(window, options->kind)
         : std::vector<ConstructionOutcome>();
     for (const ConstructionOutcome &construction : constructions) {
-        outcome.status = std::max(outcome.status, statusOf(construction.end));
+        outcome.status = std::max(outcome.status, IndexCommand::statusOf(construction.end));
         if (construction.completed())
             object.insert(IndexCommandOptions::kindName(construction.kind), ResultJson::result(construction.result));
         if (candidates && construction.completed())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "IndexCommandOptions.h"
+#include "engine/ConstructionOutcome.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -32,6 +33,9 @@ public:
                               ///< too large or unreadable
         OutputError = 74,     ///< the output, or the --save-data file, could not be written
     };
+
+    /// The status of a construction, comparison or scoring that ended so.
+    static int statusOf(ConstructionEnd end);
 
     struct Outcome {
         int status = Completed;

@@ -75,7 +75,7 @@ int ScoreCommand::run(InMemoryIndexWindowModel &window, const IndexCommandOption
     const ConstructedIndex index{construction.result, window.traitNames()};
     const ScoringOutcome outcome = scoreCandidates(window, index, candidates, keepRule(options));
     if (!outcome.completed())
-        return outcome.end == ConstructionEnd::RunTimeError ? IndexCommand::RunTimeError : IndexCommand::CheckFailed;
+        return IndexCommand::statusOf(outcome.end);
     json.insert(QStringLiteral("ranking"), ranking(*outcome.table, *outcome.ranking));
     json.insert(QStringLiteral("differentials"), differentials(*outcome.ranking, window.traitNames()));
     json.insert(QStringLiteral("selection"), selection(*outcome.ranking));

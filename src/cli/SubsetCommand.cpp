@@ -10,17 +10,10 @@ namespace zev {
 int SubsetCommand::run(InMemoryIndexWindowModel &window, const IndexCommandOptions &options, QJsonObject &json)
 {
     const SubsetComparisonOutcome comparison = compareTraitSubsets(window, options.top);
-    switch (comparison.end) {
-    case ConstructionEnd::Completed:
+    if (comparison.end == ConstructionEnd::Completed)
         json.insert(QStringLiteral("subsets"),
                     SubsetJson::comparison(*comparison.comparison, options.top, window.traitNames()));
-        return IndexCommand::Completed;
-    case ConstructionEnd::StoppedByCheck:
-        return IndexCommand::CheckFailed;
-    case ConstructionEnd::RunTimeError:
-        break;
-    }
-    return IndexCommand::RunTimeError;
+    return IndexCommand::statusOf(comparison.end);
 }
 
 } // namespace zev

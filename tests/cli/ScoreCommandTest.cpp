@@ -2,17 +2,10 @@
 // selected, and candidates scored, ranked and selected with the index, as
 // JSON, with the exit statuses and the refusals.
 
-#include "cli/IndexCommand.h"
-#include "datafile/ClipText.h"
-#include "datafile/MatrixDataFile.h"
+#include "IndexCommandFixture.h"
 #include "scoring/SelectionIntensity.h"
 
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <cmath>
 
@@ -20,52 +13,24 @@ using namespace zev;
 
 namespace {
 
-class ScoreCommandTest : public ::testing::Test {
+class ScoreCommandTest : public test::IndexCommandTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
-        writeZev("P.zev", {{"4", "1", "0"}, {"1", "9", "1"}, {"0", "1", "16"}});
-        writeZev("G.zev", {{"1", "0.5", "0"}, {"0.5", "2", "0.5"}, {"0", "0.5", "4"}});
-        writeText("bulls.csv", "id,1,2,3\nA,10,20,30\nB,12,18,31\nC,8,25,29\nD,11,21,30\n");
-    }
-
-    void writeZev(const QString &name, const QList<QStringList> &cells) const
-    {
-        QList<QStringList> area;
-        for (int r = 0; r < 10; ++r) {
-            QStringList row;
-            for (int c = 0; c < 10; ++c)
-                row.append(r < cells.size() && c < cells[r].size() ? cells[r][c] : QString());
-            area.append(row);
-        }
-        ASSERT_TRUE(MatrixDataFile::write(m_dir.filePath(name), ClipText::join(area)));
-    }
-
-    void writeText(const QString &name, const QByteArray &text) const
-    {
-        QFile file(m_dir.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text);
+        IndexCommandTest::SetUp();
+        writeText(file("bulls.csv"), "id,1,2,3\nA,10,20,30\nB,12,18,31\nC,8,25,29\nD,11,21,30\n");
     }
 
     // The worked example's General index (criterion 1, 2, 3; objective 1, 2)
     // with the extra arguments.
     IndexCommand::Outcome run(const QStringList &extra) const
     {
-        const QStringList arguments = {"zev-index", "--p", m_dir.filePath("P.zev"), "--g", m_dir.filePath("G.zev"),
+        const QStringList arguments = {"zev-index", "--p", path("P.zev"), "--g", path("G.zev"),
                                        "--weights", "1,1,1", "--criterion", "1,2,3", "--objective", "1,2"};
         return IndexCommand().execute(arguments + extra);
     }
 
-    QString file(const char *name) const { return m_dir.filePath(QLatin1String(name)); }
-
-    static QJsonObject json(const IndexCommand::Outcome &outcome)
-    {
-        return QJsonDocument::fromJson(outcome.output.toUtf8()).object();
-    }
-
-    QTemporaryDir m_dir;
+    QString file(const char *name) const { return path(QLatin1String(name)); }
 };
 
 // The scores worked by hand: C 133.25, D 131.25, B −86.75, A −177.75, over 556.
@@ -133,7 +98,7 @@ TEST_F(ScoreCommandTest, TheIntensityFromTheProportionSelected)
 
 TEST_F(ScoreCommandTest, RefusedCandidatesStopWithTheMessage)
 {
-    writeText("gap.csv", "id,1,2,3\nA,10,20,30\nB,12,,31\n");
+    writeText(file("gap.csv"), "id,1,2,3\nA,10,20,30\nB,12,,31\n");
     const auto outcome = run({"--score", file("gap.csv"), "--json"});
     EXPECT_EQ(outcome.status, 1);
     const QJsonObject result = json(outcome);
@@ -189,11 +154,11 @@ TEST_F(ScoreCommandTest, AnUnreadableCandidateFileIsItsOwnStatus)
 // and G3 (11, 20); scored as candidates they rank as a file holding them.
 TEST_F(ScoreCommandTest, TheTrialsGenotypeMeansRankAsAFileHoldingThem)
 {
-    writeText("trial.csv", "genotype,rep,yield,height\n"
+    writeText(file("trial.csv"), "genotype,rep,yield,height\n"
                            "G1,1,10,20\nG1,2,12,23\nG1,3,11,21\n"
                            "G2,1,14,25\nG2,2,15,24\nG2,3,16,29\n"
                            "G3,1,9,18\nG3,2,10,22\nG3,3,14,20\n");
-    writeText("means.csv", "genotype,height,yield\nG1,21.3333333333333,11\nG2,26,15\nG3,20,11\n");
+    writeText(file("means.csv"), "genotype,height,yield\nG1,21.3333333333333,11\nG2,26,15\nG3,20,11\n");
     const QStringList request = {"zev-index", "--trial", file("trial.csv"), "--weights", "1,0.5",
                                  "--criterion", "1,2", "--objective", "1,2", "--keep", "1", "--json"};
     const auto fromTrial = IndexCommand().execute(request + QStringList{"--score-trial"});

@@ -1,15 +1,9 @@
 // zev-index --kind subsets: the worked example's comparison as JSON and as
 // text, how many subsets are listed, and the exit statuses.
 
-#include "cli/IndexCommand.h"
-#include "datafile/ClipText.h"
-#include "datafile/MatrixDataFile.h"
+#include "IndexCommandFixture.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <cmath>
 
@@ -17,42 +11,16 @@ using namespace zev;
 
 namespace {
 
-class SubsetCommandTest : public ::testing::Test {
+class SubsetCommandTest : public test::IndexCommandTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        writeZev("P.zev", {{"4", "1", "0"}, {"1", "9", "1"}, {"0", "1", "16"}});
-        writeZev("G.zev", {{"1", "0.5", "0"}, {"0.5", "2", "0.5"}, {"0", "0.5", "4"}});
-    }
-
-    void writeZev(const QString &name, const QList<QStringList> &cells) const
-    {
-        QList<QStringList> area;
-        for (int r = 0; r < 10; ++r) {
-            QStringList row;
-            for (int c = 0; c < 10; ++c)
-                row.append(r < cells.size() && c < cells[r].size() ? cells[r][c] : QString());
-            area.append(row);
-        }
-        ASSERT_TRUE(MatrixDataFile::write(m_dir.filePath(name), ClipText::join(area)));
-    }
-
     // The worked example's request with --kind subsets and the extra arguments.
     IndexCommand::Outcome run(const QStringList &extra) const
     {
-        QStringList arguments = {"zev-index", "--p", m_dir.filePath("P.zev"), "--g", m_dir.filePath("G.zev"),
+        QStringList arguments = {"zev-index", "--p", path("P.zev"), "--g", path("G.zev"),
                                  "--weights", "1,1,1", "--intensity", "1", "--criterion", "1,2,3",
                                  "--objective", "1,2", "--kind", "subsets"};
         return IndexCommand().execute(arguments + extra);
     }
-
-    static QJsonObject json(const IndexCommand::Outcome &outcome)
-    {
-        return QJsonDocument::fromJson(outcome.output.toUtf8()).object();
-    }
-
-    QTemporaryDir m_dir;
 };
 
 std::vector<int> traits(const QJsonValue &subset)

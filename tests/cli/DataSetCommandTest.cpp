@@ -3,6 +3,7 @@
 
 #include "cli/IndexCommand.h"
 #include "dataset/DataSetFile.h"
+#include "support/TestFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,14 +35,7 @@ class DataSetCommandTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
 
-    QString write(const char *name, const QByteArray &bytes) const
-    {
-        const QString path = m_dir.filePath(QLatin1String(name));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
-    }
+    QString write(const char *name, const QByteArray &bytes) const { return m_dir.write(name, bytes); }
 
     QString path(const char *name) const { return m_dir.filePath(QLatin1String(name)); }
 
@@ -62,7 +56,7 @@ protected:
                 "--correlated", "3", "--json"};
     }
 
-    QTemporaryDir m_dir;
+    test::TestFolder m_dir;
 };
 
 TEST_F(DataSetCommandTest, ParametersBuildTheIndexOfTheCovariancesWorkedFromThem)

@@ -1,6 +1,7 @@
 // zev-index --trial: a field trial in place of --p and --g.
 
 #include "cli/IndexCommand.h"
+#include "support/TestFolder.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -25,14 +26,7 @@ class TrialCommandTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
 
-    QString write(const char *name, const QByteArray &bytes)
-    {
-        const QString path = m_dir.filePath(QLatin1String(name));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
-    }
+    QString write(const char *name, const QByteArray &bytes) { return m_dir.write(name, bytes); }
 
     IndexCommand::Outcome run(QStringList arguments) const
     {
@@ -57,7 +51,7 @@ protected:
                 EXPECT_NEAR(array[i].toArray()[j].toDouble(), expected[i][j], 1e-12) << i << "," << j;
     }
 
-    QTemporaryDir m_dir;
+    test::TestFolder m_dir;
 };
 
 TEST_F(TrialCommandTest, KindTrialPrintsTheAnalysisAsJson)

@@ -3,6 +3,7 @@
 
 #include "DataWindowFixture.h"
 #include "GridCells.h"
+#include "support/TestFolder.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -98,16 +99,9 @@ protected:
         EXPECT_EQ(allCells(grid), cells);
     }
 
-    QString write(const char *name, const QByteArray &bytes)
-    {
-        const QString path = m_dir.filePath(QLatin1String(name));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
-    }
+    QString write(const char *name, const QByteArray &bytes) { return m_dir.write(name, bytes); }
 
-    QTemporaryDir m_dir;
+    TestFolder m_dir;
     int m_dialogsRun = 0;
     std::function<void(ParametersDialog &)> m_adjust = typeHandWorked;
     std::function<void(ParametersDialog &)> m_afterOk = [](ParametersDialog &) {};

@@ -3,6 +3,7 @@
 
 #include "DataWindowFixture.h"
 #include "GridCells.h"
+#include "support/TestFolder.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -51,14 +52,7 @@ protected:
         return dialog.findChild<QListWidget *>(QStringLiteral("lstTraits"));
     }
 
-    QString write(const char *name, const QByteArray &bytes)
-    {
-        const QString path = m_dir.filePath(QLatin1String(name));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
-    }
+    QString write(const char *name, const QByteArray &bytes) { return m_dir.write(name, bytes); }
 
     void importFile(const char *name, const QByteArray &bytes)
     {
@@ -68,7 +62,7 @@ protected:
 
     QString appended() { return documents.document()->text().mid(m_documentBefore.size()); }
 
-    QTemporaryDir m_dir;
+    TestFolder m_dir;
     QString m_documentBefore;
     int m_dialogsRun = 0;
     std::function<void(TrialImportDialog &)> m_adjust = [](TrialImportDialog &) {};

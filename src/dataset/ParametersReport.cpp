@@ -3,7 +3,7 @@
 #include "common/LineBreak.h"
 #include "common/NumberText.h"
 #include "common/Traits.h"
-#include "trial/TrialNumberFormat.h"
+#include "common/EstimateNumberFormat.h"
 
 #include <QStringBuilder>
 #include <algorithm>
@@ -49,7 +49,7 @@ private:
     QString significant(double value) const
     {
         if (!std::isfinite(value))
-            return TrialNumberFormat::notDefined();
+            return EstimateNumberFormat::notDefined();
         return numbers.toText(QString::number(value, 'g', 6).toDouble());
     }
 
@@ -76,7 +76,7 @@ private:
                  % format.fixed(p.heritabilities[static_cast<size_t>(k - 1)], 4).rightJustified(kNumberWidth));
         }
         if (undefined)
-            line(TrialNumberFormat::notDefined()
+            line(EstimateNumberFormat::notDefined()
                  + QStringLiteral(": the phenotypic variance P(k,k) of the trait is not positive"));
     }
 
@@ -106,7 +106,7 @@ private:
     }
 
     const GeneticParameters &p;
-    TrialNumberFormat format;
+    EstimateNumberFormat format;
     NumberText numbers;
     QStringList names;
     int labelWidth = 0;

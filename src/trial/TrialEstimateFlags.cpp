@@ -1,8 +1,8 @@
 #include "TrialEstimateFlags.h"
 
 #include "TrialAnalysis.h"
-#include "TrialNumberFormat.h"
 #include "checks/DataChecks.h"
+#include "common/EstimateNumberFormat.h"
 
 #include <cmath>
 
@@ -25,7 +25,7 @@ QString basisWords(const TrialAnalysis &a)
 
 std::vector<TrialFlag> flagTrialEstimates(const TrialAnalysis &a, const QLocale &locale)
 {
-    const TrialNumberFormat format(locale);
+    const EstimateNumberFormat format(locale);
     std::vector<TrialFlag> flags;
     for (int t = 0; t < a.traitCount(); ++t) {
         const double genotypic = a.G(t + 1, t + 1);

@@ -1,7 +1,7 @@
 #include "TrialReport.h"
 
 #include "TrialAnalysis.h"
-#include "TrialNumberFormat.h"
+#include "common/EstimateNumberFormat.h"
 #include "common/LineBreak.h"
 
 #include <QStringBuilder>
@@ -166,7 +166,7 @@ private:
     }
 
     const TrialAnalysis &a;
-    TrialNumberFormat format;
+    EstimateNumberFormat format;
     QString out;
 };
 

@@ -5,12 +5,12 @@
 
 namespace zev {
 
-/// How the trial analysis writes its numbers for the breeder: in the
-/// locale, never grouped, and "not defined" for a quantity the data leave
-/// undefined (NaN).
-class TrialNumberFormat {
+/// How estimates (a trial's analysis, a data set's parameters) are written
+/// for the breeder: in the locale, never grouped, and "not defined" for a
+/// quantity the data leave undefined (NaN).
+class EstimateNumberFormat {
 public:
-    explicit TrialNumberFormat(const QLocale &locale);
+    explicit EstimateNumberFormat(const QLocale &locale);
 
     /// Six significant digits, without trailing zeros: 12.3457, 0.000123457,
     /// 1.23457e+08 beyond the range where plain digits read well.

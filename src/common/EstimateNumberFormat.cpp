@@ -1,22 +1,22 @@
-#include "TrialNumberFormat.h"
+#include "EstimateNumberFormat.h"
 
 #include <cmath>
 
 namespace zev {
 
-TrialNumberFormat::TrialNumberFormat(const QLocale &locale) : m_locale(locale)
+EstimateNumberFormat::EstimateNumberFormat(const QLocale &locale) : m_locale(locale)
 {
     m_locale.setNumberOptions(QLocale::OmitGroupSeparator);
 }
 
-QString TrialNumberFormat::significant(double value) const
+QString EstimateNumberFormat::significant(double value) const
 {
     if (!std::isfinite(value))
         return notDefined();
     return m_locale.toString(value, 'g', 6);
 }
 
-QString TrialNumberFormat::fixed(double value, int decimals) const
+QString EstimateNumberFormat::fixed(double value, int decimals) const
 {
     if (!std::isfinite(value))
         return notDefined();
@@ -25,7 +25,7 @@ QString TrialNumberFormat::fixed(double value, int decimals) const
     return m_locale.toString(rounded, 'f', decimals);
 }
 
-QString TrialNumberFormat::probability(double value) const
+QString EstimateNumberFormat::probability(double value) const
 {
     if (!std::isfinite(value))
         return notDefined();

@@ -7,10 +7,13 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= Release
 
 # Debian packages that building, testing and running need. Checked one by one
-# with dpkg, so a second run installs nothing. poppler-utils (pdftotext) lets
-# the tests read back the PDF files that Print writes.
+# with dpkg, so a second run installs nothing. poppler-utils (pdftotext,
+# pdfinfo) lets the tests read back the PDF files that Print and Export
+# write. The charts need Qt Charts and Qt SVG; Qt Charts' CMake files also
+# ask for Qt OpenGL's, which Debian's qt6-charts-dev does not pull in.
 DEPS := g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
-        qt6-base-dev libx11-dev fonts-dejavu-core xdg-utils poppler-utils
+        qt6-base-dev libx11-dev fonts-dejavu-core xdg-utils poppler-utils \
+        qt6-charts-dev qt6-svg-dev libqt6opengl6-dev
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

@@ -37,4 +37,13 @@ struct IndexResult {
 /// raises ZevError(DivisionByZero).
 double generationsToGoal(double SI, double intensity);
 
+/// The response of the aggregate genotype, a′ΔG: the value of the gains the
+/// index makes, in the units of the economic weights. For the General and
+/// the restricted indices this is their DH. The desired-gain index's DH is
+/// SI × i, which grows with the scale in which the gains were typed and is
+/// no response of the aggregate genotype (its report leaves it out); its
+/// response is CovIH × i / SI, the formula of the restricted indices, which
+/// the scale does not change. A zero SI raises ZevError(DivisionByZero).
+double aggregateGenotypeResponse(const IndexResult &result);
+
 } // namespace zev

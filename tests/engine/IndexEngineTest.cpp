@@ -65,6 +65,38 @@ TEST(IndexEngine, GeneralIndexOfTheWorkedExampleByHand)
     EXPECT_TRUE(closeTo(r.CorrRsp[0], 103.0 / 556.0 / SI, 1e-14));
     EXPECT_EQ(r.intensity, 1.0);
     EXPECT_EQ(r.kind, IndexKind::General);
+    // The lists its vectors follow.
+    EXPECT_EQ(r.criterionTraits, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(r.objectiveTraits, (std::vector<int>{1, 2}));
+    EXPECT_EQ(r.correlatedTraits, std::vector<int>{3});
+}
+
+// One trait, P = 4, G = 1, weight 1, desired gain d, i = 1: b = d, SI = 2d,
+// CovIH = d, so the response of the aggregate genotype is CovIH · i / SI =
+// 1/2 = w · Rsp whatever d, while DH = SI · i = 2d follows the scale of d.
+// For the other kinds it is their DH.
+TEST(IndexEngine, AggregateGenotypeResponseOfEveryKind)
+{
+    IndexProblem single(1);
+    single.data.P(1, 1) = 4.0;
+    single.data.G(1, 1) = 1.0;
+    single.data.economicWeights(1, 1) = 1.0;
+    single.data.selectionIntensity = 1.0;
+    single.criterionTraits = single.objectiveTraits = {1};
+    for (double d : {2.0, 10.0}) {
+        single.desiredGains = {d};
+        const IndexResult desired = IndexEngine::desiredGain(single);
+        EXPECT_DOUBLE_EQ(desired.DH, 2.0 * d);
+        EXPECT_DOUBLE_EQ(aggregateGenotypeResponse(desired), 0.5);
+        EXPECT_DOUBLE_EQ(aggregateGenotypeResponse(desired), desired.Rsp[0]);
+    }
+    IndexProblem problem = threeTraitProblem();
+    problem.restrictedTraits = {2};
+    problem.restrictionDegrees = {0.5};
+    for (IndexKind kind : {IndexKind::General, IndexKind::CompletelyRestricted, IndexKind::PartiallyRestricted}) {
+        const IndexResult result = IndexEngine::construct(problem, kind);
+        EXPECT_EQ(aggregateGenotypeResponse(result), result.DH);
+    }
 }
 
 TEST(IndexEngine, RestrictedTraitHeldAtZeroAndTwiceRestrictedIsSingular)

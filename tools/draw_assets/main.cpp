@@ -1194,6 +1194,29 @@ void iconIndex(QPainter &p)
     p.drawPolygon(sigma);
 }
 
+void iconCharts(QPainter &p)
+{
+    // Grouped bars in the charts' own colours for the four kinds of index,
+    // on a pair of axes: the picture the chart window draws.
+    p.setPen(Qt::NoPen);
+    const struct {
+        QRectF bar;
+        QColor colour;
+    } bars[] = {
+        {QRectF(5, 8, 3.2, 12), QColor(0x00, 0x72, 0xb2)},   {QRectF(8.4, 12, 3.2, 8), QColor(0xd5, 0x5e, 0x00)},
+        {QRectF(13.4, 4, 3.2, 16), QColor(0x00, 0x72, 0xb2)}, {QRectF(16.8, 10, 3.2, 10), QColor(0x00, 0x9e, 0x73)},
+    };
+    for (const auto &b : bars) {
+        p.setBrush(b.colour);
+        p.drawRect(b.bar);
+    }
+    p.setPen(QPen(kInk, 1.4, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(Qt::NoBrush);
+    QPolygonF axes;
+    axes << QPointF(2.5, 2.5) << QPointF(2.5, 20.5) << QPointF(21.5, 20.5);
+    p.drawPolyline(axes);
+}
+
 QImage drawIcon(const IconPainter &paint, int scale)
 {
     QImage image = newCanvas(24 * scale, 24 * scale);
@@ -1288,6 +1311,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("print"), iconPrint}, {QStringLiteral("cut"), iconCut},
         {QStringLiteral("copy"), iconCopy},   {QStringLiteral("paste"), iconPaste},
         {QStringLiteral("data"), iconData},   {QStringLiteral("index"), iconIndex},
+        {QStringLiteral("charts"), iconCharts},
     };
     for (const auto &[name, paint] : icons) {
         ok &= save(drawIcon(paint, 1), out.filePath(QStringLiteral("icons/%1.png").arg(name)));

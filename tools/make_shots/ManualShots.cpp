@@ -1,6 +1,7 @@
 #include "ManualShots.h"
 
 #include "ShotSession.h"
+#include "ui/charts/ChartKind.h"
 #include "ui/data/ParametersDialog.h"
 #include "ui/data/TrialImportDialog.h"
 #include "ui/data/frmDataGrd.h"
@@ -28,6 +29,32 @@ QWidget *indexWindowFor(ShotSession &zev, ShotSession::Option option, const char
         zev.focusIndexBox(QString::fromLatin1(colouredRow), 1);
     zev.focusConstructButton();
     return &zev.indexWindow();
+}
+
+// The maize trial of the examples imported and loaded with the weights and
+// intensity of the manual's example (money per t/ha of grain yield, per day
+// to anthesis and per cm of ear height; the best 10 %).
+void loadMaizeTrial(ShotSession &zev)
+{
+    zev.importTrial(example("maize-trial.csv"));
+    zev.typeWeights({"150", "-5", "0", "-1", "0"}, QStringLiteral("1.755"));
+    zev.loadData();
+}
+
+// All four indices on the maize trial: the General index of the manual's
+// example, ear height held (completely, then halfway), and gains desired of
+// +1 t/ha grain yield, two days earlier anthesis and no change in ear height.
+void constructAllOnMaize(ShotSession &zev)
+{
+    loadMaizeTrial(zev);
+    zev.writeRequest(ShotSession::All, {
+                                           {QStringLiteral("txtIndex"), {"1", "2", "3", "4", "5"}},
+                                           {QStringLiteral("txtAggre"), {"1", "2", "4"}},
+                                           {QStringLiteral("txtRestr"), {"4"}},
+                                           {QStringLiteral("txtPartial"), {"0.5"}},
+                                           {QStringLiteral("txtDesire"), {"1", "-2", "0"}},
+                                       });
+    zev.construct();
 }
 
 } // namespace
@@ -90,6 +117,18 @@ const std::vector<ManualShot> &manualShots()
              zev.construct();
              zev.scoreCandidates(example("worked-candidates.csv"), 2);
              zev.showReportFrom(QStringLiteral("Selection Differentials and Predicted Responses"));
+             return &zev.mainWindow();
+         }},
+        {"chart-responses",
+         [](ShotSession &zev) -> QWidget * {
+             constructAllOnMaize(zev);
+             zev.charts(zev::ChartKind::Responses);
+             return &zev.mainWindow();
+         }},
+        {"chart-trial",
+         [](ShotSession &zev) -> QWidget * {
+             loadMaizeTrial(zev);
+             zev.charts(zev::ChartKind::Trial);
              return &zev.mainWindow();
          }},
     };

@@ -7,6 +7,7 @@
 #include "ui/data/IntensityDialog.h"
 #include "ui/data/TrialImportDialog.h"
 #include "ui/index/ScoreCandidatesDialog.h"
+#include "ui/charts/frmCharts.h"
 #include "ui/data/frmDataGrd.h"
 #include "ui/document/frmText.h"
 #include "ui/index/frmIndex.h"
@@ -23,6 +24,8 @@
 #include <QPushButton>
 #include <QPlainTextEdit>
 #include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -119,20 +122,49 @@ void ShotSession::loadData()
 
 void ShotSession::writeWorkedRequest(Option option)
 {
+    writeRequest(option, {
+                             {QStringLiteral("txtIndex"), {"1", "2", "3"}},
+                             {QStringLiteral("txtAggre"), {"1", "2"}},
+                             {QStringLiteral("txtCorr"), {"3"}},
+                             {QStringLiteral("txtRestr"), {"2"}},
+                             {QStringLiteral("txtPartial"), {"0.5"}},
+                             {QStringLiteral("txtDesire"), {"1", "2"}},
+                         });
+}
+
+void ShotSession::writeRequest(Option option, const std::vector<std::pair<QString, QStringList>> &rows)
+{
     zev::frmIndex &index = indexWindow();
     static_cast<QAbstractButton *>(index.control(QStringLiteral("optIndex"), option))->setChecked(true);
-    const struct {
-        const char *box;
-        QStringList texts;
-    } request[] = {
-        {"txtIndex", {"1", "2", "3"}}, {"txtAggre", {"1", "2"}},    {"txtCorr", {"3"}},
-        {"txtRestr", {"2"}},           {"txtPartial", {"0.5"}},     {"txtDesire", {"1", "2"}},
-    };
-    for (const auto &row : request) {
-        for (int k = 0; k < row.texts.size(); ++k)
-            index.setText(QString::fromLatin1(row.box), k + 1, row.texts.at(k));
+    for (const auto &[box, texts] : rows) {
+        for (int k = 0; k < texts.size(); ++k)
+            index.setText(box, k + 1, texts.at(k));
     }
     settle();
+}
+
+void ShotSession::typeWeights(const QStringList &weights, const QString &intensity)
+{
+    zev::frmDataGrd &data = dataWindow();
+    for (int k = 0; k < weights.size(); ++k)
+        data.txtEcon(k + 1)->setText(weights.at(k));
+    data.findChild<QLineEdit *>(QStringLiteral("txtIntensity"))->setText(intensity);
+    settle();
+}
+
+zev::frmCharts &ShotSession::charts(zev::ChartKind kind)
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QDialog *>(window))
+            window->hide();
+    }
+    mainWindow().command(QStringLiteral("mnuIndexCharts"))->trigger();
+    zev::frmCharts *charts = m_zev->chartWindow();
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(charts->parentWidget()))
+        frame->showMaximized();
+    charts->showChart(kind);
+    settle();
+    return *charts;
 }
 
 void ShotSession::focusIndexBox(const QString &name, int index)

@@ -2,12 +2,17 @@
 
 #include <QString>
 
+#include <QStringList>
+
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QWidget;
 
 namespace zev {
+enum class ChartKind;
 class ParametersDialog;
 struct FileDialogRequest;
 class IntensityDialog;
@@ -15,6 +20,7 @@ class ScoreCandidatesDialog;
 class TrialImportDialog;
 class TrialTable;
 class ZevApplication;
+class frmCharts;
 class frmDataGrd;
 class frmIndex;
 class frmMain;
@@ -70,6 +76,16 @@ public:
     /// OK on the dialog's proposal: the grids get P and G, the first result
     /// document the analysis.
     void importTrial(const QString &path);
+    /// Types the economic weights (1, 2, … in order) and the intensity into
+    /// the Data window.
+    void typeWeights(const QStringList &weights, const QString &intensity);
+    /// Writes a request into the Index window's boxes, row by row (for
+    /// example {"txtIndex", {"1", "2"}}), and chooses the kind of index.
+    void writeRequest(Option option, const std::vector<std::pair<QString, QStringList>> &rows);
+
+    /// Index > Charts...: the chart window in the main window, filling it,
+    /// with the chart's tab in front.
+    zev::frmCharts &charts(zev::ChartKind kind);
 
     /// The Enter Parameters dialog after Open... has read a parameters file.
     zev::ParametersDialog *parametersDialog(const QString &path);

@@ -377,6 +377,7 @@ frmDataGrd::LoadEnd frmDataGrd::loadData()
     case DataSetLoad::Loaded:
         break;
     }
+    emit dataSetLoaded();
     m_documents.firstResultDocument().appendText(kCrLf + kCrLf + loadedNote(total));
     showMessage(loadedNote(total));
     hide();
@@ -515,6 +516,7 @@ void frmDataGrd::forgetTrial()
         return;
     m_importedTrial.reset();
     setTraitNames(QStringList());
+    emit importedTrialChanged();
 }
 
 void frmDataGrd::mnuFileImportTrial_Click()
@@ -580,6 +582,7 @@ void frmDataGrd::applyTrial(const TrialAnalysis &analysis)
     const QLocale locale;
     setMatrices(trialDataSet(analysis, locale));
     m_importedTrial = analysis;
+    emit importedTrialChanged();
     m_documents.firstResultDocument().appendText(TrialReport::compose(analysis, locale));
     showMessage(trialLoadedNote(analysis));
 }

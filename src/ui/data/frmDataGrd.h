@@ -139,6 +139,12 @@ public:
     /// selected (IntensityDialog), written into the box when the breeder says OK.
     void cmdIntensity_Click();
 
+signals:
+    /// Load Data has put a new data set into the Index window.
+    void dataSetLoaded();
+    /// importedTrial() now gives another analysis, or none.
+    void importedTrialChanged();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -882,7 +882,14 @@ void frmIndex::cmdIndex_Click()
 {
     // Each construction reports its own checks and errors and never throws,
     // so with "All" a failure of one does not keep the next from running.
-    remember(constructIndex(*this, chosenKind()));
+    construct(chosenKind());
+}
+
+void frmIndex::construct(IndexKind kind)
+{
+    const std::vector<ConstructionOutcome> outcomes = constructIndex(*this, kind);
+    remember(outcomes);
+    emit constructionsRun(outcomes);
 }
 
 void frmIndex::cmdClose_Click()
@@ -897,7 +904,7 @@ void frmIndex::mnuFileClose_Click()
 
 void frmIndex::mnuIndexGeneral_Click()
 {
-    remember(constructIndex(*this, IndexKind::General));
+    construct(IndexKind::General);
 }
 
 void frmIndex::mnuIndexRestr_Click()
@@ -992,7 +999,7 @@ void frmIndex::constructWhenChosen(IndexKind kind, const QString &optionNeeded)
         showOptionNeeded(optionNeeded);
         return;
     }
-    remember(constructIndex(*this, kind));
+    construct(kind);
 }
 
 void frmIndex::showOptionNeeded(const QString &text)

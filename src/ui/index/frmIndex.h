@@ -103,6 +103,12 @@ public:
     /// a function that gives them, or nothing when no trial was imported.
     void setTrialCandidates(std::function<std::optional<CandidateTable>()> trialMeans);
 
+signals:
+    /// A construction (or, for All, the four) has run from the button or
+    /// the menu: one outcome per construction, each with its result when it
+    /// completed. The charts follow the window through it.
+    void constructionsRun(const std::vector<zev::ConstructionOutcome> &outcomes);
+
 private:
     // Building the window.
     void useDesignFont();
@@ -144,6 +150,9 @@ private:
     /// Enables the commands that need a criterion and an objective.
     void updateRequestCommands();
     bool rowHasEntry(const QString &rowName) const;
+    /// Runs the construction of a kind (or All), remembers what completed and
+    /// tells constructionsRun.
+    void construct(IndexKind kind);
     void constructWhenChosen(IndexKind kind, const QString &optionNeeded);
     void showOptionNeeded(const QString &text);
     void setEntryFrameEnabled(QGroupBox *frame, QLabel *label, const QString &rowName, bool enabled);

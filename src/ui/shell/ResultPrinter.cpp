@@ -23,27 +23,38 @@ bool ResultPrinter::setup(QWidget *parent)
 
 ResultPrinter::Outcome ResultPrinter::print(frmText &document, QWidget *parent)
 {
+    return print(PrintJob{QStringLiteral("document"), document.filename(), QStringLiteral("Result.pdf"),
+                          [&document](QPrinter &printer) { return document.PrintDoc(printer); }},
+                 parent);
+}
+
+ResultPrinter::Outcome ResultPrinter::print(const PrintJob &job, QWidget *parent)
+{
     if (!hasPrinter())
-        return saveAsPdf(document, parent);
+        return saveAsPdf(job, parent);
     const bool toFile = m_printer.outputFormat() == QPrinter::PdfFormat;
     const QString where = toFile ? m_printer.outputFileName() : m_printer.printerName();
-    if (document.PrintDoc(m_printer)) {
+    if (job.printOn(m_printer)) {
         // Paper shows itself; a file chosen in Print Setup is named.
         if (toFile)
-            report(parent, QStringLiteral("The document has been printed to the file:") + kCrLf + where, false);
+            report(parent, QStringLiteral("The ") + job.noun + QStringLiteral(" has been printed to the file:") + kCrLf
+                               + where,
+                   false);
         return Outcome::Printed;
     }
-    report(parent, QStringLiteral("The document could not be printed on ") + where + QLatin1Char('.'), true);
+    report(parent, QStringLiteral("The ") + job.noun + QStringLiteral(" could not be printed on ") + where
+                       + QLatin1Char('.'),
+           true);
     return Outcome::Failed;
 }
 
-ResultPrinter::Outcome ResultPrinter::saveAsPdf(frmText &document, QWidget *parent)
+ResultPrinter::Outcome ResultPrinter::saveAsPdf(const PrintJob &job, QWidget *parent)
 {
     FileDialogRequest request;
     request.title = QStringLiteral("No printer is installed: save as PDF");
     request.filters = {QStringLiteral("PDF Files (*.pdf)")};
     request.defaultSuffix = QStringLiteral("pdf");
-    const QFileInfo suggested(suggestedPdfName(document));
+    const QFileInfo suggested(suggestedPdfName(job));
     request.directory = suggested.absolutePath();
     request.fileName = suggested.fileName();
     const QString path = m_dialogs.saveFileName(parent, request);
@@ -57,26 +68,26 @@ ResultPrinter::Outcome ResultPrinter::saveAsPdf(frmText &document, QWidget *pare
     pdf.setOutputFormat(QPrinter::PdfFormat);
     pdf.setOutputFileName(path);
     pdf.setPageLayout(m_printer.pageLayout());
-    if (!document.PrintDoc(pdf)) {
+    if (!job.printOn(pdf)) {
         report(parent, QStringLiteral("The PDF file could not be written: ") + path, true);
         return Outcome::Failed;
     }
-    report(parent, QStringLiteral("No printer is installed, so the document has been saved as a PDF file:") + kCrLf
-                       + path,
+    report(parent, QStringLiteral("No printer is installed, so the ") + job.noun
+                       + QStringLiteral(" has been saved as a PDF file:") + kCrLf + path,
            false);
     return Outcome::SavedAsPdf;
 }
 
-// Beside the document's own file and named after it; else where the last
-// PDF went; else the home folder.
-QString ResultPrinter::suggestedPdfName(const frmText &document) const
+// Beside its own file and named after it; else where the last PDF went;
+// else the home folder.
+QString ResultPrinter::suggestedPdfName(const PrintJob &job) const
 {
-    if (!document.filename().isEmpty()) {
-        const QFileInfo file(document.filename());
+    if (!job.ownFile.isEmpty()) {
+        const QFileInfo file(job.ownFile);
         return file.absoluteDir().filePath(file.completeBaseName() + QStringLiteral(".pdf"));
     }
     const QString folder = m_lastPdf.isEmpty() ? QDir::homePath() : QFileInfo(m_lastPdf).absolutePath();
-    return QDir(folder).filePath(QStringLiteral("Result.pdf"));
+    return QDir(folder).filePath(job.pdfName);
 }
 
 void ResultPrinter::report(QWidget *parent, const QString &text, bool failure)

@@ -3,6 +3,8 @@
 #include <QPrinter>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 namespace zev {
@@ -10,10 +12,20 @@ namespace zev {
 class DialogService;
 class frmText;
 
+/// What Print prints: a result document, a chart.
+struct PrintJob {
+    QString noun;     ///< what the messages call it: "document", "chart"
+    QString ownFile;  ///< the file it was saved as, if any: its PDF is suggested beside it
+    QString pdfName;  ///< else the PDF file's suggested name, "Result.pdf"
+    /// Prints it on the printer as one job; false when the printer could not
+    /// be started.
+    std::function<bool(QPrinter &)> printOn;
+};
+
 /// Print and Print Setup of the main window. There is one printer for the
 /// session: Print Setup chooses it with the print dialog (one of several
 /// printers, or printing into a PDF file), and Print prints the active
-/// result document on it.
+/// result document on it; the chart window prints its charts on it too.
 ///
 /// Where no printer is installed, Qt's default printer writes PDF to no
 /// file at all: printing would produce nothing and say nothing. Print then
@@ -43,10 +55,13 @@ public:
     /// Print: the whole document as one job, or its PDF file when there is no
     /// printer. Messages and the file dialog belong to `parent`.
     Outcome print(frmText &document, QWidget *parent);
+    /// Print for anything else, on the same printer and with the same way
+    /// out when there is none.
+    Outcome print(const PrintJob &job, QWidget *parent);
 
 private:
-    Outcome saveAsPdf(frmText &document, QWidget *parent);
-    QString suggestedPdfName(const frmText &document) const;
+    Outcome saveAsPdf(const PrintJob &job, QWidget *parent);
+    QString suggestedPdfName(const PrintJob &job) const;
     void report(QWidget *parent, const QString &text, bool failure);
 
     DialogService &m_dialogs;

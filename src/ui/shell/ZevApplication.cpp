@@ -6,6 +6,7 @@
 #include "frmAbout.h"
 #include "frmBegin.h"
 #include "frmMain.h"
+#include "ui/charts/frmCharts.h"
 #include "ui/data/frmDataGrd.h"
 #include "ui/index/frmIndex.h"
 #include "scoring/TrialCandidates.h"
@@ -62,6 +63,7 @@ void ZevApplication::openMainWindow()
     m_mainWindow = new frmMain(*m_dialogs);
     m_mainWindow->setDataWindowCommand([this] { runModally(dataWindow()); });
     m_mainWindow->setIndexWindowCommand([this] { runModally(indexWindow()); });
+    m_mainWindow->setChartsCommand([this] { showCharts(); });
     m_mainWindow->setAboutCommand([this] { showAbout(); });
     // In the middle of the splash's screen, where the user was looking.
     m_mainWindow->setScreen(m_splash ? m_splash->screen() : QGuiApplication::primaryScreen());
@@ -79,6 +81,10 @@ frmIndex &ZevApplication::indexWindow()
             const TrialAnalysis *trial = m_dataWindow ? m_dataWindow->importedTrial() : nullptr;
             return trial ? std::optional<CandidateTable>(trialCandidates(*trial)) : std::nullopt;
         });
+        frmIndex *window = m_indexWindow;
+        connect(window, &frmIndex::constructionsRun, this, [this, window](const std::vector<ConstructionOutcome> &run) {
+            m_chartResults.addConstructions(run, window->traitNames());
+        });
     }
     return *m_indexWindow;
 }
@@ -88,8 +94,26 @@ frmDataGrd &ZevApplication::dataWindow()
     if (!m_dataWindow) {
         m_dataWindow = new frmDataGrd(*m_dialogs, *m_mainWindow,
                                       [this]() -> IndexWindowModel & { return indexWindow(); }, m_mainWindow);
+        frmDataGrd *window = m_dataWindow;
+        connect(window, &frmDataGrd::dataSetLoaded, &m_chartResults, &ChartResults::forgetConstructions);
+        connect(window, &frmDataGrd::importedTrialChanged, this,
+                [this, window] { m_chartResults.setTrial(window->importedTrial()); });
     }
     return *m_dataWindow;
+}
+
+frmCharts *ZevApplication::chartWindow() const
+{
+    return m_chartWindow;
+}
+
+void ZevApplication::showCharts()
+{
+    if (!m_mainWindow)
+        return;
+    if (!m_chartWindow)
+        m_chartWindow = new frmCharts(m_chartResults, *m_dialogs, m_mainWindow->printing());
+    m_mainWindow->showChildWindow(m_chartWindow);
 }
 
 void ZevApplication::showAbout()

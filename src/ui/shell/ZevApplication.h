@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DialogService.h"
+#include "ui/charts/ChartResults.h"
 
 #include <QObject>
 #include <QPointer>
@@ -12,6 +13,7 @@ class QDialog;
 namespace zev {
 
 class frmBegin;
+class frmCharts;
 class frmDataGrd;
 class frmIndex;
 class frmMain;
@@ -24,6 +26,9 @@ class frmMain;
 /// main window, and the Data and Index windows, which it creates on first
 /// use and shows modally for the main window's Data Window and Index Window
 /// commands. About ZEV... opens a new About window each time, modally.
+/// Index > Charts... opens the chart window inside the main window; the
+/// charts are drawn from the results the Data and Index windows hand over
+/// (ChartResults), whether the chart window is open or not.
 ///
 /// The pictures and icons are compiled into every program that links
 /// zev_ui (see src/ui/shell/CMakeLists.txt); nothing needs initialising.
@@ -49,6 +54,12 @@ public:
     frmDataGrd &dataWindow();
     frmIndex &indexWindow();
     DialogService &dialogs() { return *m_dialogs; }
+    /// The results the charts are drawn from.
+    ChartResults &chartResults() { return m_chartResults; }
+    /// The chart window while it is open, else nullptr.
+    frmCharts *chartWindow() const;
+    /// Opens the chart window in the main window, or brings it to the front.
+    void showCharts();
 
     /// The About window, created anew, centred and shown modally.
     void showAbout();
@@ -63,6 +74,8 @@ private:
     QPointer<frmMain> m_mainWindow;
     QPointer<frmIndex> m_indexWindow;
     QPointer<frmDataGrd> m_dataWindow;
+    QPointer<frmCharts> m_chartWindow;
+    ChartResults m_chartResults;
 };
 
 } // namespace zev

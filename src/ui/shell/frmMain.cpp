@@ -122,6 +122,8 @@ void frmMain::createActions()
          ":/icons/data.png", QStyle::SP_FileDialogDetailedView},
         {"mnuIndexConstruct", "&Index Window...", "", &frmMain::mnuIndexConstruct_Click, "Index", "Index Window",
          ":/icons/index.png", QStyle::SP_FileDialogContentsView},
+        {"mnuIndexCharts", "&Charts...", "", &frmMain::mnuIndexCharts_Click, "Charts", "Charts",
+         ":/icons/charts.png", QStyle::SP_FileDialogInfoView},
         {"mnuHelpZEV", "Help on ZEV...", "", &frmMain::mnuHelpZEV_Click},
         {"mnuHelpAbout", "&About ZEV...", "", &frmMain::mnuHelpAbout_Click},
     };
@@ -156,7 +158,7 @@ void frmMain::createMenus()
     QMenu *edit = addMenu(QStringLiteral("mnuEdit"), QStringLiteral("&Edit"),
                           {"mnuEditCut", "mnuEditCopy", "mnuEditPaste", "mnuEditClear", "-mnuEditSep1",
                            "mnuEditSelect"});
-    addMenu(QStringLiteral("View"), QStringLiteral("&Index"), {"mnuIndexData", "mnuIndexConstruct"});
+    addMenu(QStringLiteral("View"), QStringLiteral("&Index"), {"mnuIndexData", "mnuIndexConstruct", "mnuIndexCharts"});
     addMenu(QStringLiteral("mnuHelp"), QStringLiteral("&Help"), {"mnuHelpZEV", "-mnuHelpSep1", "mnuHelpAbout"});
     connect(file, &QMenu::aboutToShow, this, &frmMain::mnuFile_Click);
     connect(edit, &QMenu::aboutToShow, this, &frmMain::mnuEdit_Click);
@@ -185,10 +187,11 @@ void frmMain::createToolBar()
     m_toolBar->setMouseTracking(true);
     m_toolBar->installEventFilter(this);
 
-    // Files, clipboard, then the two windows: Data second from the right
-    // and Index last, as the introductory text of a document says.
+    // Files, clipboard, then the windows: Data second from the right and
+    // Index last, as the introductory text of a document says, so Charts
+    // comes before them.
     for (const char *name : {"mnuFileOpen", "mnuFileSave", "mnuFilePrint", "-", "mnuEditCut", "mnuEditCopy",
-                             "mnuEditPaste", "-", "mnuIndexData", "mnuIndexConstruct"}) {
+                             "mnuEditPaste", "-", "mnuIndexCharts", "mnuIndexData", "mnuIndexConstruct"}) {
         if (name[0] == '-')
             m_toolBar->addSeparator();
         else
@@ -387,6 +390,29 @@ void frmMain::mnuIndexConstruct_Click()
         m_indexWindowCommand();
 }
 
+void frmMain::mnuIndexCharts_Click()
+{
+    if (m_chartsCommand)
+        m_chartsCommand();
+}
+
+void frmMain::showChildWindow(QWidget *window)
+{
+    auto *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+    if (!frame || frame->mdiArea() != m_mdiArea) {
+        frame = m_mdiArea->addSubWindow(window);
+        frame->setAttribute(Qt::WA_DeleteOnClose);
+        frame->setWindowIcon(windowIcon());
+        frame->resize(window->sizeHint().boundedTo(m_mdiArea->viewport()->size()));
+    }
+    if (!isVisible())
+        show();
+    window->show();
+    frame->show();
+    m_mdiArea->setActiveSubWindow(frame);
+    window->setFocus();
+}
+
 void frmMain::mnuHelpZEV_Click()
 {
     // Help always answers: the PDF in the desktop's viewer where there is
@@ -431,6 +457,12 @@ void frmMain::setIndexWindowCommand(std::function<void()> command)
     updateHookedCommands();
 }
 
+void frmMain::setChartsCommand(std::function<void()> command)
+{
+    m_chartsCommand = std::move(command);
+    updateHookedCommands();
+}
+
 void frmMain::setAboutCommand(std::function<void()> command)
 {
     m_aboutCommand = std::move(command);
@@ -446,6 +478,7 @@ void frmMain::updateHookedCommands()
 {
     command(QStringLiteral("mnuIndexData"))->setEnabled(bool(m_dataWindowCommand));
     command(QStringLiteral("mnuIndexConstruct"))->setEnabled(bool(m_indexWindowCommand));
+    command(QStringLiteral("mnuIndexCharts"))->setEnabled(bool(m_chartsCommand));
     command(QStringLiteral("mnuHelpAbout"))->setEnabled(bool(m_aboutCommand));
 }
 

@@ -27,15 +27,15 @@ class DialogService;
 class MainStatusBar;
 class frmText;
 
-/// The application's frame "Zevatrix": an MDI window whose only children are
-/// result documents (frmText). It carries the menus, the toolbar and the
-/// status bar (MainStatusBar), forwards the File and Edit commands to the
-/// active result document, starts the Data and Index windows and About
-/// through commands the application hands in, and ends the program through
-/// its closing step.
+/// The application's frame "Zevatrix": an MDI window whose children are
+/// result documents (frmText) and the chart window. It carries the menus,
+/// the toolbar and the status bar (MainStatusBar), forwards the File and
+/// Edit commands to the active result document, starts the Data and Index
+/// windows, the charts and About through commands the application hands in,
+/// and ends the program through its closing step.
 ///
 /// Each command is one QAction, named after its menu item ("mnuFileSave"),
-/// shown by the menu and, for eight of them, by the toolbar, whose buttons
+/// shown by the menu and, for nine of them, by the toolbar, whose buttons
 /// keep the names of their keys ("Save"). So menu and toolbar can never
 /// disagree: an action is enabled exactly when its command can act on the
 /// active document, kept up to date as documents, selections and the
@@ -70,6 +70,8 @@ public:
     /// disabled while it has none (an empty function unsets it).
     void setDataWindowCommand(std::function<void()> command);
     void setIndexWindowCommand(std::function<void()> command);
+    /// What Index > Charts... runs.
+    void setChartsCommand(std::function<void()> command);
     void setAboutCommand(std::function<void()> command);
     /// What ends the program after the closing notice; by default the
     /// application's event loop is left. Tests put a recorder here.
@@ -81,6 +83,10 @@ public:
     /// Where ZEV's own manual viewer finds the manual's HTML; by default the
     /// copy compiled into the program, "qrc:/manual/manual.html".
     void setManualSource(const QUrl &source);
+    /// Shows a window that is no result document (the chart window) inside
+    /// this one and makes it the active child, adding it on the first call;
+    /// closing it deletes it.
+    void showChildWindow(QWidget *window);
     /// ZEV's own manual window once Help has needed it, else nullptr.
     ManualViewer *manualViewer() const { return m_manualViewer; }
 
@@ -94,6 +100,8 @@ public:
     QMdiArea *mdiArea() const { return m_mdiArea; }
     /// The printer Print Setup configures and Print uses.
     QPrinter &printer() { return m_printing.printer(); }
+    /// Print and Print Setup, for the windows that print on the session's printer.
+    ResultPrinter &printing() { return m_printing; }
     const KeyboardState &keyboardState() const;
     /// The text of the status bar's first panel.
     QString statusText() const;
@@ -114,6 +122,7 @@ public slots:
     void mnuEditSelect_Click();
     void mnuIndexData_Click();
     void mnuIndexConstruct_Click();
+    void mnuIndexCharts_Click();
     void mnuHelpZEV_Click();
     void mnuHelpAbout_Click();
     /// Menu states, computed as the File and Edit menus open.
@@ -171,6 +180,7 @@ private:
     QPointer<frmText> m_first;
     std::function<void()> m_dataWindowCommand;
     std::function<void()> m_indexWindowCommand;
+    std::function<void()> m_chartsCommand;
     std::function<void()> m_aboutCommand;
     std::function<void()> m_sessionEnd;
     std::function<bool(const QString &)> m_openOnDesktop;

@@ -5,8 +5,11 @@
 
 #include "AccessibleTree.h"
 
+#include "engine/IndexEngine.h"
 #include "support/ScriptedDialogService.h"
 #include "trial/TrialImport.h"
+#include "ui/charts/ChartResults.h"
+#include "ui/charts/frmCharts.h"
 #include "ui/data/ParametersDialog.h"
 #include "ui/data/IntensityDialog.h"
 #include "ui/data/TrialImportDialog.h"
@@ -150,6 +153,54 @@ TEST_F(AccessibleNames, ScoreCandidatesDialog)
                                       IndexKind::General, means);
     show(dialog);
     expectNamedAndUnique(reachableControls(&dialog));
+}
+
+// The chart window with both of its charts, each tab brought to the front:
+// its commands, its tabs and each chart, which reads its values out.
+TEST_F(AccessibleNames, ChartWindowOnEveryTab)
+{
+    IndexProblem problem(2);
+    problem.data.P(1, 1) = 4.0;
+    problem.data.P(2, 2) = 9.0;
+    problem.data.G(1, 1) = 1.0;
+    problem.data.G(2, 2) = 2.0;
+    problem.data.economicWeights(1, 1) = problem.data.economicWeights(2, 1) = 1.0;
+    problem.data.selectionIntensity = 1.0;
+    problem.criterionTraits = problem.objectiveTraits = {1, 2};
+    ChartResults results;
+    results.addConstructions(
+        {{IndexKind::General, ConstructionEnd::Completed, IndexEngine::general(problem)}}, QStringList());
+    const std::optional<TrialTable> table =
+        readTrialTable(QStringLiteral("genotype,rep,yield\nG1,1,10\nG1,2,12\nG2,1,14\nG2,2,15\n"), QLocale::c(),
+                       nullptr);
+    ASSERT_TRUE(table.has_value());
+    const std::optional<TrialAnalysis> trial =
+        analyseTrial(*table, table->proposedChoice(), QStringLiteral("trial.csv"), QLocale::c(), nullptr);
+    ASSERT_TRUE(trial.has_value());
+    results.setTrial(&*trial);
+
+    frmCharts charts(results, m_dialogs, m_main.printing());
+    show(charts);
+    auto *tabs = charts.findChild<QTabWidget *>(QStringLiteral("tabCharts"));
+    ASSERT_EQ(tabs->count(), 2);
+    std::vector<AccessibleControl> controls;
+    for (int page = 0; page < tabs->count(); ++page) {
+        tabs->setCurrentIndex(page);
+        for (const AccessibleControl &control : reachableControls(&charts)) {
+            if (std::none_of(controls.begin(), controls.end(),
+                             [&](const AccessibleControl &c) { return c.object == control.object; }))
+                controls.push_back(control);
+        }
+    }
+    expectNamedAndUnique(controls);
+    QStringList names;
+    for (const AccessibleControl &control : controls)
+        names << control.name;
+    for (const char *name : {"Export the chart as a file", "Print the chart", "Copy the chart as a picture",
+                             "Responses chart", "Field trial chart"})
+        EXPECT_TRUE(names.contains(QString::fromLatin1(name))) << name << " in " << names.join(", ").toStdString();
+    QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(tabs->widget(0));
+    EXPECT_TRUE(chart->text(QAccessible::Description).contains(QStringLiteral("Trait 1: General")));
 }
 
 TEST_F(AccessibleNames, AboutWindow)

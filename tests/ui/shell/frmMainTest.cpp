@@ -147,7 +147,8 @@ const MenuItem kMenuItems[] = {
     {"mnuEditCut", "Cu&t", "Ctrl+X"},          {"mnuEditCopy", "&Copy", "Ctrl+C"},
     {"mnuEditPaste", "&Paste", "Ctrl+V"},      {"mnuEditClear", "Clea&r", ""},
     {"mnuEditSelect", "Select &All", "Ctrl+A"}, {"mnuIndexData", "&Data Window...", ""},
-    {"mnuIndexConstruct", "&Index Window...", ""}, {"mnuHelpZEV", "Help on ZEV...", ""},
+    {"mnuIndexConstruct", "&Index Window...", ""}, {"mnuIndexCharts", "&Charts...", ""},
+    {"mnuHelpZEV", "Help on ZEV...", ""},
     {"mnuHelpAbout", "&About ZEV...", ""},
 };
 
@@ -171,12 +172,13 @@ TEST_F(MainWindow, HasTheMenusOfTheProgram)
         EXPECT_TRUE(action(separator)->isSeparator()) << separator;
 }
 
-TEST_F(MainWindow, ToolbarHasEightButtonsWithTheirTips)
+TEST_F(MainWindow, ToolbarHasNineButtonsWithTheirTips)
 {
     QStringList tips;
     for (QAction *item : toolBar()->actions())
         tips << (item->isSeparator() ? QStringLiteral("|") : item->toolTip());
-    EXPECT_EQ(tips, (QStringList{"Open", "Save", "Print", "|", "Cut", "Copy", "Paste", "|", "Data Window", "Index Window"}));
+    EXPECT_EQ(tips, (QStringList{"Open", "Save", "Print", "|", "Cut", "Copy", "Paste", "|", "Charts", "Data Window",
+                                 "Index Window"}));
     for (QAction *item : toolBar()->actions())
         EXPECT_TRUE(item->isSeparator() || !item->icon().isNull()) << item->toolTip().toStdString();
 }
@@ -257,7 +259,7 @@ TEST_F(MainWindow, MenuAndToolbarShareOneActionPerCommand)
         const char *command;
     } buttons[] = {{"Open", "mnuFileOpen"},   {"Save", "mnuFileSave"},   {"Print", "mnuFilePrint"},
                    {"Cut", "mnuEditCut"},     {"Copy", "mnuEditCopy"},   {"Paste", "mnuEditPaste"},
-                   {"Data", "mnuIndexData"},  {"Index", "mnuIndexConstruct"}};
+                   {"Data", "mnuIndexData"},  {"Index", "mnuIndexConstruct"}, {"Charts", "mnuIndexCharts"}};
     for (const auto &button : buttons) {
         QAction *shared = action(button.command);
         EXPECT_EQ(toolButton(button.key)->defaultAction(), shared) << button.key;
@@ -663,25 +665,52 @@ TEST_F(MainWindow, MouseOverADocumentShowsReady)
     EXPECT_EQ(m_main->statusText(), kReady);
 }
 
+// A window of another kind (the charts) lives inside the main window too:
+// shown again it is brought forward, not added twice; while it is active
+// the document commands rest; closed, it is gone.
+TEST_F(MainWindow, ShowsAChildWindowThatIsNoDocument)
+{
+    newResult();
+    QPointer<QLabel> charts = new QLabel(QStringLiteral("charts"));
+    m_main->showChildWindow(charts);
+    m_main->showChildWindow(charts);
+    EXPECT_EQ(m_main->mdiArea()->subWindowList().size(), 2);
+    EXPECT_EQ(m_main->mdiArea()->activeSubWindow()->widget(), charts.data());
+    EXPECT_EQ(m_main->ChildFormType(), -1);
+    EXPECT_EQ(enabledOnOpening("mnuFile"),
+              (std::set<std::string>{"mnuFileNew", "mnuFileOpen", "mnuFilePrintSetup", "mnuFileExit"}));
+
+    m_main->mdiArea()->activeSubWindow()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(charts.isNull());
+    EXPECT_EQ(m_main->ChildFormType(), 1);
+}
+
 TEST_F(MainWindow, HookedCommandsAreDisabledUntilSet)
 {
-    for (const char *name : {"mnuIndexData", "mnuIndexConstruct", "mnuHelpAbout"})
+    for (const char *name : {"mnuIndexData", "mnuIndexConstruct", "mnuIndexCharts", "mnuHelpAbout"})
         EXPECT_FALSE(action(name)->isEnabled()) << name;
     EXPECT_FALSE(toolButton("Data")->isEnabled());
     EXPECT_FALSE(toolButton("Index")->isEnabled());
+    EXPECT_FALSE(toolButton("Charts")->isEnabled());
 
     int data = 0;
     int index = 0;
+    int charts = 0;
     int about = 0;
     m_main->setDataWindowCommand([&] { ++data; });
     m_main->setIndexWindowCommand([&] { ++index; });
+    m_main->setChartsCommand([&] { ++charts; });
     m_main->setAboutCommand([&] { ++about; });
     QTest::mouseClick(toolButton("Data"), Qt::LeftButton);
     QTest::mouseClick(toolButton("Index"), Qt::LeftButton);
+    QTest::mouseClick(toolButton("Charts"), Qt::LeftButton);
     action("mnuIndexData")->trigger();
+    action("mnuIndexCharts")->trigger();
     action("mnuHelpAbout")->trigger();
     EXPECT_EQ(data, 2);
     EXPECT_EQ(index, 1);
+    EXPECT_EQ(charts, 2);
     EXPECT_EQ(about, 1);
 
     m_main->setAboutCommand({});

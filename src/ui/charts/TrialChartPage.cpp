@@ -1,0 +1,176 @@
+#include "TrialChartPage.h"
+
+#include "BarValueLabels.h"
+#include "ChartNumberFormat.h"
+#include "ChartStyle.h"
+#include "CorrelationMatrixItem.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QCursor>
+#include <QGraphicsLinearLayout>
+#include <QLegend>
+#include <QLineSeries>
+#include <QStackedBarSeries>
+#include <QToolTip>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+namespace zev {
+
+namespace {
+
+QColor testColour(GenotypeTest test)
+{
+    switch (test) {
+    case GenotypeTest::Significant:
+        return ChartStyle::strongColour();
+    case GenotypeTest::NotSignificant:
+        return ChartStyle::weakColour();
+    case GenotypeTest::NotDefined:
+        return ChartStyle::weakColour().lighter(120);
+    }
+    return ChartStyle::weakColour();
+}
+
+QString basisWords(const TrialChartData &data)
+{
+    QString words = data.basis == TrialBasis::GenotypeMean ? QStringLiteral("on genotype means")
+                                                           : QStringLiteral("on single plots");
+    words += QStringLiteral(", ") + data.source;
+    if (!data.environment.isEmpty())
+        words += QStringLiteral(", environment ") + data.environment;
+    return words;
+}
+
+} // namespace
+
+QString TrialChartPage::testName(GenotypeTest test)
+{
+    switch (test) {
+    case GenotypeTest::Significant:
+        return QStringLiteral("Genotypes differ at 5 %");
+    case GenotypeTest::NotSignificant:
+        return QStringLiteral("No significant difference");
+    case GenotypeTest::NotDefined:
+        return QStringLiteral("No F-test");
+    }
+    return QString();
+}
+
+TrialChartPage::TrialChartPage(TrialChartData data, QGraphicsItem *parent) : ChartPage(parent), m_data(std::move(data))
+{
+    m_heritability = createHeritabilityChart();
+    m_correlations = new CorrelationMatrixItem(QStringLiteral("Genotypic correlations"),
+                                               QStringLiteral("Genotypic correlation"), m_data.traits,
+                                               m_data.genotypicCorrelations);
+    auto *page = new QGraphicsLinearLayout(Qt::Horizontal);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->addItem(m_heritability);
+    page->addItem(m_correlations);
+    page->setStretchFactor(m_heritability, 1);
+    page->setStretchFactor(m_correlations, 1);
+    setLayout(page);
+}
+
+QChart *TrialChartPage::createHeritabilityChart()
+{
+    QChart *chart = ChartStyle::newChart(
+        ChartStyle::titleWithNote(QStringLiteral("Heritability of each trait"), basisWords(m_data)));
+    const ChartNumberFormat numbers(m_data.heritability);
+    const int n = static_cast<int>(m_data.traits.size());
+
+    // One set per outcome of the test, each holding the h² of its traits and
+    // zero elsewhere: stacked, every trait shows one bar in its outcome's
+    // colour, and the legend names the outcomes the trial has.
+    auto *series = new QStackedBarSeries;
+    for (GenotypeTest test : {GenotypeTest::Significant, GenotypeTest::NotSignificant, GenotypeTest::NotDefined}) {
+        if (std::find(m_data.tests.begin(), m_data.tests.end(), test) == m_data.tests.end())
+            continue;
+        auto *set = new QBarSet(testName(test));
+        set->setColor(testColour(test));
+        set->setBorderColor(testColour(test).darker(115));
+        for (int trait = 0; trait < n; ++trait) {
+            const double h2 = m_data.heritability[size_t(trait)];
+            set->append(m_data.tests[size_t(trait)] == test && std::isfinite(h2) ? h2 : 0.0);
+        }
+        series->append(set);
+        connect(set, &QBarSet::hovered, this, [this](bool shown, int trait) {
+            if (shown)
+                QToolTip::showText(QCursor::pos(), traitToolTip(trait));
+            else
+                QToolTip::hideText();
+        });
+    }
+    chart->addSeries(series);
+
+    std::vector<BarLabel> labels;
+    double low = 0.0, high = 0.0;
+    for (int trait = 0; trait < n; ++trait) {
+        const double h2 = m_data.heritability[size_t(trait)];
+        labels.push_back({trait, 0, 1, h2, numbers.text(h2), testColour(m_data.tests[size_t(trait)]).darker(140)});
+        if (std::isfinite(h2)) {
+            low = std::min(low, h2);
+            high = std::max(high, h2);
+        }
+    }
+    auto *traits = new QBarCategoryAxis;
+    ChartStyle::setAxisTitle(traits, QStringLiteral("Trait"));
+    auto *values = new QValueAxis;
+    // h² is read on its whole scale, 0 to 1, with room above the bars for
+    // their values; an estimate outside (a negative one, or one near 1)
+    // widens the scale.
+    if (low >= 0.0 && high <= 0.9) {
+        values->setRange(0.0, 1.0);
+        values->setTickCount(6);
+        ChartStyle::useShortLabels(values);
+    } else {
+        ChartStyle::fitValueAxis(values, low, high);
+    }
+    ChartStyle::setAxisTitle(values, QStringLiteral("Heritability h²"));
+    ChartStyle::setCategories(chart, traits, m_data.traits, Qt::Vertical);
+    chart->addAxis(traits, Qt::AlignBottom);
+    chart->addAxis(values, Qt::AlignLeft);
+    series->attachAxis(traits);
+    series->attachAxis(values);
+    QLineSeries *zero = ChartStyle::zeroLine(chart, n, Qt::Vertical);
+    zero->attachAxis(traits);
+    zero->attachAxis(values);
+    new BarValueLabels(chart, series, Qt::Vertical, series->barWidth(), std::move(labels));
+    return chart;
+}
+
+QString TrialChartPage::traitToolTip(int trait) const
+{
+    const ChartNumberFormat numbers(m_data.heritability);
+    QString text = m_data.traits.value(trait) + QStringLiteral(": h² ")
+                   + numbers.fullText(m_data.heritability[size_t(trait)]);
+    const double p = m_data.pValues[size_t(trait)];
+    if (std::isfinite(p))
+        text += QStringLiteral(", F-test of genotypes p = ") + numbers.fullText(p);
+    return text + QStringLiteral(" (") + testName(m_data.tests[size_t(trait)]) + QLatin1Char(')');
+}
+
+QString TrialChartPage::summary() const
+{
+    const ChartNumberFormat numbers(m_data.heritability);
+    QStringList sentences;
+    sentences << QStringLiteral("Heritability of each trait, ") + basisWords(m_data);
+    for (int trait = 0; trait < static_cast<int>(m_data.traits.size()); ++trait)
+        sentences << m_data.traits[trait] + QStringLiteral(": h² ") + numbers.text(m_data.heritability[size_t(trait)])
+                         + QStringLiteral(", ") + testName(m_data.tests[size_t(trait)]);
+    QStringList correlations;
+    const ChartNumberFormat r({1.0});
+    for (int a = 0; a < static_cast<int>(m_data.traits.size()); ++a)
+        for (int b = a + 1; b < static_cast<int>(m_data.traits.size()); ++b)
+            correlations << m_data.traits[a] + QStringLiteral(" and ") + m_data.traits[b] + QLatin1Char(' ')
+                                + r.text(m_data.genotypicCorrelations[size_t(a)][size_t(b)]);
+    if (!correlations.isEmpty())
+        sentences << QStringLiteral("Genotypic correlations: ") + correlations.join(QStringLiteral(", "));
+    return sentences.join(QStringLiteral(". ")) + QLatin1Char('.');
+}
+
+} // namespace zev

@@ -1,0 +1,140 @@
+// The charts as a breeder reaches them: Index > Charts... in the running
+// program, a trial imported and an index constructed in the real Data and
+// Index windows, and the chart window following both while it is open,
+// with the numbers the Index window shows.
+
+#include "support/ScriptedDialogService.h"
+#include "ui/charts/ChartPageView.h"
+#include "ui/charts/ChartResults.h"
+#include "ui/charts/frmCharts.h"
+#include "ui/data/TrialImportDialog.h"
+#include "ui/data/frmDataGrd.h"
+#include "ui/index/frmIndex.h"
+#include "ui/shell/ZevApplication.h"
+#include "ui/shell/frmBegin.h"
+#include "ui/shell/frmMain.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace zev::test {
+namespace {
+
+const QByteArray kTrial = "genotype,rep,yield,height\n"
+                          "G1,1,10,20\nG1,2,12,23\nG1,3,11,21\n"
+                          "G2,1,14,25\nG2,2,15,24\nG2,3,16,29\n"
+                          "G3,1,9,18\nG3,2,10,22\nG3,3,14,20\n";
+
+class ChartsEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto dialogs = std::make_unique<ScriptedDialogService>();
+        m_dialogs = dialogs.get();
+        m_zev = std::make_unique<ZevApplication>(std::move(dialogs));
+        m_zev->start();
+        QCoreApplication::processEvents(); // the splash loads its pictures
+        m_zev->splash()->cmdOK_Click();
+        ASSERT_NE(m_zev->mainWindow(), nullptr);
+        m_zev->mainWindow()->setSessionEnd([] {});
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_zev->mainWindow()));
+    }
+
+    frmCharts *openCharts()
+    {
+        m_zev->mainWindow()->command(QStringLiteral("mnuIndexCharts"))->trigger();
+        return m_zev->chartWindow();
+    }
+
+    void importTrial()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("trial.csv"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(kTrial);
+        file.close();
+        frmDataGrd &data = m_zev->dataWindow();
+        data.setTrialDialogRunner([](TrialImportDialog &dialog) {
+            dialog.findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
+            return dialog.result() == QDialog::Accepted;
+        });
+        m_dialogs->chooseFile(path);
+        data.mnuFileImportTrial_Click();
+    }
+
+    void loadData()
+    {
+        frmDataGrd &data = m_zev->dataWindow();
+        data.txtEcon(1)->setText(QStringLiteral("1"));
+        data.txtEcon(2)->setText(QStringLiteral("1"));
+        data.findChild<QLineEdit *>(QStringLiteral("txtIntensity"))->setText(QStringLiteral("1.755"));
+        data.cmdLoad_Click();
+    }
+
+    void constructGeneralIndex()
+    {
+        frmIndex &index = m_zev->indexWindow();
+        for (int k = 1; k <= 2; ++k) {
+            index.setText(QStringLiteral("txtIndex"), k, QString::number(k));
+            index.setText(QStringLiteral("txtAggre"), k, QString::number(k));
+        }
+        static_cast<QPushButton *>(index.control(QStringLiteral("cmdIndex")))->click();
+    }
+
+    ScriptedDialogService *m_dialogs = nullptr;
+    std::unique_ptr<ZevApplication> m_zev;
+    QTemporaryDir m_dir;
+};
+
+TEST_F(ChartsEndToEnd, TheChartWindowFollowsTheTrialAndTheIndices)
+{
+    frmCharts *charts = openCharts();
+    ASSERT_NE(charts, nullptr);
+    auto *frame = qobject_cast<QMdiSubWindow *>(charts->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(m_zev->mainWindow()->mdiArea()->activeSubWindow(), frame);
+    EXPECT_TRUE(charts->shownCharts().empty());
+
+    importTrial();
+    EXPECT_EQ(charts->shownCharts(), std::vector<ChartKind>{ChartKind::Trial});
+    EXPECT_TRUE(charts->view(ChartKind::Trial)->accessibleDescription().contains(QStringLiteral("yield: h² 0.885")));
+
+    loadData();
+    constructGeneralIndex();
+    EXPECT_EQ(charts->shownCharts(), (std::vector<ChartKind>{ChartKind::Responses, ChartKind::Trial}));
+    const std::optional<ResponsesChartData> responses = m_zev->chartResults().responses();
+    ASSERT_TRUE(responses.has_value());
+    EXPECT_EQ(responses->traits, (QStringList{QStringLiteral("yield"), QStringLiteral("height")}));
+    ASSERT_EQ(responses->indices.size(), 1u);
+    // The numbers the Index window shows (15 significant digits) are the
+    // chart's, which are unrounded.
+    const frmIndex &index = m_zev->indexWindow();
+    for (int k = 1; k <= 2; ++k)
+        EXPECT_NEAR(index.text(QStringLiteral("txtRsp"), k).toDouble(), responses->indices[0].responses[size_t(k - 1)],
+                    1e-12);
+    EXPECT_NEAR(index.text(QStringLiteral("txtrIH")).toDouble(), responses->indices[0].accuracy, 1e-12);
+    EXPECT_NEAR(index.text(QStringLiteral("txtDH")).toDouble(), responses->indices[0].overallResponse, 1e-12);
+
+    // A new data set: the indices of the old one no longer compare.
+    loadData();
+    EXPECT_EQ(charts->shownCharts(), std::vector<ChartKind>{ChartKind::Trial});
+
+    // Index > Charts... again brings the same window forward.
+    EXPECT_EQ(openCharts(), charts);
+    EXPECT_EQ(m_zev->mainWindow()->mdiArea()->subWindowList().size(), 2);
+    frame->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(m_zev->chartWindow(), nullptr);
+    // Opened anew, it draws what is there.
+    EXPECT_EQ(openCharts()->shownCharts(), std::vector<ChartKind>{ChartKind::Trial});
+}
+
+} // namespace
+} // namespace zev::test

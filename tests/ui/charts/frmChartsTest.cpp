@@ -1,0 +1,244 @@
+// The chart window: a tab for each chart with results and none for the
+// others, following the results while open, readable at its size and when
+// resized; Export, Print and Copy through the real buttons; and the way in
+// from the main window's Index > Charts... and toolbar.
+
+#include "ChartTestData.h"
+
+#include "support/ScriptedDialogService.h"
+#include "ui/charts/BarValueLabels.h"
+#include "ui/charts/ChartPageView.h"
+#include "ui/charts/ChartResults.h"
+#include "ui/charts/ResponsesChartPage.h"
+#include "ui/charts/frmCharts.h"
+#include "ui/shell/ResultPrinter.h"
+
+#include <QApplication>
+#include <QBarCategoryAxis>
+#include <QChart>
+#include <QClipboard>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QMimeData>
+#include <QProcess>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace zev::test {
+namespace {
+
+class ChartWindow : public ::testing::Test {
+protected:
+    ChartWindow() { m_printing.printer().setOutputFormat(QPrinter::PdfFormat); }
+
+    frmCharts &window()
+    {
+        if (!m_window) {
+            m_window = std::make_unique<frmCharts>(m_results, m_dialogs, m_printing);
+            m_window->resize(900, 600);
+            m_window->show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        }
+        return *m_window;
+    }
+
+    void constructAll()
+    {
+        std::vector<ConstructionOutcome> outcomes;
+        for (IndexKind kind : kConstructionKinds)
+            outcomes.push_back(completedOutcome(kind));
+        m_results.addConstructions(outcomes, {QStringLiteral("grain yield (t/ha)"),
+                                              QStringLiteral("days to anthesis"), QStringLiteral("ear height (cm)")});
+    }
+
+    QPushButton *button(const char *name) { return window().findChild<QPushButton *>(QString::fromLatin1(name)); }
+    QTabWidget *tabs() { return window().findChild<QTabWidget *>(QStringLiteral("tabCharts")); }
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+    static QString pdfPages(const QString &file)
+    {
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {file});
+        EXPECT_TRUE(info.waitForFinished()) << "pdfinfo (poppler-utils) is needed";
+        const QString text = QString::fromUtf8(info.readAllStandardOutput());
+        for (const QString &line : text.split(QLatin1Char('\n')))
+            if (line.startsWith(QStringLiteral("Pages:")))
+                return line.mid(6).trimmed();
+        return QString();
+    }
+
+    ScriptedDialogService m_dialogs;
+    ResultPrinter m_printing{m_dialogs};
+    ChartResults m_results;
+    std::unique_ptr<frmCharts> m_window;
+    QTemporaryDir m_dir;
+};
+
+TEST_F(ChartWindow, WithoutResultsItSaysWhereChartsComeFrom)
+{
+    EXPECT_EQ(window().windowTitle(), QStringLiteral("Charts"));
+    EXPECT_TRUE(window().shownCharts().empty());
+    EXPECT_FALSE(tabs()->isVisible());
+    auto *note = window().findChild<QLabel *>(QStringLiteral("lblNoChart"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_TRUE(note->text().contains(QStringLiteral("Index window")));
+    for (const char *name : {"cmdExport", "cmdPrint", "cmdCopy"})
+        EXPECT_FALSE(button(name)->isEnabled()) << name;
+}
+
+TEST_F(ChartWindow, HasATabForEachChartWithResultsAndFollowsThem)
+{
+    const TrialAnalysis trial = handWorkedTrial();
+    m_results.setTrial(&trial);
+    EXPECT_EQ(window().shownCharts(), std::vector<ChartKind>{ChartKind::Trial});
+    EXPECT_EQ(tabs()->tabText(0), QStringLiteral("Field trial"));
+
+    // Opened before the constructions: the responses tab comes first.
+    constructAll();
+    EXPECT_EQ(window().shownCharts(), (std::vector<ChartKind>{ChartKind::Responses, ChartKind::Trial}));
+    EXPECT_EQ(tabs()->tabText(0), QStringLiteral("Responses"));
+    EXPECT_TRUE(button("cmdExport")->isEnabled());
+    const QString before = window().view(ChartKind::Responses)->accessibleDescription();
+    EXPECT_TRUE(before.contains(QStringLiteral("Completely restricted")));
+
+    // A new construction for another objective: the chart draws it alone.
+    ConstructionOutcome other = completedOutcome(IndexKind::General);
+    other.result.objectiveTraits = {2, 1};
+    std::swap(other.result.Rsp[0], other.result.Rsp[1]);
+    m_results.addConstructions({other}, QStringList());
+    const QString after = window().view(ChartKind::Responses)->accessibleDescription();
+    EXPECT_FALSE(after.contains(QStringLiteral("Completely restricted"))) << after.toStdString();
+    EXPECT_TRUE(after.contains(QStringLiteral("Trait 2: General"))) << after.toStdString();
+
+    m_results.setTrial(nullptr);
+    EXPECT_EQ(window().shownCharts(), std::vector<ChartKind>{ChartKind::Responses});
+    m_results.forgetConstructions();
+    EXPECT_TRUE(window().shownCharts().empty());
+    EXPECT_FALSE(button("cmdPrint")->isEnabled());
+}
+
+// The summary a screen reader reads holds the chart's values.
+TEST_F(ChartWindow, ScreenReadersHearEveryValue)
+{
+    constructAll();
+    ChartPageView *view = window().view(ChartKind::Responses);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->accessibleName(), QStringLiteral("Responses chart"));
+    const QString summary = view->accessibleDescription();
+    for (const char *part : {"at selection intensity 1", "grain yield (t/ha): General 0.418", "Completely restricted 0.000",
+                             "Accuracy: General 0.520"})
+        EXPECT_TRUE(summary.contains(QString::fromUtf8(part))) << part << " in " << summary.toStdString();
+}
+
+// At the default size the trait names wrap instead of being cut off, and
+// every value stands beside its bar; in a narrow window the values give
+// way, and the names wrap again when the window grows.
+TEST_F(ChartWindow, StaysReadableWhenResized)
+{
+    constructAll();
+    auto *page = static_cast<ResponsesChartPage *>(window().view(ChartKind::Responses)->page());
+    auto *axis = qobject_cast<QBarCategoryAxis *>(page->responsesChart()->axes(Qt::Horizontal).value(0));
+    ASSERT_NE(axis, nullptr);
+    BarValueLabels *labels = nullptr;
+    for (QGraphicsItem *item : page->responsesChart()->childItems())
+        labels = labels ? labels : dynamic_cast<BarValueLabels *>(item);
+    ASSERT_NE(labels, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(labels->valuesShown());
+    EXPECT_EQ(axis->categories().size(), 2);
+
+    window().resize(520, 360);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(labels->valuesShown());
+    EXPECT_TRUE(axis->categories().join(QString()).contains(QStringLiteral("<br>")));
+
+    window().resize(1400, 800);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(labels->valuesShown());
+    EXPECT_EQ(axis->categories().value(0), QStringLiteral("grain yield (t/ha)"));
+}
+
+TEST_F(ChartWindow, ExportWritesTheChartAsShown)
+{
+    constructAll();
+    const QSize shown = window().view(ChartKind::Responses)->viewport()->size();
+    const QString svg = path(QStringLiteral("responses.svg"));
+    m_dialogs.chooseFile(svg);
+    QTest::mouseClick(button("cmdExport"), Qt::LeftButton);
+
+    ASSERT_EQ(m_dialogs.fileRequests().size(), 1u);
+    const FileDialogRequest &request = m_dialogs.fileRequests()[0];
+    EXPECT_EQ(request.fileName, QStringLiteral("responses.png"));
+    EXPECT_EQ(request.filters.size(), 3);
+    EXPECT_TRUE(m_dialogs.messages().empty());
+    QSvgRenderer renderer(svg);
+    ASSERT_TRUE(renderer.isValid());
+    EXPECT_EQ(renderer.viewBox().size(), shown);
+
+    const QString png = path(QStringLiteral("responses.png"));
+    m_dialogs.chooseFile(png);
+    button("cmdExport")->click();
+    EXPECT_EQ(QImage(png).size(), shown * 2);
+
+    // A name ZEV cannot write is refused with a message naming it.
+    m_dialogs.clear();
+    const QString gif = path(QStringLiteral("responses.gif"));
+    m_dialogs.chooseFile(gif);
+    button("cmdExport")->click();
+    ASSERT_EQ(m_dialogs.messages().size(), 1u);
+    EXPECT_EQ(m_dialogs.messages()[0].icon, MessageIcon::Critical);
+    EXPECT_TRUE(m_dialogs.messages()[0].text.contains(gif));
+    EXPECT_FALSE(QFile::exists(gif));
+}
+
+TEST_F(ChartWindow, PrintWithoutAPrinterSavesAPdfAndSaysWhere)
+{
+    const TrialAnalysis trial = handWorkedTrial();
+    m_results.setTrial(&trial);
+    const QString pdf = path(QStringLiteral("trial.pdf"));
+    m_dialogs.chooseFile(pdf);
+    QTest::mouseClick(button("cmdPrint"), Qt::LeftButton);
+
+    ASSERT_EQ(m_dialogs.fileRequests().size(), 1u);
+    EXPECT_EQ(m_dialogs.fileRequests()[0].fileName, QStringLiteral("field-trial.pdf"));
+    EXPECT_EQ(pdfPages(pdf), QStringLiteral("1"));
+    ASSERT_EQ(m_dialogs.messages().size(), 1u);
+    EXPECT_TRUE(m_dialogs.messages()[0].text.startsWith(
+        QStringLiteral("No printer is installed, so the chart has been saved as a PDF file:")));
+    EXPECT_TRUE(m_dialogs.messages()[0].text.endsWith(pdf));
+}
+
+TEST_F(ChartWindow, PrintOnTheSessionsPrinter)
+{
+    constructAll();
+    const QString pdf = path(QStringLiteral("printer.pdf"));
+    m_printing.printer().setOutputFileName(pdf); // as Print Setup's "Print to file"
+    window().activateWindow();
+    QTest::keySequence(window().view(ChartKind::Responses), QKeySequence::Print);
+    EXPECT_EQ(pdfPages(pdf), QStringLiteral("1"));
+    ASSERT_EQ(m_dialogs.messages().size(), 1u);
+    EXPECT_TRUE(m_dialogs.messages()[0].text.startsWith(QStringLiteral("The chart has been printed to the file:")));
+    EXPECT_TRUE(m_dialogs.fileRequests().empty());
+}
+
+TEST_F(ChartWindow, CopyPutsThePictureOnTheClipboard)
+{
+    constructAll();
+    QGuiApplication::clipboard()->clear();
+    button("cmdCopy")->click();
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    ASSERT_TRUE(data->hasImage());
+    EXPECT_EQ(qvariant_cast<QImage>(data->imageData()).size(),
+              window().view(ChartKind::Responses)->viewport()->size() * 2);
+    EXPECT_TRUE(QSvgRenderer(data->data(QStringLiteral("image/svg+xml"))).isValid());
+}
+
+} // namespace
+} // namespace zev::test

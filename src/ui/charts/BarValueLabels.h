@@ -26,8 +26,9 @@ struct BarLabel {
 /// bar too short to see with a thick stroke at zero in its colour: a
 /// response held at zero by a restriction shows as a stroke on the zero
 /// line and "0.00", not as nothing. When the values no longer fit beside
-/// their bars (a narrow window, many bars), the values are left out and the
-/// strokes stay; the tool-tips still give every value.
+/// their bars or would cover each other (a narrow window, many bars, close
+/// values side by side), the values are left out and the strokes stay; the
+/// tool-tips still give every value.
 ///
 /// It follows the chart's plot area as the chart is resized. The bars are
 /// those of a QBarSeries (or its horizontal or stacked forms) whose bars
@@ -51,6 +52,8 @@ private:
     void arrange();
     /// The bar's rectangle on the chart, its end and its base (at zero).
     QRectF barRect(const BarLabel &label) const;
+    /// Where value k is written.
+    QRectF placeValue(size_t k) const;
 
     QChart *m_chart;
     QAbstractSeries *m_series;

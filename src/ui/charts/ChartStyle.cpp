@@ -61,6 +61,9 @@ QChart *newChart(const QString &title)
     chart->setTitle(title);
     chart->setLocalizeNumbers(true);
     chart->legend()->setAlignment(Qt::AlignBottom);
+    QFont legendFont = chart->legend()->font();
+    legendFont.setPointSizeF(8.5);
+    chart->legend()->setFont(legendFont);
     return chart;
 }
 
@@ -94,6 +97,14 @@ void fitValueAxis(QValueAxis *axis, double low, double high)
     axis->setRange(low, high);
     axis->applyNiceNumbers();
     useShortLabels(axis);
+}
+
+void showToolTip(QChart *chart, bool shown, const QString &text)
+{
+    // The chart lies under its bars: the scene shows the tool-tip of the
+    // topmost item under the mouse that has one, the usual way and after
+    // the usual delay.
+    chart->setToolTip(shown ? text : QString());
 }
 
 void useShortLabels(QValueAxis *axis)

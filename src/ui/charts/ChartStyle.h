@@ -45,6 +45,10 @@ void setAxisTitle(QAbstractAxis *axis, const QString &title);
 /// bars' ends for their value labels, on round numbers.
 void fitValueAxis(QValueAxis *axis, double low, double high);
 
+/// What the tool-tip over a chart says while the mouse is over one of its
+/// bars (shown), and none once it has left (not shown).
+void showToolTip(QChart *chart, bool shown, const QString &text);
+
 /// Writes an axis's numbers without trailing zeros.
 void useShortLabels(QValueAxis *axis);
 

@@ -8,12 +8,10 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
-#include <QCursor>
 #include <QGraphicsLinearLayout>
 #include <QHorizontalStackedBarSeries>
 #include <QLegend>
 #include <QLineSeries>
-#include <QToolTip>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -32,14 +30,6 @@ std::pair<double, double> range(const std::vector<double> &values)
     return {low, high};
 }
 
-void showToolTip(bool shown, const QString &text)
-{
-    if (shown)
-        QToolTip::showText(QCursor::pos(), text);
-    else
-        QToolTip::hideText();
-}
-
 } // namespace
 
 ResponsesChartPage::ResponsesChartPage(ResponsesChartData data, QGraphicsItem *parent)
@@ -52,7 +42,7 @@ ResponsesChartPage::ResponsesChartPage(ResponsesChartData data, QGraphicsItem *p
     }
     m_responses = createResponsesChart();
     m_overall = createIndexChart(QStringLiteral("Overall response"),
-                                 QStringLiteral("Value of the gains (units of the economic weights)"), overall, 0.0,
+                                 QStringLiteral("Value of the gains (in the weights' units)"), overall, 0.0,
                                  0.0, QStringLiteral("overall response"));
     m_accuracy = createIndexChart(QStringLiteral("Accuracy of each index"),
                                   QStringLiteral("Correlation of index and aggregate genotype"), accuracy, 0.0, 1.0,
@@ -97,10 +87,11 @@ QChart *ResponsesChartPage::createResponsesChart()
             labels.push_back({trait, position, sideBySide, value, numbers.text(value), set->color()});
         }
         series->append(set);
-        connect(set, &QBarSet::hovered, this, [this, index, numbers](bool shown, int trait) {
-            showToolTip(shown, m_data.traits.value(trait) + QStringLiteral(", ") + indexKindName(index.kind)
-                                   + QStringLiteral(" index: response ")
-                                   + numbers.fullText(index.responses[size_t(trait)]));
+        connect(set, &QBarSet::hovered, chart, [this, chart, index, numbers](bool shown, int trait) {
+            ChartStyle::showToolTip(chart, shown,
+                                    m_data.traits.value(trait) + QStringLiteral(", ") + indexKindName(index.kind)
+                                        + QStringLiteral(" index: response ")
+                                        + numbers.fullText(index.responses[size_t(trait)]));
         });
     }
     chart->addSeries(series);
@@ -152,10 +143,12 @@ QChart *ResponsesChartPage::createIndexChart(const QString &title, const QString
             set->append(c == category ? values[size_t(k)] : 0.0);
         series->append(set);
         labels.push_back({category, 0, 1, values[size_t(k)], numbers.text(values[size_t(k)]), set->color()});
-        connect(set, &QBarSet::hovered, this, [kind, quantity, numbers, value = values[size_t(k)]](bool shown, int) {
-            showToolTip(shown, indexKindName(kind) + QStringLiteral(" index: ") + quantity + QLatin1Char(' ')
-                                   + numbers.fullText(value));
-        });
+        connect(set, &QBarSet::hovered, chart,
+                [chart, kind, quantity, numbers, value = values[size_t(k)]](bool shown, int) {
+                    ChartStyle::showToolTip(chart, shown,
+                                            indexKindName(kind) + QStringLiteral(" index: ") + quantity
+                                                + QLatin1Char(' ') + numbers.fullText(value));
+                });
     }
     chart->addSeries(series);
 

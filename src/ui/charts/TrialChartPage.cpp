@@ -8,12 +8,10 @@
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
-#include <QCursor>
 #include <QGraphicsLinearLayout>
 #include <QLegend>
 #include <QLineSeries>
 #include <QStackedBarSeries>
-#include <QToolTip>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -67,6 +65,13 @@ TrialChartPage::TrialChartPage(TrialChartData data, QGraphicsItem *parent) : Cha
     m_correlations = new CorrelationMatrixItem(QStringLiteral("Genotypic correlations"),
                                                QStringLiteral("Genotypic correlation"), m_data.traits,
                                                m_data.genotypicCorrelations);
+    // Side by side, each with half the room.
+    for (QGraphicsWidget *half : {static_cast<QGraphicsWidget *>(m_heritability),
+                                  static_cast<QGraphicsWidget *>(m_correlations)}) {
+        half->setMinimumSize(200, 200);
+        half->setPreferredSize(400, 400);
+        half->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    }
     auto *page = new QGraphicsLinearLayout(Qt::Horizontal);
     page->setContentsMargins(0, 0, 0, 0);
     page->addItem(m_heritability);
@@ -98,12 +103,8 @@ QChart *TrialChartPage::createHeritabilityChart()
             set->append(m_data.tests[size_t(trait)] == test && std::isfinite(h2) ? h2 : 0.0);
         }
         series->append(set);
-        connect(set, &QBarSet::hovered, this, [this](bool shown, int trait) {
-            if (shown)
-                QToolTip::showText(QCursor::pos(), traitToolTip(trait));
-            else
-                QToolTip::hideText();
-        });
+        connect(set, &QBarSet::hovered, chart,
+                [this, chart](bool shown, int trait) { ChartStyle::showToolTip(chart, shown, traitToolTip(trait)); });
     }
     chart->addSeries(series);
 

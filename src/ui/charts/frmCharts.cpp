@@ -1,5 +1,6 @@
 #include "frmCharts.h"
 
+#include "AccessibleChartView.h"
 #include "ChartPageView.h"
 #include "ChartPages.h"
 #include "ChartPicture.h"
@@ -43,7 +44,8 @@ frmCharts::frmCharts(ChartResults &results, DialogService &dialogs, ResultPrinte
     : QWidget(parent), m_results(results), m_dialogs(dialogs), m_printing(printing)
 {
     setObjectName(QStringLiteral("frmCharts"));
-    AccessibleTabBar::install(); // tab bars that say which tabs they hold
+    AccessibleTabBar::install();    // tab bars that say which tabs they hold
+    AccessibleChartView::install(); // charts that say they are charts
     setWindowTitle(QStringLiteral("Charts"));
 
     m_cmdExport = commandButton(QStringLiteral("cmdExport"), QStringLiteral("E&xport..."),

@@ -484,10 +484,11 @@ void frmMain::updateHookedCommands()
 
 // ---- Command states ------------------------------------------------------
 
-// Close, Save As, Save and Print need a result document (Save only with
-// changes to save, Print only with text to print); Cut and Copy need a
-// selection, Paste text on the clipboard. New Result, Open Result, Print
-// Setup, Exit, Clear and Select All are always available.
+// Close needs a child window (a result document or the charts); Save As,
+// Save and Print need a result document (Save only with changes to save,
+// Print only with text to print); Cut and Copy need a selection, Paste text
+// on the clipboard. New Result, Open Result, Print Setup, Exit, Clear and
+// Select All are always available.
 void frmMain::updateCommandStates()
 {
     frmText *document = ChildFormType() > 0 ? activeDocument() : nullptr;
@@ -495,7 +496,7 @@ void frmMain::updateCommandStates()
         const char *name;
         bool enabled;
     } states[] = {
-        {"mnuFileClose", document != nullptr},
+        {"mnuFileClose", ChildFormType() != 0},
         {"mnuFileSaveAs", document != nullptr},
         {"mnuFileSave", document && document->CanSave()},
         {"mnuFilePrint", document && document->CanPrint()},

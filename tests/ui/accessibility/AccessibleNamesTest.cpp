@@ -200,6 +200,7 @@ TEST_F(AccessibleNames, ChartWindowOnEveryTab)
                              "Responses chart", "Field trial chart"})
         EXPECT_TRUE(names.contains(QString::fromLatin1(name))) << name << " in " << names.join(", ").toStdString();
     QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(tabs->widget(0));
+    EXPECT_EQ(chart->role(), QAccessible::Chart);
     EXPECT_TRUE(chart->text(QAccessible::Description).contains(QStringLiteral("Trait 1: General")));
 }
 

@@ -100,8 +100,12 @@ TEST_F(ChartPictures, PngHasTheAskedSize)
         EXPECT_EQ(reader.format(), QByteArray("png"));
         const QImage image = reader.read();
         EXPECT_EQ(image.size(), QSize(1600, 1000));
-        // Something is drawn: not one colour all over.
-        EXPECT_NE(image.pixel(0, 0), image.pixel(image.width() / 2, image.height() / 2));
+        // The charts are drawn: bars, text and lines cover a good part of it.
+        int drawn = 0;
+        for (int y = 0; y < image.height(); y += 4)
+            for (int x = 0; x < image.width(); x += 4)
+                drawn += image.pixel(x, y) != qRgb(255, 255, 255);
+        EXPECT_GT(drawn, image.width() * image.height() / 16 / 20) << "at least 5 % not white";
     }
 }
 

@@ -75,6 +75,9 @@ protected:
         data.txtEcon(1)->setText(QStringLiteral("1"));
         data.txtEcon(2)->setText(QStringLiteral("1"));
         data.findChild<QLineEdit *>(QStringLiteral("txtIntensity"))->setText(QStringLiteral("1.755"));
+        // Three genotypes give a genotypic correlation above 1, which the
+        // data checks point out: load them anyway.
+        m_dialogs->answer(MessageAnswer::Yes);
         data.cmdLoad_Click();
     }
 

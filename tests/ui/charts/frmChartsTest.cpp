@@ -15,6 +15,8 @@
 
 #include <QApplication>
 #include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
 #include <QChart>
 #include <QClipboard>
 #include <QFile>
@@ -162,6 +164,25 @@ TEST_F(ChartWindow, StaysReadableWhenResized)
     QCoreApplication::processEvents();
     EXPECT_TRUE(labels->valuesShown());
     EXPECT_EQ(axis->categories().value(0), QStringLiteral("grain yield (t/ha)"));
+}
+
+// The mouse over a bar: its trait, index and value at six digits in the
+// tool-tip, whether or not the value is written beside the bar.
+TEST_F(ChartWindow, ABarsToolTipGivesItsWholeValue)
+{
+    constructAll();
+    ChartPageView *view = window().view(ChartKind::Responses);
+    QCoreApplication::processEvents();
+    QChart *chart = static_cast<ResponsesChartPage *>(view->page())->responsesChart();
+    auto *series = static_cast<QBarSeries *>(chart->series().at(0));
+    // The General index's bar of the second trait (category 1, first of four).
+    const QPointF inBar = chart->mapToPosition(QPointF(1.0 - 0.3, 0.2), series);
+    const QPoint at = view->mapFromScene(chart->mapToScene(inBar));
+    QTest::mouseMove(view->viewport(), at - QPoint(3, 3));
+    QTest::mouseMove(view->viewport(), at);
+    EXPECT_EQ(chart->toolTip(), QStringLiteral("days to anthesis, General index: response 0.622253"));
+    QTest::mouseMove(view->viewport(), QPoint(2, 2));
+    EXPECT_TRUE(chart->toolTip().isEmpty());
 }
 
 TEST_F(ChartWindow, ExportWritesTheChartAsShown)

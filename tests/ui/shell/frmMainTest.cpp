@@ -667,7 +667,7 @@ TEST_F(MainWindow, MouseOverADocumentShowsReady)
 
 // A window of another kind (the charts) lives inside the main window too:
 // shown again it is brought forward, not added twice; while it is active
-// the document commands rest; closed, it is gone.
+// the document commands rest but File > Close closes it, and then it is gone.
 TEST_F(MainWindow, ShowsAChildWindowThatIsNoDocument)
 {
     newResult();
@@ -678,9 +678,9 @@ TEST_F(MainWindow, ShowsAChildWindowThatIsNoDocument)
     EXPECT_EQ(m_main->mdiArea()->activeSubWindow()->widget(), charts.data());
     EXPECT_EQ(m_main->ChildFormType(), -1);
     EXPECT_EQ(enabledOnOpening("mnuFile"),
-              (std::set<std::string>{"mnuFileNew", "mnuFileOpen", "mnuFilePrintSetup", "mnuFileExit"}));
+              (std::set<std::string>{"mnuFileNew", "mnuFileOpen", "mnuFileClose", "mnuFilePrintSetup", "mnuFileExit"}));
 
-    m_main->mdiArea()->activeSubWindow()->close();
+    action("mnuFileClose")->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(charts.isNull());
     EXPECT_EQ(m_main->ChildFormType(), 1);

@@ -125,6 +125,29 @@ const std::vector<ManualShot> &manualShots()
              zev.charts(zev::ChartKind::Responses);
              return &zev.mainWindow();
          }},
+        {"chart-subsets",
+         [](ShotSession &zev) -> QWidget * {
+             loadMaizeTrial(zev);
+             zev.writeRequest(ShotSession::General, {
+                                                        {QStringLiteral("txtIndex"), {"1", "2", "3", "4", "5"}},
+                                                        {QStringLiteral("txtAggre"), {"1", "2", "4"}},
+                                                    });
+             zev.compareTraitSubsets();
+             zev.charts(zev::ChartKind::Subsets);
+             return &zev.mainWindow();
+         }},
+        {"chart-ranking",
+         [](ShotSession &zev) -> QWidget * {
+             loadMaizeTrial(zev);
+             zev.writeRequest(ShotSession::General, {
+                                                        {QStringLiteral("txtIndex"), {"1", "2", "3", "4", "5"}},
+                                                        {QStringLiteral("txtAggre"), {"1", "2", "4"}},
+                                                    });
+             zev.construct();
+             zev.scoreTrialMeans(4);
+             zev.charts(zev::ChartKind::Ranking);
+             return &zev.mainWindow();
+         }},
         {"chart-trial",
          [](ShotSession &zev) -> QWidget * {
              loadMaizeTrial(zev);

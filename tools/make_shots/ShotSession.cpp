@@ -20,6 +20,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QPlainTextEdit>
@@ -165,6 +167,24 @@ zev::frmCharts &ShotSession::charts(zev::ChartKind kind)
     charts->showChart(kind);
     settle();
     return *charts;
+}
+
+void ShotSession::scoreTrialMeans(int kept)
+{
+    zev::frmIndex &index = indexWindow();
+    // The dialog is modal: it is filled in and OK pressed from the event
+    // loop it runs.
+    QTimer::singleShot(0, &index, [kept] {
+        if (auto *dialog = qobject_cast<zev::ScoreCandidatesDialog *>(QApplication::activeModalWidget())) {
+            dialog->findChild<QAbstractButton *>(QStringLiteral("optKeepNumber"))->setChecked(true);
+            dialog->findChild<QLineEdit *>(QStringLiteral("txtKeepNumber"))->setText(QString::number(kept));
+            dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+            if (dialog->isVisible())
+                dialog->reject();
+        }
+    });
+    index.findChild<QAction *>(QStringLiteral("mnuIndexScore"))->trigger();
+    settle();
 }
 
 void ShotSession::focusIndexBox(const QString &name, int index)

@@ -105,6 +105,10 @@ public:
     /// Scores the candidates of a file with the General index constructed
     /// before, keeping `kept` of them: the section goes to the document.
     void scoreCandidates(const QString &path, int kept);
+    /// Index > Score Candidates... in the Index window, "The best number"
+    /// `kept` and OK on its dialog: the imported trial's genotype means
+    /// scored with the index constructed last.
+    void scoreTrialMeans(int kept);
 
 private:
     static void settle();

@@ -10,10 +10,13 @@ namespace zev {
 /// subsets compared, a field trial's analysis, and the candidates ranked.
 enum class ChartKind {
     Responses,
+    Subsets,
     Trial,
+    Ranking,
 };
 
-constexpr std::array<ChartKind, 2> kChartKinds = {ChartKind::Responses, ChartKind::Trial};
+constexpr std::array<ChartKind, 4> kChartKinds = {ChartKind::Responses, ChartKind::Subsets, ChartKind::Trial,
+                                                  ChartKind::Ranking};
 
 /// The tab's caption, in words a breeder uses ("Responses").
 QString chartTabName(ChartKind kind);

@@ -1,7 +1,9 @@
 #include "ChartPages.h"
 
 #include "ChartResults.h"
+#include "RankingChartPage.h"
 #include "ResponsesChartPage.h"
+#include "SubsetsChartPage.h"
 #include "TrialChartPage.h"
 
 namespace zev {
@@ -13,9 +15,17 @@ std::unique_ptr<ChartPage> createChartPage(ChartKind kind, const ChartResults &r
         if (std::optional<ResponsesChartData> data = results.responses())
             return std::make_unique<ResponsesChartPage>(std::move(*data));
         break;
+    case ChartKind::Subsets:
+        if (results.subsets())
+            return std::make_unique<SubsetsChartPage>(*results.subsets());
+        break;
     case ChartKind::Trial:
         if (results.trial())
             return std::make_unique<TrialChartPage>(*results.trial());
+        break;
+    case ChartKind::Ranking:
+        if (results.ranking())
+            return std::make_unique<RankingChartPage>(*results.ranking());
         break;
     }
     return nullptr;

@@ -1,5 +1,8 @@
 #include "ChartResults.h"
 
+#include "scoring/CandidateRanking.h"
+#include "scoring/CandidateTable.h"
+#include "subsets/TraitSubsetComparison.h"
 #include "trial/TrialAnalysis.h"
 
 namespace zev {
@@ -45,13 +48,29 @@ void ChartResults::setTrial(const TrialAnalysis *analysis)
     emit changed(ChartKind::Trial);
 }
 
+void ChartResults::setSubsets(const TraitSubsetComparison &comparison, const QStringList &traitNames)
+{
+    m_subsets = SubsetsChartData::from(comparison, traitNames);
+    emit changed(ChartKind::Subsets);
+}
+
+void ChartResults::setRanking(const CandidateTable &table, const CandidateRanking &ranking, IndexKind kind)
+{
+    m_ranking = RankingChartData::from(table, ranking, kind);
+    emit changed(ChartKind::Ranking);
+}
+
 bool ChartResults::has(ChartKind kind) const
 {
     switch (kind) {
     case ChartKind::Responses:
         return !m_indices.empty();
+    case ChartKind::Subsets:
+        return m_subsets.has_value();
     case ChartKind::Trial:
         return m_trial.has_value();
+    case ChartKind::Ranking:
+        return m_ranking.has_value();
     }
     return false;
 }

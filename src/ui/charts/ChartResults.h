@@ -1,7 +1,9 @@
 #pragma once
 
 #include "ChartKind.h"
+#include "RankingChartData.h"
 #include "ResponsesChartData.h"
+#include "SubsetsChartData.h"
 #include "TrialChartData.h"
 #include "engine/ConstructionOutcome.h"
 
@@ -13,19 +15,25 @@
 
 namespace zev {
 
+class CandidateRanking;
+class TraitSubsetComparison;
+struct CandidateTable;
 struct TrialAnalysis;
 
 /// The results the charts are drawn from, kept as the windows produce them
-/// and never read from a report: the indices the Index window constructed
-/// and the analysis of the field trial the data set came from. changed()
-/// tells the chart window which chart to draw again.
+/// and never read from a report: the indices the Index window constructed,
+/// its last comparison of trait subsets, the analysis of the field trial the
+/// data set came from and the last candidates the Index window scored.
+/// changed() tells the chart window which chart to draw again.
 ///
 /// The responses chart compares the indices constructed for one request:
 /// the last completed construction of each kind on the same criterion and
 /// objective traits. A construction for other traits starts the comparison
 /// afresh with itself, and so does Load Data (a new data set, weights or
 /// intensity: forgetConstructions()), so the chart never sets indices of
-/// two requests side by side.
+/// two requests side by side. A comparison of subsets and a ranking are
+/// each whole in themselves: each stays until the next one replaces it, as
+/// the Index window keeps its last ranking for Export Ranking.
 class ChartResults : public QObject {
     Q_OBJECT
 
@@ -39,6 +47,10 @@ public:
     void forgetConstructions();
     /// The field trial the data set now comes from, or nullptr for none.
     void setTrial(const TrialAnalysis *analysis);
+    /// The trait subsets the Index window compared last; traitNames are the data set's.
+    void setSubsets(const TraitSubsetComparison &comparison, const QStringList &traitNames);
+    /// The candidates the Index window scored last, ranked by an index of this kind.
+    void setRanking(const CandidateTable &table, const CandidateRanking &ranking, IndexKind kind);
 
     /// Whether the chart has something to show.
     bool has(ChartKind kind) const;
@@ -46,6 +58,10 @@ public:
     std::optional<ResponsesChartData> responses() const;
     /// The field-trial chart's data, when the data set came from a trial.
     const std::optional<TrialChartData> &trial() const { return m_trial; }
+    /// The trait subsets chart's data, once subsets have been compared.
+    const std::optional<SubsetsChartData> &subsets() const { return m_subsets; }
+    /// The ranking chart's data, once candidates have been scored.
+    const std::optional<RankingChartData> &ranking() const { return m_ranking; }
 
 signals:
     void changed(ChartKind kind);
@@ -56,6 +72,8 @@ private:
     std::map<IndexKind, IndexResult> m_indices;
     QStringList m_traitNames;
     std::optional<TrialChartData> m_trial;
+    std::optional<SubsetsChartData> m_subsets;
+    std::optional<RankingChartData> m_ranking;
 };
 
 } // namespace zev

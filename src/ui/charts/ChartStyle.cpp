@@ -99,6 +99,26 @@ void fitValueAxis(QValueAxis *axis, double low, double high)
     useShortLabels(axis);
 }
 
+void setRoundTicks(QValueAxis *axis, double low, double high)
+{
+    if (!(high > low))
+        high = low + 1.0;
+    const double rough = (high - low) / 5.0;
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    double step = 10.0 * power;
+    for (double factor : {1.0, 2.0, 5.0}) {
+        if (factor * power >= rough) {
+            step = factor * power;
+            break;
+        }
+    }
+    axis->setRange(low, high);
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0.0);
+    axis->setTickInterval(step);
+    useShortLabels(axis);
+}
+
 void showToolTip(QChart *chart, bool shown, const QString &text)
 {
     // The chart lies under its bars: the scene shows the tool-tip of the

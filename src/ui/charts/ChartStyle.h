@@ -45,6 +45,12 @@ void setAxisTitle(QAbstractAxis *axis, const QString &title);
 /// bars' ends for their value labels, on round numbers.
 void fitValueAxis(QValueAxis *axis, double low, double high);
 
+/// A value axis from `low` to `high`, ticks and labels on round numbers
+/// (multiples of 1, 2 or 5 times a power of ten), about five of them; the
+/// range ends where the data need, not on a tick. Two such axes of one
+/// chart keep their own round numbers.
+void setRoundTicks(QValueAxis *axis, double low, double high);
+
 /// What the tool-tip over a chart says while the mouse is over one of its
 /// bars (shown), and none once it has left (not shown).
 void showToolTip(QChart *chart, bool shown, const QString &text);

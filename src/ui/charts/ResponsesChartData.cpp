@@ -7,7 +7,7 @@
 
 namespace zev {
 
-QString indexKindName(IndexKind kind)
+QString indexKindLegend(IndexKind kind)
 {
     switch (kind) {
     case IndexKind::General:
@@ -21,7 +21,7 @@ QString indexKindName(IndexKind kind)
     case IndexKind::All:
         break;
     }
-    throw std::invalid_argument("indexKindName: not one index");
+    throw std::invalid_argument("indexKindLegend: not one index");
 }
 
 ResponsesChartData ResponsesChartData::from(const std::vector<IndexResult> &results, const QStringList &traitNames)

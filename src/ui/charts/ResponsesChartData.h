@@ -40,6 +40,6 @@ struct ResponsesChartData {
 
 /// The name of an index kind in the charts' legends: "General",
 /// "Completely restricted", "Partially restricted", "Desired gains".
-QString indexKindName(IndexKind kind);
+QString indexKindLegend(IndexKind kind);
 
 } // namespace zev

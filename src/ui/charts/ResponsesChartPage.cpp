@@ -78,7 +78,7 @@ QChart *ResponsesChartPage::createResponsesChart()
     const int sideBySide = static_cast<int>(m_data.indices.size());
     for (int position = 0; position < sideBySide; ++position) {
         const IndexResponses &index = m_data.indices[size_t(position)];
-        auto *set = new QBarSet(indexKindName(index.kind));
+        auto *set = new QBarSet(indexKindLegend(index.kind));
         set->setColor(ChartStyle::indexKindColour(index.kind));
         set->setBorderColor(ChartStyle::indexKindColour(index.kind));
         for (int trait = 0; trait < static_cast<int>(index.responses.size()); ++trait) {
@@ -89,7 +89,7 @@ QChart *ResponsesChartPage::createResponsesChart()
         series->append(set);
         connect(set, &QBarSet::hovered, chart, [this, chart, index, numbers](bool shown, int trait) {
             ChartStyle::showToolTip(chart, shown,
-                                    m_data.traits.value(trait) + QStringLiteral(", ") + indexKindName(index.kind)
+                                    m_data.traits.value(trait) + QStringLiteral(", ") + indexKindLegend(index.kind)
                                         + QStringLiteral(" index: response ")
                                         + numbers.fullText(index.responses[size_t(trait)]));
         });
@@ -132,11 +132,11 @@ QChart *ResponsesChartPage::createIndexChart(const QString &title, const QString
     std::vector<BarLabel> labels;
     QStringList names;
     for (int k = count - 1; k >= 0; --k)
-        names.append(indexKindName(m_data.indices[size_t(k)].kind));
+        names.append(indexKindLegend(m_data.indices[size_t(k)].kind));
     for (int k = 0; k < count; ++k) {
         const IndexKind kind = m_data.indices[size_t(k)].kind;
         const int category = count - 1 - k;
-        auto *set = new QBarSet(indexKindName(kind));
+        auto *set = new QBarSet(indexKindLegend(kind));
         set->setColor(ChartStyle::indexKindColour(kind));
         set->setBorderColor(ChartStyle::indexKindColour(kind));
         for (int c = 0; c < count; ++c)
@@ -146,7 +146,7 @@ QChart *ResponsesChartPage::createIndexChart(const QString &title, const QString
         connect(set, &QBarSet::hovered, chart,
                 [chart, kind, quantity, numbers, value = values[size_t(k)]](bool shown, int) {
                     ChartStyle::showToolTip(chart, shown,
-                                            indexKindName(kind) + QStringLiteral(" index: ") + quantity
+                                            indexKindLegend(kind) + QStringLiteral(" index: ") + quantity
                                                 + QLatin1Char(' ') + numbers.fullText(value));
                 });
     }
@@ -187,7 +187,7 @@ QString ResponsesChartPage::summary() const
     for (int trait = 0; trait < static_cast<int>(m_data.traits.size()); ++trait) {
         QStringList parts;
         for (const IndexResponses &index : m_data.indices)
-            parts << indexKindName(index.kind) + QLatin1Char(' ') + numbers.text(index.responses[size_t(trait)]);
+            parts << indexKindLegend(index.kind) + QLatin1Char(' ') + numbers.text(index.responses[size_t(trait)]);
         sentences << m_data.traits[trait] + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
     }
     QStringList overall, accuracy;
@@ -198,8 +198,8 @@ QString ResponsesChartPage::summary() const
     }
     const ChartNumberFormat overallNumbers(overallValues), accuracyNumbers(accuracyValues);
     for (const IndexResponses &index : m_data.indices) {
-        overall << indexKindName(index.kind) + QLatin1Char(' ') + overallNumbers.text(index.overallResponse);
-        accuracy << indexKindName(index.kind) + QLatin1Char(' ') + accuracyNumbers.text(index.accuracy);
+        overall << indexKindLegend(index.kind) + QLatin1Char(' ') + overallNumbers.text(index.overallResponse);
+        accuracy << indexKindLegend(index.kind) + QLatin1Char(' ') + accuracyNumbers.text(index.accuracy);
     }
     sentences << QStringLiteral("Overall response: ") + overall.join(QStringLiteral(", "));
     sentences << QStringLiteral("Accuracy: ") + accuracy.join(QStringLiteral(", "));

@@ -72,8 +72,9 @@ frmCharts::frmCharts(ChartResults &results, DialogService &dialogs, ResultPrinte
     m_tabs->setDocumentMode(true);
     m_tabs->setFocusPolicy(Qt::NoFocus); // its tab bar takes the focus
     m_tabs->tabBar()->setAccessibleName(QStringLiteral("Charts shown"));
-    m_lblNoChart = new QLabel(QStringLiteral("No chart yet. Construct an index in the Index window, or import a "
-                                             "field trial in the Data window, and its chart appears here."),
+    m_lblNoChart = new QLabel(QStringLiteral("No chart yet. Construct an index, compare trait subsets or score "
+                                             "candidates in the Index window, or import a field trial in the "
+                                             "Data window, and its chart appears here."),
                               this);
     m_lblNoChart->setObjectName(QStringLiteral("lblNoChart"));
     m_lblNoChart->setWordWrap(true);

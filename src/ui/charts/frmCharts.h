@@ -23,9 +23,11 @@ class ResultPrinter;
 
 /// The chart window ("Charts"), a window inside the main window: one tab
 /// for each chart that has something to show, in the order Responses,
-/// Field trial; a chart without results has no tab at all. While open it
-/// follows the results: a new construction or trial import draws its chart
-/// again, and a chart whose results are gone loses its tab.
+/// Trait subsets, Field trial, Ranking; a chart without results has no tab
+/// at all. While open it
+/// follows the results: a new construction, comparison of subsets, trial
+/// import or scoring draws its chart again, and a chart whose results are
+/// gone loses its tab.
 ///
 /// Export... writes the current chart as a PNG, SVG or PDF file, Print
 /// prints it on the session's printer (or, without one, offers a PDF file,

@@ -936,7 +936,9 @@ void frmIndex::mnuIndexAll_Click()
 
 void frmIndex::mnuIndexSubsets_Click()
 {
-    compareTraitSubsets(*this);
+    const SubsetComparisonOutcome outcome = compareTraitSubsets(*this);
+    if (outcome.completed())
+        emit subsetsCompared(*outcome.comparison);
 }
 
 void frmIndex::setTrialCandidates(std::function<std::optional<CandidateTable>()> trialMeans)
@@ -972,6 +974,7 @@ void frmIndex::mnuIndexScore_Click()
         return;
     m_ranking = ScoredCandidates{std::move(*outcome.table), std::move(*outcome.ranking), index.traitNames};
     m_mnuFileExport->setEnabled(true);
+    emit candidatesScored(m_ranking->table, m_ranking->ranking, choice.kind);
 }
 
 void frmIndex::mnuFileExport_Click()

@@ -5,6 +5,7 @@
 #include "common/IndexWindowModel.h"
 #include "engine/ConstructionOutcome.h"
 #include "scoring/ScoreCandidates.h"
+#include "subsets/TraitSubsetComparison.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -108,6 +109,12 @@ signals:
     /// the menu: one outcome per construction, each with its result when it
     /// completed. The charts follow the window through it.
     void constructionsRun(const std::vector<zev::ConstructionOutcome> &outcomes);
+    /// Compare Trait Subsets has completed a comparison. The charts follow
+    /// the window through it.
+    void subsetsCompared(const zev::TraitSubsetComparison &comparison);
+    /// Score Candidates has ranked and selected candidates with the index of
+    /// this kind. The charts follow the window through it.
+    void candidatesScored(const zev::CandidateTable &table, const zev::CandidateRanking &ranking, zev::IndexKind kind);
 
 private:
     // Building the window.

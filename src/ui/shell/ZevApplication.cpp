@@ -85,6 +85,10 @@ frmIndex &ZevApplication::indexWindow()
         connect(window, &frmIndex::constructionsRun, this, [this, window](const std::vector<ConstructionOutcome> &run) {
             m_chartResults.addConstructions(run, window->traitNames());
         });
+        connect(window, &frmIndex::subsetsCompared, this, [this, window](const TraitSubsetComparison &comparison) {
+            m_chartResults.setSubsets(comparison, window->traitNames());
+        });
+        connect(window, &frmIndex::candidatesScored, &m_chartResults, &ChartResults::setRanking);
     }
     return *m_indexWindow;
 }

@@ -6,6 +6,8 @@
 #include "AccessibleTree.h"
 
 #include "engine/IndexEngine.h"
+#include "scoring/CandidateRanking.h"
+#include "subsets/TraitSubsetComparison.h"
 #include "support/ScriptedDialogService.h"
 #include "trial/TrialImport.h"
 #include "ui/charts/ChartResults.h"
@@ -155,7 +157,7 @@ TEST_F(AccessibleNames, ScoreCandidatesDialog)
     expectNamedAndUnique(reachableControls(&dialog));
 }
 
-// The chart window with both of its charts, each tab brought to the front:
+// The chart window with all four of its charts, each tab brought to the front:
 // its commands, its tabs and each chart, which reads its values out.
 TEST_F(AccessibleNames, ChartWindowOnEveryTab)
 {
@@ -178,11 +180,22 @@ TEST_F(AccessibleNames, ChartWindowOnEveryTab)
         analyseTrial(*table, table->proposedChoice(), QStringLiteral("trial.csv"), QLocale::c(), nullptr);
     ASSERT_TRUE(trial.has_value());
     results.setTrial(&*trial);
+    results.setSubsets(TraitSubsetComparison::compute(problem), QStringList());
+    CandidateTable candidates;
+    candidates.source = QStringLiteral("candidates.csv");
+    candidates.ids = QStringList{QStringLiteral("A"), QStringLiteral("B")};
+    candidates.traits = {1, 2};
+    candidates.columns = {{1.0, 2.0}, {3.0, 1.0}};
+    QString refusal;
+    const std::optional<CandidateRanking> ranking =
+        CandidateRanking::rank(candidates, IndexEngine::general(problem), 1, QStringList(), &refusal);
+    ASSERT_TRUE(ranking.has_value()) << refusal.toStdString();
+    results.setRanking(candidates, *ranking, IndexKind::General);
 
     frmCharts charts(results, m_dialogs, m_main.printing());
     show(charts);
     auto *tabs = charts.findChild<QTabWidget *>(QStringLiteral("tabCharts"));
-    ASSERT_EQ(tabs->count(), 2);
+    ASSERT_EQ(tabs->count(), 4);
     std::vector<AccessibleControl> controls;
     for (int page = 0; page < tabs->count(); ++page) {
         tabs->setCurrentIndex(page);
@@ -197,7 +210,7 @@ TEST_F(AccessibleNames, ChartWindowOnEveryTab)
     for (const AccessibleControl &control : controls)
         names << control.name;
     for (const char *name : {"Export the chart as a file", "Print the chart", "Copy the chart as a picture",
-                             "Responses chart", "Field trial chart"})
+                             "Responses chart", "Trait subsets chart", "Field trial chart", "Ranking chart"})
         EXPECT_TRUE(names.contains(QString::fromLatin1(name))) << name << " in " << names.join(", ").toStdString();
     QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(tabs->widget(0));
     EXPECT_EQ(chart->role(), QAccessible::Chart);

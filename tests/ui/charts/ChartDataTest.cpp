@@ -5,7 +5,9 @@
 #include "ChartTestData.h"
 
 #include "ui/charts/ChartNumberFormat.h"
+#include "ui/charts/RankingChartData.h"
 #include "ui/charts/ResponsesChartData.h"
+#include "ui/charts/SubsetsChartData.h"
 #include "ui/charts/TrialChartData.h"
 
 #include <gtest/gtest.h>
@@ -68,7 +70,7 @@ TEST(ResponsesChartData, HoldsEachIndexResponsesOverallResponseAndAccuracy)
     };
     for (size_t k = 0; k < 4; ++k) {
         const IndexResponses &index = data.indices[k];
-        SCOPED_TRACE(indexKindName(index.kind).toStdString());
+        SCOPED_TRACE(indexKindLegend(index.kind).toStdString());
         EXPECT_EQ(index.kind, expected[k].kind);
         // The results' own numbers, unrounded ...
         EXPECT_EQ(index.responses, results[k].Rsp);
@@ -171,6 +173,106 @@ TEST(TrialChartData, SignificanceIsReadAtFivePercent)
     EXPECT_EQ(TrialChartData::from(analysis).tests,
               (std::vector<GenotypeTest>{GenotypeTest::Significant, GenotypeTest::NotSignificant,
                                          GenotypeTest::NotSignificant, GenotypeTest::NotDefined}));
+}
+
+// The worked example, criterion 1, 2, 3, objective 1, 2 (G12 a = (1.5, 2.5,
+// 0.5), σH = 2), worked by hand: trait 2 alone has b = 2.5/9 and
+// σI = 2.5/3 = 5/6, the best single trait (trait 1: 0.75, trait 3: 0.125);
+// traits 1 and 2 have σI² = (1.5, 2.5) P⁻¹ (1.5, 2.5)′ = 37.75/35 = 151/140,
+// the best pair (2, 3: 0.835; 1, 3: 0.760); all three 301/278. With i = 1,
+// R = σI, rIH = σI/2 and RE = 100 R / R_all.
+TEST(SubsetsChartData, HoldsTheBestSubsetOfEachSizeAndTheWholeCriterion)
+{
+    const TraitSubsetComparison comparison = workedSubsets();
+    const SubsetsChartData data = SubsetsChartData::from(
+        comparison, {QStringLiteral("yield"), QStringLiteral("height"), QStringLiteral("weight")});
+
+    const double all = std::sqrt(301.0 / 278.0);
+    EXPECT_EQ(data.intensity, 1.0);
+    EXPECT_EQ(data.criterionSize, 3);
+    ASSERT_TRUE(data.allTraitsR.has_value());
+    EXPECT_TRUE(near(*data.allTraitsR, all));
+    const struct {
+        QStringList traits;
+        double R;
+    } expected[] = {
+        {{QStringLiteral("height")}, 5.0 / 6.0},
+        {{QStringLiteral("yield"), QStringLiteral("height")}, std::sqrt(151.0 / 140.0)},
+        {{QStringLiteral("yield"), QStringLiteral("height"), QStringLiteral("weight")}, all},
+    };
+    ASSERT_EQ(data.best.size(), 3u);
+    const std::vector<const TraitSubset *> best = comparison.bestBySize();
+    for (size_t k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k + 1);
+        const BestSubsetPoint &point = data.best[k];
+        EXPECT_EQ(point.size, int(k) + 1);
+        EXPECT_EQ(point.traits, expected[k].traits);
+        // The comparison's own numbers, unrounded ...
+        EXPECT_EQ(point.R, best[k]->R);
+        EXPECT_EQ(point.accuracy, best[k]->rIH);
+        EXPECT_EQ(point.relativeEfficiency, best[k]->relativeToAll);
+        // ... which are the hand-worked ones.
+        EXPECT_TRUE(near(point.R, expected[k].R));
+        EXPECT_TRUE(near(point.accuracy, expected[k].R / 2.0));
+        ASSERT_TRUE(point.relativeEfficiency.has_value());
+        EXPECT_TRUE(near(*point.relativeEfficiency, 100.0 * expected[k].R / all));
+    }
+    EXPECT_TRUE(near(*data.best[2].relativeEfficiency, 100.0));
+
+    // A data set typed by hand has no names.
+    EXPECT_EQ(SubsetsChartData::from(comparison, QStringList()).best[1].traits,
+              (QStringList{QStringLiteral("Trait 1"), QStringLiteral("Trait 2")}));
+}
+
+// Trait 4 is traits 1 and 2 added up: no subset holding all three has an
+// index, so the whole criterion has none and no relative efficiency can be
+// given; the curve ends at three traits, whose best (1, 2, 3 or, alike,
+// 1, 3, 4) gives the worked example's R² = 301/278.
+TEST(SubsetsChartData, WithoutAnIndexOnTheWholeCriterionTheCurveEndsEarly)
+{
+    const SubsetsChartData data = SubsetsChartData::from(subsetsWithoutWholeIndex(), QStringList());
+    EXPECT_EQ(data.criterionSize, 4);
+    EXPECT_FALSE(data.allTraitsR.has_value());
+    ASSERT_EQ(data.best.size(), 3u);
+    EXPECT_EQ(data.best[2].size, 3);
+    EXPECT_NEAR(data.best[2].R, std::sqrt(301.0 / 278.0), 1e-12);
+    for (const BestSubsetPoint &point : data.best)
+        EXPECT_FALSE(point.relativeEfficiency.has_value()) << point.size;
+}
+
+// Means (10.4, 21, 30); deviations from them times 556 b = (175, 134, 9):
+// A (−0.4, −1, 0) → −204, B (1.6, −3, 1) → −113, C (−2.4, 4, −1) → 107,
+// D and E (0.6, 0, 0) → 105, all over 556. Best first: C, D, E, B, A, with
+// D and E sharing rank 2; keeping two selects C and D (E, equal to D, comes
+// later in the table), and the cut-off is D's score.
+TEST(RankingChartData, HoldsTheScoresBestFirstAndTheSelected)
+{
+    const CandidateTable table = fiveCandidates();
+    const CandidateRanking ranking = workedRanking(table, 2);
+    const RankingChartData data = RankingChartData::from(table, ranking, IndexKind::General);
+
+    EXPECT_EQ(data.source, QStringLiteral("candidates.csv"));
+    EXPECT_EQ(data.kind, IndexKind::General);
+    EXPECT_EQ(data.ids, (QStringList{QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("E"),
+                                     QStringLiteral("B"), QStringLiteral("A")}));
+    EXPECT_EQ(data.ranks, (std::vector<int>{1, 2, 2, 4, 5}));
+    EXPECT_EQ(data.selected, 2);
+    const double expected[] = {107.0 / 556, 105.0 / 556, 105.0 / 556, -113.0 / 556, -204.0 / 556};
+    ASSERT_EQ(data.scores.size(), 5u);
+    const int place[] = {2, 3, 4, 1, 0}; // C, D, E, B, A in the table
+    for (size_t k = 0; k < 5; ++k) {
+        EXPECT_EQ(data.scores[k], ranking.scores()[size_t(place[k])]) << k;
+        EXPECT_NEAR(data.scores[k], expected[k], 1e-14) << k;
+        EXPECT_EQ(ranking.isSelected(place[k]), int(k) < data.selected) << k;
+    }
+    EXPECT_EQ(data.cutOff(), data.scores[1]);
+
+    // Every candidate kept: all selected, the cut-off at the lowest score.
+    const RankingChartData everyone =
+        RankingChartData::from(table, workedRanking(table, 5), IndexKind::DesiredGain);
+    EXPECT_EQ(everyone.selected, 5);
+    EXPECT_EQ(everyone.kind, IndexKind::DesiredGain);
+    EXPECT_NEAR(everyone.cutOff(), -204.0 / 556, 1e-14);
 }
 
 TEST(ChartNumberFormat, WritesEveryValueWithTheDecimalsOfTheLargest)

@@ -6,8 +6,10 @@
 #include "ChartTestData.h"
 
 #include "ui/charts/ChartPicture.h"
+#include "ui/charts/RankingChartPage.h"
 #include "ui/charts/ResponsesChartData.h"
 #include "ui/charts/ResponsesChartPage.h"
+#include "ui/charts/SubsetsChartPage.h"
 #include "ui/charts/TrialChartData.h"
 #include "ui/charts/TrialChartPage.h"
 
@@ -37,6 +39,17 @@ std::unique_ptr<ChartPage> responsesPage()
 std::unique_ptr<ChartPage> trialPage()
 {
     return std::make_unique<TrialChartPage>(TrialChartData::from(handWorkedTrial()));
+}
+
+std::unique_ptr<ChartPage> subsetsPage()
+{
+    return std::make_unique<SubsetsChartPage>(SubsetsChartData::from(workedSubsets(), QStringList()));
+}
+
+std::unique_ptr<ChartPage> rankingPage()
+{
+    const CandidateTable table = fiveCandidates();
+    return std::make_unique<RankingChartPage>(RankingChartData::from(table, workedRanking(table, 2), IndexKind::General));
 }
 
 QByteArray bytesOf(const QString &path)
@@ -90,7 +103,12 @@ protected:
 
 TEST_F(ChartPictures, PngHasTheAskedSize)
 {
-    for (auto makePage : {&responsesPage, &trialPage}) {
+    // Bars fill more of a picture than a curve of a few points does.
+    const struct {
+        std::unique_ptr<ChartPage> (*makePage)();
+        int drawnPercent;
+    } pages[] = {{&responsesPage, 5}, {&trialPage, 5}, {&subsetsPage, 2}, {&rankingPage, 5}};
+    for (const auto &[makePage, drawnPercent] : pages) {
         ChartPicture picture(makePage(), QSize(800, 500), QStringLiteral("chart"));
         const QString file = path(QStringLiteral("chart.png"));
         QString error;
@@ -105,7 +123,8 @@ TEST_F(ChartPictures, PngHasTheAskedSize)
         for (int y = 0; y < image.height(); y += 4)
             for (int x = 0; x < image.width(); x += 4)
                 drawn += image.pixel(x, y) != qRgb(255, 255, 255);
-        EXPECT_GT(drawn, image.width() * image.height() / 16 / 20) << "at least 5 % not white";
+        EXPECT_GT(drawn, image.width() * image.height() / 16 * drawnPercent / 100)
+            << "at least " << drawnPercent << " % not white";
     }
 }
 

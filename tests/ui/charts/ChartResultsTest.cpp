@@ -108,5 +108,35 @@ TEST(ChartResults, FollowsTheTrialTheDataSetCameFrom)
     EXPECT_EQ(changed.at(1).at(0).value<ChartKind>(), ChartKind::Trial);
 }
 
+// A comparison of subsets and a ranking each replace the one before; Load
+// Data leaves them, as it leaves their sections in the result document.
+TEST(ChartResults, KeepsTheLastSubsetComparisonAndRanking)
+{
+    ChartResults results;
+    QSignalSpy changed(&results, &ChartResults::changed);
+    EXPECT_FALSE(results.has(ChartKind::Subsets));
+    EXPECT_FALSE(results.has(ChartKind::Ranking));
+
+    results.setSubsets(workedSubsets(), kNames);
+    ASSERT_TRUE(results.has(ChartKind::Subsets));
+    EXPECT_EQ(results.subsets()->best.size(), 3u);
+    EXPECT_EQ(results.subsets()->best[0].traits, QStringList{QStringLiteral("height")});
+    results.setSubsets(subsetsWithoutWholeIndex(), QStringList());
+    EXPECT_FALSE(results.subsets()->allTraitsR.has_value());
+
+    const CandidateTable table = fiveCandidates();
+    results.setRanking(table, workedRanking(table, 2), IndexKind::DesiredGain);
+    ASSERT_TRUE(results.has(ChartKind::Ranking));
+    EXPECT_EQ(results.ranking()->kind, IndexKind::DesiredGain);
+    EXPECT_EQ(results.ranking()->selected, 2);
+
+    ASSERT_EQ(changed.count(), 3);
+    EXPECT_EQ(changed.at(0).at(0).value<ChartKind>(), ChartKind::Subsets);
+    EXPECT_EQ(changed.at(2).at(0).value<ChartKind>(), ChartKind::Ranking);
+    results.forgetConstructions();
+    EXPECT_TRUE(results.has(ChartKind::Subsets));
+    EXPECT_TRUE(results.has(ChartKind::Ranking));
+}
+
 } // namespace
 } // namespace zev::test

@@ -39,6 +39,66 @@ IndexResult workedIndex(IndexKind kind)
     return IndexEngine::construct(workedProblem(), kind);
 }
 
+TraitSubsetComparison workedSubsets()
+{
+    IndexProblem problem = workedProblem();
+    problem.correlatedTraits.clear();
+    return TraitSubsetComparison::compute(problem);
+}
+
+TraitSubsetComparison subsetsWithoutWholeIndex()
+{
+    IndexProblem problem(4);
+    const double P[4][4] = {{4, 1, 0, 5}, {1, 9, 1, 10}, {0, 1, 16, 1}, {5, 10, 1, 15}};
+    const double G[4][4] = {{1, 0.5, 0, 1.5}, {0.5, 2, 0.5, 2.5}, {0, 0.5, 4, 0.5}, {1.5, 2.5, 0.5, 4}};
+    for (int r = 1; r <= 4; ++r) {
+        problem.data.economicWeights(r, 1) = 1.0;
+        for (int c = 1; c <= 4; ++c) {
+            problem.data.P(r, c) = P[r - 1][c - 1];
+            problem.data.G(r, c) = G[r - 1][c - 1];
+        }
+    }
+    problem.data.selectionIntensity = 1.0;
+    problem.criterionTraits = {1, 2, 3, 4};
+    problem.objectiveTraits = {1, 2};
+    return TraitSubsetComparison::compute(problem);
+}
+
+CandidateTable fiveCandidates()
+{
+    CandidateTable table;
+    table.source = QStringLiteral("candidates.csv");
+    table.ids = QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
+                            QStringLiteral("E")};
+    table.traits = {1, 2, 3};
+    table.columns = {{10, 12, 8, 11, 11}, {20, 18, 25, 21, 21}, {30, 31, 29, 30, 30}};
+    return table;
+}
+
+CandidateTable numberedCandidates(int count)
+{
+    CandidateTable table;
+    table.source = QStringLiteral("many.csv");
+    table.traits = {1, 2, 3};
+    table.columns.resize(3);
+    for (int k = 1; k <= count; ++k) {
+        table.ids.append(QStringLiteral("G") + QString::number(k));
+        table.columns[0].push_back(k);
+        table.columns[1].push_back(0.0);
+        table.columns[2].push_back(0.0);
+    }
+    return table;
+}
+
+CandidateRanking workedRanking(const CandidateTable &table, int kept)
+{
+    QString refusal;
+    std::optional<CandidateRanking> ranking =
+        CandidateRanking::rank(table, workedIndex(IndexKind::General), kept, {}, &refusal);
+    EXPECT_TRUE(ranking.has_value()) << refusal.toStdString();
+    return std::move(*ranking);
+}
+
 ConstructionOutcome completedOutcome(IndexKind kind)
 {
     return {kind, ConstructionEnd::Completed, workedIndex(kind)};

@@ -9,12 +9,15 @@
 #include "ui/charts/frmCharts.h"
 #include "ui/data/TrialImportDialog.h"
 #include "ui/data/frmDataGrd.h"
+#include "ui/index/ScoreCandidatesDialog.h"
 #include "ui/index/frmIndex.h"
 #include "ui/shell/ZevApplication.h"
 #include "ui/shell/frmBegin.h"
 #include "ui/shell/frmMain.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -22,7 +25,10 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace zev::test {
 namespace {
@@ -137,6 +143,54 @@ TEST_F(ChartsEndToEnd, TheChartWindowFollowsTheTrialAndTheIndices)
     EXPECT_EQ(m_zev->chartWindow(), nullptr);
     // Opened anew, it draws what is there.
     EXPECT_EQ(openCharts()->shownCharts(), std::vector<ChartKind>{ChartKind::Trial});
+}
+
+// Compare Trait Subsets and Score Candidates in the real Index window: their
+// tabs appear in the open chart window, drawn from the numbers the window
+// computed (the whole criterion's R is the General index's, the candidates
+// are the trial's three genotypes).
+TEST_F(ChartsEndToEnd, TheChartWindowFollowsSubsetsAndScoring)
+{
+    frmCharts *charts = openCharts();
+    importTrial();
+    loadData();
+    frmIndex &index = m_zev->indexWindow();
+    for (int k = 1; k <= 2; ++k) {
+        index.setText(QStringLiteral("txtIndex"), k, QString::number(k));
+        index.setText(QStringLiteral("txtAggre"), k, QString::number(k));
+    }
+    index.findChild<QAction *>(QStringLiteral("mnuIndexSubsets"))->trigger();
+    EXPECT_EQ(charts->shownCharts(), (std::vector<ChartKind>{ChartKind::Subsets, ChartKind::Trial}));
+    const std::optional<SubsetsChartData> &subsets = m_zev->chartResults().subsets();
+    ASSERT_TRUE(subsets.has_value());
+    ASSERT_EQ(subsets->best.size(), 2u);
+    EXPECT_EQ(subsets->best[1].traits, (QStringList{QStringLiteral("yield"), QStringLiteral("height")}));
+
+    constructGeneralIndex();
+    ASSERT_TRUE(subsets->allTraitsR.has_value());
+    EXPECT_NEAR(index.text(QStringLiteral("txtDH")).toDouble(), *subsets->allTraitsR, 1e-12);
+
+    bool seen = false;
+    QTimer::singleShot(0, &index, [&seen] {
+        auto *dialog = qobject_cast<ScoreCandidatesDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        seen = true;
+        dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    index.findChild<QAction *>(QStringLiteral("mnuIndexScore"))->trigger();
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(charts->shownCharts(), (std::vector<ChartKind>{ChartKind::Responses, ChartKind::Subsets,
+                                                            ChartKind::Trial, ChartKind::Ranking}));
+    const std::optional<RankingChartData> &ranking = m_zev->chartResults().ranking();
+    ASSERT_TRUE(ranking.has_value());
+    EXPECT_EQ(ranking->kind, IndexKind::General);
+    QStringList ids = ranking->ids;
+    ids.sort();
+    EXPECT_EQ(ids, (QStringList{QStringLiteral("G1"), QStringLiteral("G2"), QStringLiteral("G3")}));
+    EXPECT_GE(ranking->selected, 1);
+    EXPECT_TRUE(std::is_sorted(ranking->scores.rbegin(), ranking->scores.rend()));
 }
 
 } // namespace

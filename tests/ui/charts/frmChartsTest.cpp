@@ -9,17 +9,21 @@
 #include "ui/charts/BarValueLabels.h"
 #include "ui/charts/ChartPageView.h"
 #include "ui/charts/ChartResults.h"
+#include "ui/charts/RankingChartPage.h"
 #include "ui/charts/ResponsesChartPage.h"
+#include "ui/charts/SubsetsChartPage.h"
 #include "ui/charts/frmCharts.h"
 #include "ui/shell/ResultPrinter.h"
 
 #include <QApplication>
+#include <QAreaSeries>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QClipboard>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QMimeData>
@@ -30,6 +34,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace zev::test {
 namespace {
@@ -216,6 +222,104 @@ TEST_F(ChartWindow, ExportWritesTheChartAsShown)
     EXPECT_EQ(m_dialogs.messages()[0].icon, MessageIcon::Critical);
     EXPECT_TRUE(m_dialogs.messages()[0].text.contains(gif));
     EXPECT_FALSE(QFile::exists(gif));
+}
+
+// The trait subsets and ranking tabs come and go with their results, in
+// their places among the others, and follow a new comparison or scoring.
+TEST_F(ChartWindow, TraitSubsetsAndRankingTabsAppearWithTheirResults)
+{
+    constructAll();
+    const TrialAnalysis trial = handWorkedTrial();
+    m_results.setTrial(&trial);
+    EXPECT_EQ(window().shownCharts(), (std::vector<ChartKind>{ChartKind::Responses, ChartKind::Trial}));
+
+    const CandidateTable table = fiveCandidates();
+    m_results.setRanking(table, workedRanking(table, 2), IndexKind::General);
+    m_results.setSubsets(workedSubsets(), QStringList());
+    EXPECT_EQ(window().shownCharts(), (std::vector<ChartKind>{ChartKind::Responses, ChartKind::Subsets,
+                                                             ChartKind::Trial, ChartKind::Ranking}));
+    QStringList captions;
+    for (int k = 0; k < tabs()->count(); ++k)
+        captions << tabs()->tabText(k);
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("Responses"), QStringLiteral("Trait subsets"),
+                                     QStringLiteral("Field trial"), QStringLiteral("Ranking")}));
+    EXPECT_EQ(window().view(ChartKind::Subsets)->accessibleName(), QStringLiteral("Trait subsets chart"));
+    EXPECT_TRUE(window().view(ChartKind::Ranking)->accessibleDescription().contains(QStringLiteral("C 0.192 selected")));
+
+    // A new scoring of all five: the tab draws it in place.
+    window().showChart(ChartKind::Ranking);
+    m_results.setRanking(table, workedRanking(table, 5), IndexKind::General);
+    EXPECT_EQ(window().currentChart(), ChartKind::Ranking);
+    EXPECT_TRUE(window().view(ChartKind::Ranking)->accessibleDescription().contains(QStringLiteral("the best 5 selected")));
+    m_results.setTrial(nullptr);
+    m_results.forgetConstructions();
+    EXPECT_EQ(window().shownCharts(), (std::vector<ChartKind>{ChartKind::Subsets, ChartKind::Ranking}));
+}
+
+// Export of the two charts in each format: the name suggested after the
+// chart, each file of its type and of the size shown.
+TEST_F(ChartWindow, ExportWritesTheSubsetsAndRankingCharts)
+{
+    m_results.setSubsets(workedSubsets(), QStringList());
+    const CandidateTable table = fiveCandidates();
+    m_results.setRanking(table, workedRanking(table, 2), IndexKind::General);
+    for (ChartKind kind : {ChartKind::Subsets, ChartKind::Ranking}) {
+        window().showChart(kind);
+        QCoreApplication::processEvents();
+        const QSize shown = window().view(kind)->viewport()->size();
+        const QString name = chartFileName(kind);
+        SCOPED_TRACE(name.toStdString());
+        for (const QString suffix : {QStringLiteral("png"), QStringLiteral("svg"), QStringLiteral("pdf")}) {
+            m_dialogs.clear();
+            const QString file = path(name + QLatin1Char('.') + suffix);
+            m_dialogs.chooseFile(file);
+            button("cmdExport")->click();
+            ASSERT_EQ(m_dialogs.fileRequests().size(), 1u);
+            EXPECT_TRUE(m_dialogs.fileRequests()[0].fileName.startsWith(name + QLatin1Char('.')));
+            EXPECT_TRUE(m_dialogs.messages().empty());
+            ASSERT_GT(QFileInfo(file).size(), 0) << suffix.toStdString();
+        }
+        EXPECT_EQ(QImage(path(name + QStringLiteral(".png"))).size(), shown * 2);
+        QSvgRenderer svg(path(name + QStringLiteral(".svg")));
+        ASSERT_TRUE(svg.isValid());
+        EXPECT_EQ(svg.viewBox().size(), shown);
+        EXPECT_EQ(pdfPages(path(name + QStringLiteral(".pdf"))), QStringLiteral("1"));
+    }
+}
+
+// The mouse over the middle of the third bar (E) and over the second
+// subset's point: their tool-tips.
+TEST_F(ChartWindow, RankingAndSubsetToolTipsNameTheirCandidateAndTraits)
+{
+    const CandidateTable table = fiveCandidates();
+    m_results.setRanking(table, workedRanking(table, 2), IndexKind::General);
+    m_results.setSubsets(workedSubsets(), {QStringLiteral("yield"), QStringLiteral("height")});
+    window().showChart(ChartKind::Ranking);
+    QCoreApplication::processEvents();
+    ChartPageView *view = window().view(ChartKind::Ranking);
+    auto *ranking = static_cast<RankingChartPage *>(view->page());
+    const QPointF inColumn = ranking->chart()->mapToPosition(QPointF(2.1, 0.05), ranking->selectedBars());
+    const QPoint at = view->mapFromScene(ranking->chart()->mapToScene(inColumn));
+    QTest::mouseMove(view->viewport(), at - QPoint(3, 3));
+    QTest::mouseMove(view->viewport(), at);
+    EXPECT_EQ(ranking->chart()->toolTip(), QStringLiteral("Rank 2: E, score 0.188849 (not selected)"));
+    QTest::mouseMove(view->viewport(), QPoint(2, 2));
+    EXPECT_TRUE(ranking->chart()->toolTip().isEmpty());
+
+    window().showChart(ChartKind::Subsets);
+    QCoreApplication::processEvents();
+    view = window().view(ChartKind::Subsets);
+    auto *subsets = static_cast<SubsetsChartPage *>(view->page());
+    QAbstractSeries *points = nullptr;
+    for (QAbstractSeries *series : subsets->chart()->series())
+        points = series->type() == QAbstractSeries::SeriesTypeScatter ? series : points;
+    ASSERT_NE(points, nullptr);
+    const QPointF point = subsets->chart()->mapToPosition(QPointF(2.0, std::sqrt(151.0 / 140.0)), points);
+    const QPoint onPoint = view->mapFromScene(subsets->chart()->mapToScene(point));
+    QTest::mouseMove(view->viewport(), onPoint - QPoint(20, 20));
+    QTest::mouseMove(view->viewport(), onPoint);
+    EXPECT_TRUE(subsets->chart()->toolTip().startsWith(QStringLiteral("Best 2 traits: yield, height\nR 1.03854")))
+        << subsets->chart()->toolTip().toStdString();
 }
 
 TEST_F(ChartWindow, PrintWithoutAPrinterSavesAPdfAndSaysWhere)

@@ -12,7 +12,7 @@ namespace zev {
 
 namespace {
 
-constexpr qreal kGap = 7.0; // between a point and its text, room for the marker
+constexpr qreal kSide = 5.0; // between a point and its text, room for the marker
 
 } // namespace
 
@@ -41,11 +41,15 @@ void PointValueLabels::arrange()
     for (size_t k = 0; k < m_labels.size(); ++k) {
         const QPointF at = m_chart->mapToPosition(m_labels[k].point, m_series);
         const QSizeF size = m_texts[k]->boundingRect().size();
-        // Below the point, away from reference lines above a rising curve;
-        // above it where the bottom of the plot is too near.
-        QRectF place(QPointF(at.x() - size.width() / 2.0, at.y() + kGap), size);
+        // Below the point and to its right: a rising curve comes in from
+        // the lower left and leaves upwards, and reference lines lie above
+        // it. Where the plot ends, to the left instead; near the bottom of
+        // the plot, above.
+        QRectF place(QPointF(at.x() + kSide, at.y() + kSide), size);
+        if (place.right() > plot.right())
+            place.moveRight(at.x() - kSide);
         if (place.bottom() > plot.bottom())
-            place.moveTop(at.y() - kGap - size.height());
+            place.moveBottom(at.y() - kSide);
         const bool free = std::none_of(places.begin(), places.end(),
                                        [&place](const QRectF &other) { return other.intersects(place); });
         m_valuesShown = m_valuesShown && free && plot.contains(place);

@@ -18,8 +18,8 @@ struct PointLabel {
     QString text;
 };
 
-/// Writes a text below each point of a line chart (above it near the
-/// bottom of the plot), in the line's colour,
+/// Writes a text below and to the right of each point of a line chart
+/// (left or above it where the plot ends), in the line's colour,
 /// following the chart's plot area as it is resized. When the texts would
 /// cover each other or leave the plot (a narrow window), none is written;
 /// the points' tool-tips still say everything.

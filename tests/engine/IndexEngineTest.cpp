@@ -10,6 +10,7 @@
 #include "engine/IndexConstructions.h"
 #include "engine/IndexEngine.h"
 #include "engine/SingularSystemError.h"
+#include "support/WorkedExampleProblem.h"
 
 #include <gtest/gtest.h>
 
@@ -24,31 +25,12 @@ using namespace zev::test;
 
 namespace {
 
-IndexProblem threeTraitProblem()
-{
-    IndexProblem problem(3);
-    const double P[3][3] = {{4, 1, 0}, {1, 9, 1}, {0, 1, 16}};
-    const double G[3][3] = {{1, 0.5, 0}, {0.5, 2, 0.5}, {0, 0.5, 4}};
-    for (int r = 1; r <= 3; ++r) {
-        problem.data.economicWeights(r, 1) = 1.0;
-        for (int c = 1; c <= 3; ++c) {
-            problem.data.P(r, c) = P[r - 1][c - 1];
-            problem.data.G(r, c) = G[r - 1][c - 1];
-        }
-    }
-    problem.data.selectionIntensity = 1.0;
-    problem.criterionTraits = {1, 2, 3};
-    problem.objectiveTraits = {1, 2};
-    problem.correlatedTraits = {3};
-    return problem;
-}
-
 // Worked by hand: b = P11⁻¹G12a = (175/556, 67/278, 9/556); VI = CovIH =
 // b′G12a = 301/278; VH = a′G22a = 4; G12′b = (121/278, 90/139), over SI for
 // the responses; G13′b = (0·175 + 0.5·134 + 4·9)/556 = 103/556.
 TEST(IndexEngine, GeneralIndexOfTheWorkedExampleByHand)
 {
-    const IndexResult r = IndexEngine::general(threeTraitProblem());
+    const IndexResult r = IndexEngine::general(workedExampleProblem());
     const double SI = std::sqrt(301.0 / 278.0);
     const std::vector<double> b = {175.0 / 556.0, 67.0 / 278.0, 9.0 / 556.0};
     for (size_t k = 0; k < b.size(); ++k)
@@ -90,7 +72,7 @@ TEST(IndexEngine, AggregateGenotypeResponseOfEveryKind)
         EXPECT_DOUBLE_EQ(aggregateGenotypeResponse(desired), 0.5);
         EXPECT_DOUBLE_EQ(aggregateGenotypeResponse(desired), desired.Rsp[0]);
     }
-    IndexProblem problem = threeTraitProblem();
+    IndexProblem problem = workedExampleProblem();
     problem.restrictedTraits = {2};
     problem.restrictionDegrees = {0.5};
     for (IndexKind kind : {IndexKind::General, IndexKind::CompletelyRestricted, IndexKind::PartiallyRestricted}) {
@@ -101,7 +83,7 @@ TEST(IndexEngine, AggregateGenotypeResponseOfEveryKind)
 
 TEST(IndexEngine, RestrictedTraitHeldAtZeroAndTwiceRestrictedIsSingular)
 {
-    IndexProblem problem = threeTraitProblem();
+    IndexProblem problem = workedExampleProblem();
     problem.restrictedTraits = {2};
     const IndexResult restricted = IndexEngine::completelyRestricted(problem);
     EXPECT_NEAR(restricted.Rsp[1], 0.0, 1e-15);

@@ -1,5 +1,7 @@
 #include "SubsetTestData.h"
 
+#include "support/WorkedExampleProblem.h"
+
 namespace zev::test {
 
 IndexProblem subsetProblem(const Rows &P, const Rows &G, const std::vector<double> &weights, double intensity,
@@ -22,8 +24,9 @@ IndexProblem subsetProblem(const Rows &P, const Rows &G, const std::vector<doubl
 
 IndexProblem workedExample()
 {
-    return subsetProblem({{4, 1, 0}, {1, 9, 1}, {0, 1, 16}}, {{1, 0.5, 0}, {0.5, 2, 0.5}, {0, 0.5, 4}}, {1, 1, 1},
-                         1.0, {1, 2, 3}, {1, 2});
+    IndexProblem problem = workedExampleProblem();
+    problem.correlatedTraits.clear();
+    return problem;
 }
 
 IndexProblem pigExample()

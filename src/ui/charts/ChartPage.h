@@ -18,6 +18,10 @@ public:
     /// What the page shows, in sentences, for screen readers: the chart's
     /// title and every value it draws.
     virtual QString summary() const = 0;
+
+protected:
+    /// Lays the page out as one chart filling it.
+    void setSingleChart(QGraphicsWidget *chart);
 };
 
 } // namespace zev

@@ -10,7 +10,6 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QFontMetricsF>
-#include <QGraphicsLinearLayout>
 #include <QLegend>
 #include <QLineSeries>
 #include <QPen>
@@ -67,10 +66,7 @@ RankingChartPage::RankingChartPage(RankingChartData data, QGraphicsItem *parent)
     : ChartPage(parent), m_data(std::move(data))
 {
     m_chart = createChart();
-    auto *page = new QGraphicsLinearLayout(Qt::Horizontal);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->addItem(m_chart);
-    setLayout(page);
+    setSingleChart(m_chart);
 }
 
 QString RankingChartPage::subtitle() const

@@ -5,7 +5,6 @@
 #include "PointValueLabels.h"
 
 #include <QChart>
-#include <QGraphicsLinearLayout>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -73,10 +72,7 @@ SubsetsChartPage::SubsetsChartPage(SubsetsChartData data, QGraphicsItem *parent)
     : ChartPage(parent), m_data(std::move(data))
 {
     m_chart = createChart();
-    auto *page = new QGraphicsLinearLayout(Qt::Horizontal);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->addItem(m_chart);
-    setLayout(page);
+    setSingleChart(m_chart);
 }
 
 QString SubsetsChartPage::subtitle() const

@@ -3,6 +3,7 @@
 #include "engine/IndexEngine.h"
 #include "trial/TrialImport.h"
 #include "trial/TrialTable.h"
+#include "support/WorkedExampleProblem.h"
 
 #include <gtest/gtest.h>
 
@@ -12,20 +13,7 @@ namespace {
 
 IndexProblem workedProblem()
 {
-    IndexProblem problem(3);
-    const double P[3][3] = {{4, 1, 0}, {1, 9, 1}, {0, 1, 16}};
-    const double G[3][3] = {{1, 0.5, 0}, {0.5, 2, 0.5}, {0, 0.5, 4}};
-    for (int r = 1; r <= 3; ++r) {
-        problem.data.economicWeights(r, 1) = 1.0;
-        for (int c = 1; c <= 3; ++c) {
-            problem.data.P(r, c) = P[r - 1][c - 1];
-            problem.data.G(r, c) = G[r - 1][c - 1];
-        }
-    }
-    problem.data.selectionIntensity = 1.0;
-    problem.criterionTraits = {1, 2, 3};
-    problem.objectiveTraits = {1, 2};
-    problem.correlatedTraits = {3};
+    IndexProblem problem = workedExampleProblem();
     problem.restrictedTraits = {2};
     problem.restrictionDegrees = {0.5};
     problem.desiredGains = {1.0, 2.0};

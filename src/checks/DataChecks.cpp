@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <optional>
 #include <set>
 
 namespace zev {
@@ -324,7 +326,39 @@ std::vector<DataProblem> DataChecks::dataSet(const TraitMatrixData &data, const 
     return DataSetChecker(data, locale).run();
 }
 
-std::vector<DataProblem> DataChecks::request(const IndexProblem &problem, const QLocale &locale)
+namespace {
+
+// The same numbers to the bit (a NaN equals itself, -0 differs from 0), so
+// that what was judged once is judged the same again.
+bool sameBits(const Matrix &a, const Matrix &b)
+{
+    if (a.rows() != b.rows() || a.columns() != b.columns())
+        return false;
+    for (int r = 1; r <= a.rows(); ++r)
+        for (int c = 1; c <= a.columns(); ++c) {
+            const double x = a(r, c);
+            const double y = b(r, c);
+            if (std::memcmp(&x, &y, sizeof x) != 0)
+                return false;
+        }
+    return true;
+}
+
+// What the checks of a request read: the data set, its names and the criterion.
+struct CheckedRequest {
+    TraitMatrixData data{1};
+    std::vector<int> criterion;
+    QLocale locale;
+
+    bool sameAs(const IndexProblem &problem, const QLocale &otherLocale) const
+    {
+        return locale == otherLocale && criterion == problem.criterionTraits
+            && data.traitCount == problem.data.traitCount && data.traitNames == problem.data.traitNames
+            && sameBits(data.P, problem.data.P) && sameBits(data.G, problem.data.G);
+    }
+};
+
+std::vector<DataProblem> checkRequest(const IndexProblem &problem, const QLocale &locale)
 {
     DataSetChecker checker(problem.data, locale);
     std::vector<DataProblem> problems = checker.run();
@@ -333,6 +367,19 @@ std::vector<DataProblem> DataChecks::request(const IndexProblem &problem, const 
         problems.insert(problems.end(), more.begin(), more.end());
     }
     return problems;
+}
+
+} // namespace
+
+// Every construction checks its request, and a breeder constructs index
+// after index on one data set ("All" constructs four, and the partially
+// restricted one runs two more), so the last request's answer is kept.
+std::vector<DataProblem> DataChecks::request(const IndexProblem &problem, const QLocale &locale)
+{
+    thread_local std::optional<std::pair<CheckedRequest, std::vector<DataProblem>>> last;
+    if (!last || !last->first.sameAs(problem, locale))
+        last.emplace(CheckedRequest{problem.data, problem.criterionTraits, locale}, checkRequest(problem, locale));
+    return last->second;
 }
 
 QStringList DataChecks::warningLines(const std::vector<DataProblem> &problems)

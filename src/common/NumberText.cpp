@@ -1,5 +1,6 @@
 #include "NumberText.h"
 
+#include "FifteenDigits.h"
 #include "matrix/ZevError.h"
 
 #include <algorithm>
@@ -128,84 +129,17 @@ bool NumberText::parsePlainDecimal(const QString &text, double &value) const
 // The general form with 15 significant digits ('G', 15), written without the
 // locale's writer: plain digits when the decimal exponent lies in -4..14,
 // otherwise a mantissa and an exponent of at least two digits ("1.5E-07",
-// "-2E+15"); trailing zeros dropped.
-//
-// to_chars gives the shortest text that reads back as the same double. When
-// it has at most 15 significant digits it is also the value rounded to 15
-// digits (no other 15-digit number lies that close). Otherwise its digits
-// are rounded to 15, which gives the rounding of the double itself: a
-// 15-digit half lying strictly between the double and its shortest text
-// would be a shorter, or closer, text that reads back, so none does. Only a
-// shortest text that is itself such a half (16 digits ending in 5) cannot be
-// settled from its digits: the locale's writer rounds the double's exact
-// value there, so such numbers are left to it, as are subnormal numbers,
-// whose precision is below 15 digits.
-namespace {
-
-constexpr int kGeneralDigits = 15;
-
-// A decimal number as significant digits d1 d2 ... and the exponent of d1.
-struct Decimal {
-    char digits[20];
-    int count = 0;
-    int exponent = 0;
-};
-
-// Reads to_chars' scientific text: "-1.2345e-07" → 12345, -7.
-Decimal decimalOf(const char *begin, const char *end)
-{
-    Decimal d;
-    const char *c = begin;
-    for (; c != end && *c != 'e'; ++c) {
-        if (*c >= '0' && *c <= '9')
-            d.digits[d.count++] = *c;
-    }
-    std::from_chars(c + (c[1] == '+' ? 2 : 1), end, d.exponent);
-    return d;
-}
-
-// Rounds to 15 digits, half away from zero (the tail is never exactly a
-// half here), carrying into a new leading digit when all are nines.
-void roundToGeneralDigits(Decimal &d)
-{
-    if (d.count <= kGeneralDigits)
-        return;
-    const bool up = d.digits[kGeneralDigits] >= '5';
-    d.count = kGeneralDigits;
-    if (!up)
-        return;
-    int k = kGeneralDigits - 1;
-    while (k >= 0 && d.digits[k] == '9')
-        d.digits[k--] = '0';
-    if (k >= 0) {
-        ++d.digits[k];
-        return;
-    }
-    d.digits[0] = '1';
-    ++d.exponent;
-}
-
-void dropTrailingZeros(Decimal &d)
-{
-    while (d.count > 1 && d.digits[d.count - 1] == '0')
-        --d.count;
-}
-
-} // namespace
-
+// "-2E+15"); trailing zeros dropped. Values whose digits FifteenDigits cannot
+// settle are left to the locale's writer, which rounds their exact value.
 bool NumberText::writePlainDecimal(double value, QString &text) const
 {
-    if (m_plainDecimalPoint.isNull() || std::fabs(value) < std::numeric_limits<double>::min())
+    if (m_plainDecimalPoint.isNull())
         return false;
-    char ascii[40];
-    const auto written = std::to_chars(ascii, ascii + sizeof ascii, value, std::chars_format::scientific);
-    if (written.ec != std::errc())
+    const std::optional<FifteenDigits> fifteen = FifteenDigits::of(value);
+    if (!fifteen)
         return false;
-    Decimal d = decimalOf(ascii, written.ptr);
-    if (d.count == kGeneralDigits + 1 && d.digits[kGeneralDigits] == '5')
-        return false;
-    roundToGeneralDigits(d);
-    dropTrailingZeros(d);
+    const FifteenDigits &d = *fifteen;
+    constexpr int kGeneralDigits = FifteenDigits::kDigits;
 
     QChar units[40];
     int length = 0;

@@ -1,5 +1,6 @@
 #include "ReportNumberFormat.h"
 
+#include "common/FifteenDigits.h"
 #include "matrix/ZevError.h"
 
 #include <charconv>
@@ -30,37 +31,22 @@ void incrementDigits(char *digits, int count)
 
 /// The 15 significant digits and the decimal exponent of a positive finite
 /// value, value ≈ d.dddddddddddddd × 10^exponent, exactly as the general text
-/// form rounds it.
-///
-/// std::to_chars gives the 17 correctly rounded digits cheaply; digits 16 and
-/// 17 then decide the rounding to 15, except when they read exactly "50":
-/// the value may lie on either side of that half, and Qt's converter, the
-/// one behind the general text form, decides.
+/// form rounds it: from FifteenDigits, or where it cannot settle them, from
+/// Qt's converter, the one behind the general text form.
 void significantDigits(double magnitude, char (&digits)[kSignificantDigits + 1], int &exponent)
 {
-    char text[32]; // d.dddddddddddddddde±XXX
-    const char *end = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 16).ptr;
-    const char *sign = text + 19;
-    std::from_chars(*sign == '+' ? sign + 1 : sign, end, exponent);
     // digits[0] is room for a carry; the 15 digits follow.
     digits[0] = '0';
-    digits[1] = text[0];
-    std::memcpy(digits + 2, text + 2, kSignificantDigits - 1);
-    const char *dropped = text + 2 + (kSignificantDigits - 1);
-    if (dropped[0] == '5' && dropped[1] == '0') {
-        const QByteArray exact = QByteArray::number(magnitude, 'e', kSignificantDigits - 1);
-        digits[1] = exact[0];
-        std::memcpy(digits + 2, exact.constData() + 2, kSignificantDigits - 1);
-        exponent = exact.mid(kSignificantDigits + 2).toInt();
+    if (const std::optional<FifteenDigits> fifteen = FifteenDigits::of(magnitude)) {
+        std::memcpy(digits + 1, fifteen->digits, static_cast<size_t>(fifteen->count));
+        std::memset(digits + 1 + fifteen->count, '0', static_cast<size_t>(kSignificantDigits - fifteen->count));
+        exponent = fifteen->exponent;
         return;
     }
-    if (dropped[0] >= '5')
-        incrementDigits(digits, kSignificantDigits + 1);
-    if (digits[0] == '1') { // 9.99…9 became 10.00…0
-        std::memmove(digits + 1, digits, kSignificantDigits);
-        digits[0] = '0';
-        ++exponent;
-    }
+    const QByteArray exact = QByteArray::number(magnitude, 'e', kSignificantDigits - 1);
+    digits[1] = exact[0];
+    std::memcpy(digits + 2, exact.constData() + 2, kSignificantDigits - 1);
+    exponent = exact.mid(kSignificantDigits + 2).toInt();
 }
 
 /// |value| × 10^decimals rounded half away from zero on the 15 significant

@@ -198,6 +198,29 @@ TEST(DataChecks, SentencesUseTheTraitNamesAndTheLocale)
               QStringList{"Warning: Heritability of trait 3 (Fat) is 1,25 (G(3,3) = 20 is larger than P(3,3) = 16)"});
 }
 
+// A request checked again after any of what the checks read has changed (a
+// cell, a trait's name, the criterion, the locale) is judged afresh.
+TEST(DataChecks, ARequestIsJudgedAfreshWhenWhatItReadsChanges)
+{
+    const IndexProblem valid = requestOn(dataSet(kP, kG), {1, 2, 3});
+    EXPECT_TRUE(DataChecks::request(valid).empty());
+    IndexProblem changed = requestOn(dataSet(kP, with(kG, 3, 3, 20)), {1, 2, 3});
+    ASSERT_EQ(DataChecks::request(changed).size(), 1u);
+    EXPECT_EQ(DataChecks::request(changed).front().text,
+              "Heritability of trait 3 is 1.25 (G(3,3) = 20 is larger than P(3,3) = 16)");
+    changed.data.traitNames = QStringList{"Milk yield", "Trait 2", "Fat"};
+    EXPECT_EQ(DataChecks::request(changed).front().text,
+              "Heritability of trait 3 (Fat) is 1.25 (G(3,3) = 20 is larger than P(3,3) = 16)");
+    EXPECT_EQ(DataChecks::request(changed, QLocale(QLocale::German, QLocale::Germany)).front().text,
+              "Heritability of trait 3 (Fat) is 1,25 (G(3,3) = 20 is larger than P(3,3) = 16)");
+    EXPECT_TRUE(DataChecks::request(valid).empty());
+    IndexProblem twice = valid;
+    twice.criterionTraits = {1, 2, 1};
+    ASSERT_EQ(DataChecks::request(twice).size(), 1u);
+    EXPECT_EQ(DataChecks::request(twice).front().check, "P11-condition");
+    EXPECT_TRUE(DataChecks::request(valid).empty());
+}
+
 // Valid data sets of every size, P = G + E with G of any rank (traits
 // without genetic variance of their own) and E positive definite, traits
 // in units from milligrams to tonnes, every value passed through the text

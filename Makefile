@@ -23,7 +23,8 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # in $(FUZZ_DIR)/findings. Skipped when clang++ is not installed.
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS := fuzz_matrix_data_file fuzz_plain_text_matrix fuzz_clip_text fuzz_number_text
+FUZZ_TARGETS := fuzz_matrix_data_file fuzz_plain_text_matrix fuzz_clip_text fuzz_number_text \
+  fuzz_trial_table fuzz_candidate_table fuzz_parameters_file fuzz_data_set_file
 
 .PHONY: deps configure build run test bench fuzz clean
 

@@ -1,13 +1,16 @@
 // Number text in the C and the German locale. Whatever reads as a number
 // reads to a finite double, carries no group separator of its locale, and
 // its general text form reads back, and reads back unchanged when shown
-// again.
+// again. And whatever finite double the bytes hold, its general text form
+// is the locale's own general form with 15 significant digits, grouping
+// left out: ZEV writes it itself, for speed, and must write it the same.
 
 #include "FuzzText.h"
 #include "common/NumberText.h"
 #include "matrix/ZevError.h"
 
 #include <cmath>
+#include <cstring>
 
 using namespace zev;
 
@@ -38,6 +41,21 @@ void exercise(const NumberText &numbers, const QString &text, QChar groupSeparat
     }
 }
 
+// Each eight bytes of the input as a double.
+void writeAsTheLocale(const NumberText &numbers, const std::uint8_t *data, std::size_t size)
+{
+    QLocale locale = numbers.locale();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    for (std::size_t k = 0; k + sizeof(double) <= size; k += sizeof(double)) {
+        double value = 0.0;
+        std::memcpy(&value, data + k, sizeof value);
+        if (!std::isfinite(value))
+            continue;
+        fuzz::require(numbers.toText(value) == locale.toString(value, 'G', 15),
+                      "the general form is the locale's 'G' with 15 digits");
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -47,5 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QString text = fuzz::textOf(data, size);
     exercise(english, text, QLatin1Char(','));
     exercise(german, text, QLatin1Char('.'));
+    writeAsTheLocale(english, data, size);
+    writeAsTheLocale(german, data, size);
     return 0;
 }

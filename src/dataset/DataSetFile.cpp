@@ -151,12 +151,18 @@ private:
             || written.groupSeparator() != m_locale.groupSeparator();
     }
 
-    // A number text for the reader's locale: its value, written the reader's way.
+    // A number text for the reader's locale: its value, written the reader's
+    // way. The general form (15 significant digits) is used wherever it
+    // holds the value; a number typed or pasted with more digits is written
+    // with as many as it needs to read back as the same double.
     QString number(const QString &text) const
     {
         if (!m_convert || !m_written.isNumeric(text))
             return text;
-        return m_readers.toText(m_written.toReal(text));
+        const double value = m_written.toReal(text);
+        if (m_readers.asShown(value) == value)
+            return m_readers.toText(value);
+        return m_readers.locale().toString(value, 'G', QLocale::FloatingPointShortest);
     }
 
     static QJsonObject object(const QJsonObject &parent, const QString &key, const QString &path, bool required)

@@ -12,11 +12,16 @@ QString ParameterChecks::spreadName(PhenotypicSpread spread)
 
 QString ParameterChecks::spreadProblem(double value, PhenotypicSpread spread)
 {
-    // The bound keeps every covariance, a product of two SDs, a finite double.
+    // The bounds keep every covariance, a product of two SDs, a finite
+    // double that is not 0.
     const bool variance = spread == PhenotypicSpread::Variance;
     const double bound = variance ? kMaxVariance : kMaxStandardDeviation;
-    if (value > 0.0 && value <= bound)
+    const double least = variance ? kMinVariance : kMinStandardDeviation;
+    if (value >= least && value <= bound)
         return QString();
+    if (value > 0.0 && value <= bound)
+        return QStringLiteral("a %1 below %2 is too small to be held in double precision")
+            .arg(spreadName(spread), variance ? QStringLiteral("1E-300") : QStringLiteral("1E-150"));
     return QStringLiteral("a %1 lies above 0 and at most %2")
         .arg(spreadName(spread), variance ? QStringLiteral("1E+300") : QStringLiteral("1E+150"));
 }

@@ -21,8 +21,14 @@ public:
     /// The largest phenotypic SD and variance: their products stay finite.
     static constexpr double kMaxStandardDeviation = 1e150;
     static constexpr double kMaxVariance = 1e300;
+    /// The smallest: below them the square of an SD, or the product of two,
+    /// is 0 (or loses its digits) in double precision, and a trait typed
+    /// with a spread would silently have no variance.
+    static constexpr double kMinStandardDeviation = 1e-150;
+    static constexpr double kMinVariance = 1e-300;
 
-    /// A phenotypic SD or variance lies above 0 and at most its maximum.
+    /// A phenotypic SD or variance lies above 0, from its minimum and at
+    /// most its maximum.
     static QString spreadProblem(double value, PhenotypicSpread spread);
     /// A heritability lies between 0 and 1 (both included).
     static QString heritabilityProblem(double value);

@@ -2,6 +2,8 @@
 
 #include "dataset/DataSetFile.h"
 
+#include "common/NumberText.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -120,6 +122,26 @@ TEST(DataSetFile, NumbersWrittenWithADecimalCommaAreRewrittenForAReaderWithAPoin
         fromJson(DataSetFile::toJson(*read, QLocale::c()), &error, QLocale(QLocale::German, QLocale::Germany));
     ASSERT_TRUE(back) << error.toStdString();
     EXPECT_EQ(back->data.intensity, QStringLiteral("1,755"));
+}
+
+// The general form has 15 significant digits, but a breeder may paste 17
+// from a spreadsheet: 0.1 + 0.2 is 0.30000000000000004 there, a double
+// other than 0.3, and 1 + 2^-52 is 1.0000000000000002. Rewritten for a
+// reader with decimal commas, each keeps its value to the last bit.
+TEST(DataSetFile, NumbersWithMoreThanFifteenDigitsKeepTheirValueWhenRewritten)
+{
+    SavedDataSet set = sample();
+    set.data.P[0][1] = set.data.P[1][0] = QStringLiteral("0.30000000000000004");
+    set.data.weights[1] = QStringLiteral("1.0000000000000002");
+    const QLocale german(QLocale::German, QLocale::Germany);
+    QString error;
+    const std::optional<SavedDataSet> read = fromJson(DataSetFile::toJson(set, QLocale::c()), &error, german);
+    ASSERT_TRUE(read) << error.toStdString();
+    const NumberText numbers(german);
+    EXPECT_EQ(numbers.toReal(read->data.P[0][1]), 0.1 + 0.2);
+    EXPECT_EQ(numbers.toReal(read->data.P[1][0]), 0.1 + 0.2);
+    EXPECT_EQ(numbers.toReal(read->data.weights[1]), 1.0 + 0x1p-52);
+    EXPECT_EQ(read->data.intensity, QStringLiteral("1,755")); // 15 digits hold it: the general form
 }
 
 TEST(DataSetFile, TheRequestAndTheOptionalDataMayBeLeftOut)

@@ -84,6 +84,23 @@ TEST(ParametersFile, OneTraitHasOneNumberPerMatrix)
     EXPECT_EQ(p.heritabilities[0], 1);
 }
 
+// The smallest spreads taken still give every variance and covariance a
+// value above 0: 1E-150 squared is about 1E-300, well inside double precision.
+TEST(ParametersFile, TheSmallestSpreadsStillGiveAVariance)
+{
+    QString text = kTwoTraits;
+    text.replace(QStringLiteral("Weight,10"), QStringLiteral("Weight,1E-150"));
+    const CovarianceMatrices m = parsed(text).covariances();
+    EXPECT_NEAR(m.P(1, 1) / 1e-300, 1.0, 1e-15);
+    EXPECT_NEAR(m.P(1, 2) / (0.5 * 1e-150 * 2), 1.0, 1e-15);
+    EXPECT_GT(m.G(1, 1), 0.0);
+
+    QString variances = text;
+    variances.replace(QStringLiteral("trait,sd,h2"), QStringLiteral("trait,variance,h2"))
+        .replace(QStringLiteral("Weight,1E-150"), QStringLiteral("Weight,1E-300"));
+    EXPECT_GT(parsed(variances).covariances().P(1, 2), 0.0);
+}
+
 TEST(ParametersFile, ReadsAFileAndSaysWhyOneCannotBeRead)
 {
     QTemporaryDir dir;
@@ -157,6 +174,16 @@ std::vector<Refused> refusedCases()
          2,
          QStringLiteral("Line 2: the phenotypic variance of \"Weight\" is -100; a phenotypic variance lies above 0 and "
                         "at most 1E+300.")},
+        // A spread so small that its square is 0 in double precision would
+        // give the trait no phenotypic variance.
+        {"SdTooSmall", twoTraitsWith(3, QStringLiteral("Height,1e-200,0.36")), 3,
+         QStringLiteral("Line 3: the phenotypic SD of \"Height\" is 1e-200; a phenotypic SD below 1E-150 is too small "
+                        "to be held in double precision.")},
+        {"VarianceTooSmall", twoTraitsWith(1, QStringLiteral("trait,variance,h2")).replace(QStringLiteral("Weight,10"),
+                                                                                          QStringLiteral("Weight,1E-310")),
+         2,
+         QStringLiteral("Line 2: the phenotypic variance of \"Weight\" is 1E-310; a phenotypic variance below 1E-300 "
+                        "is too small to be held in double precision.")},
         {"HeritabilityAboveOne", twoTraitsWith(2, QStringLiteral("Weight,10,25")), 2,
          QStringLiteral("Line 2: the heritability of \"Weight\" is 25; a heritability lies between 0 and 1.")},
         {"HeritabilityNegative", twoTraitsWith(2, QStringLiteral("Weight,10,-0.1")), 2,

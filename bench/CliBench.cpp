@@ -58,10 +58,16 @@ void BM_ZevIndexProcessAllJson(benchmark::State &state)
     QTemporaryDir dir;
     MatrixDataFile::write(dir.filePath("P.zev"), clipOf(P));
     MatrixDataFile::write(dir.filePath("G.zev"), clipOf(G));
-    const QStringList arguments = {"--p", dir.filePath("P.zev"), "--g", dir.filePath("G.zev"), "--traits", "10",
-                                   "--criterion", "1,2,3,4,5,6,7,8,9,10", "--objective", "1,2,3,4,5,6,7,8,9,10",
-                                   "--restricted", "1,2", "--degrees", "0.5,0.25", "--desired", "1,1,1,1,1,1,1,1,1,1",
-                                   "--kind", "all", "--json"};
+    const QStringList arguments = {"--p",          dir.filePath("P.zev"),
+                                   "--g",          dir.filePath("G.zev"),
+                                   "--traits",     "10",
+                                   "--criterion",  "1,2,3,4,5,6,7,8,9,10",
+                                   "--objective",  "1,2,3,4,5,6,7,8,9,10",
+                                   "--restricted", "1,2",
+                                   "--degrees",    "0.5,0.25",
+                                   "--desired",    "1,1,1,1,1,1,1,1,1,1",
+                                   "--kind",       "all",
+                                   "--json"};
     for (auto _ : state) {
         QProcess process;
         process.start(QStringLiteral(ZEV_INDEX_PATH), arguments);

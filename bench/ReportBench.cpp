@@ -74,8 +74,8 @@ void BM_ComposeReport(benchmark::State &state)
 {
     LargestGeneralReport report;
     for (auto _ : state) {
-        const ReportComposer composer(report.window, IndexKind::General, report.P, report.G, report.G, report.a, report.sdP,
-                                      report.sdG);
+        const ReportComposer composer(report.window, IndexKind::General, report.P, report.G, report.G, report.a,
+                                      report.sdP, report.sdG);
         QString text = composer.compose();
         benchmark::DoNotOptimize(text);
     }

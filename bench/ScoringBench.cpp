@@ -69,7 +69,8 @@ void BM_ReadTenThousandCandidates(benchmark::State &state)
     }
     QString error;
     for (auto _ : state)
-        benchmark::DoNotOptimize(CandidateTableReader::read(text, {}, QStringLiteral("benchmark"), QLocale::c(), &error));
+        benchmark::DoNotOptimize(
+            CandidateTableReader::read(text, {}, QStringLiteral("benchmark"), QLocale::c(), &error));
 }
 BENCHMARK(BM_ReadTenThousandCandidates)->Unit(benchmark::kMillisecond);
 

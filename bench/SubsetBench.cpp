@@ -74,10 +74,15 @@ void BM_ZevIndexSubsetsProcessJson(benchmark::State &state)
     QTemporaryDir dir;
     MatrixDataFile::write(dir.filePath("P.zev"), clipOf(problem.data.P));
     MatrixDataFile::write(dir.filePath("G.zev"), clipOf(problem.data.G));
-    const QStringList arguments = {"--p", dir.filePath("P.zev"), "--g", dir.filePath("G.zev"),
-                                   "--weights", "1.1,1.2,1.3,1.4,1.5,1.6,1.7,1.8,1.9,2", "--intensity", "1.4",
-                                   "--criterion", "1,2,3,4,5,6,7,8,9,10", "--objective", "1,2,3,4,5,6,7,8,9,10",
-                                   "--kind", "subsets", "--top", QString::number(state.range(0)), "--json"};
+    const QStringList arguments = {"--p",         dir.filePath("P.zev"),
+                                   "--g",         dir.filePath("G.zev"),
+                                   "--weights",   "1.1,1.2,1.3,1.4,1.5,1.6,1.7,1.8,1.9,2",
+                                   "--intensity", "1.4",
+                                   "--criterion", "1,2,3,4,5,6,7,8,9,10",
+                                   "--objective", "1,2,3,4,5,6,7,8,9,10",
+                                   "--kind",      "subsets",
+                                   "--top",       QString::number(state.range(0)),
+                                   "--json"};
     for (auto _ : state) {
         QProcess process;
         process.start(QStringLiteral(ZEV_INDEX_PATH), arguments);

@@ -35,8 +35,8 @@ QString trialText(char separator)
             text += QString::number(++plot) + sep + QStringLiteral("G%1").arg(i + 1) + sep + QString::number(j);
             for (int t = 0; t < kTraits; ++t) {
                 const double scale = t == 0 ? 1000.0 : t < 4 ? 100.0 : 10.0;
-                const double value = scale * (5.0 + 0.6 * effects[static_cast<size_t>(i * kTraits + t)]
-                                              + 0.4 * noise(random) + 0.1 * j);
+                const double value =
+                    scale * (5.0 + 0.6 * effects[static_cast<size_t>(i * kTraits + t)] + 0.4 * noise(random) + 0.1 * j);
                 QString number = QString::number(value, 'f', t == 0 ? 0 : 2);
                 if (separator == ';')
                     number.replace(QLatin1Char('.'), QLatin1Char(','));

@@ -71,8 +71,8 @@ void exercise(const QString &text, const QStringList &names, int traitCount)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    static const QStringList names = {QStringLiteral("yield"), QStringLiteral("Height (cm)"),
-                                      QStringLiteral("days"), QStringLiteral("3")};
+    static const QStringList names = {QStringLiteral("yield"), QStringLiteral("Height (cm)"), QStringLiteral("days"),
+                                      QStringLiteral("3")};
     const QString text = fuzz::textOf(data, size);
     exercise(text, QStringList(), kMaxTraits);
     exercise(text, names, static_cast<int>(names.size()));

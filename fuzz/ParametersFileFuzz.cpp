@@ -90,7 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     }
     fuzz::require(refusal.line >= 1 && refusal.line <= lineCount(text), "a refusal blames a line of the text");
-    fuzz::require(refusal.text.startsWith(QStringLiteral("Line %1: ").arg(refusal.line)) && refusal.text.endsWith(QLatin1Char('.')),
+    fuzz::require(refusal.text.startsWith(QStringLiteral("Line %1: ").arg(refusal.line))
+                      && refusal.text.endsWith(QLatin1Char('.')),
                   "a refusal is a sentence that names its line");
     return 0;
 }

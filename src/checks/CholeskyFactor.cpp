@@ -87,14 +87,12 @@ void CholeskyFactor::classifyLeftOver()
     std::vector<int> leftOver;
     for (int a = m_rank; a < m_n; ++a)
         leftOver.push_back(a);
-    std::sort(leftOver.begin(), leftOver.end(), [this](int a, int b) {
-        return m_order[static_cast<size_t>(a)] < m_order[static_cast<size_t>(b)];
-    });
+    std::sort(leftOver.begin(), leftOver.end(),
+              [this](int a, int b) { return m_order[static_cast<size_t>(a)] < m_order[static_cast<size_t>(b)]; });
     const auto trait = [this](int position) { return m_order[static_cast<size_t>(position)] + 1; };
 
-    const int mostNegative = *std::min_element(leftOver.begin(), leftOver.end(), [this](int a, int b) {
-        return at(m_work, a, a) < at(m_work, b, b);
-    });
+    const int mostNegative = *std::min_element(leftOver.begin(), leftOver.end(),
+                                               [this](int a, int b) { return at(m_work, a, a) < at(m_work, b, b); });
     if (at(m_work, mostNegative, mostNegative) < -tol) {
         m_definiteness = Definiteness::Indefinite;
         m_faultyTrait = trait(mostNegative);

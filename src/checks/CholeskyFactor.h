@@ -63,10 +63,7 @@ public:
 private:
     /// Cell (a, b) of an n × n row-major array, by positions in the order taken.
     double &at(std::vector<double> &cells, int a, int b) const { return cells[static_cast<size_t>(a * m_n + b)]; }
-    double at(const std::vector<double> &cells, int a, int b) const
-    {
-        return cells[static_cast<size_t>(a * m_n + b)];
-    }
+    double at(const std::vector<double> &cells, int a, int b) const { return cells[static_cast<size_t>(a * m_n + b)]; }
     void swapPositions(int a, int b);
     void factorise();
     void classifyLeftOver();

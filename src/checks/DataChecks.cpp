@@ -80,8 +80,7 @@ class DataSetChecker {
 public:
     DataSetChecker(const TraitMatrixData &data, const QLocale &locale)
         : m_data(data), m_n(data.traitCount), m_words(data, locale)
-    {
-    }
+    {}
 
     std::vector<DataProblem> run()
     {
@@ -92,10 +91,12 @@ public:
         if (m_gFinite)
             symmetric(m_data.G, QStringLiteral("G"), DataCheckId::GSymmetric);
         variancesAndHeritabilities();
-        m_pCorrelations = m_pFinite && correlations(m_data.P, QStringLiteral("P"), QStringLiteral("Phenotypic"),
-                                                    DataCheckId::PCorrelation, m_pVariance);
-        m_gCorrelations = m_gFinite && correlations(m_data.G, QStringLiteral("G"), QStringLiteral("Genetic"),
-                                                    DataCheckId::GCorrelation, m_gVariance);
+        m_pCorrelations = m_pFinite
+            && correlations(m_data.P, QStringLiteral("P"), QStringLiteral("Phenotypic"), DataCheckId::PCorrelation,
+                            m_pVariance);
+        m_gCorrelations = m_gFinite
+            && correlations(m_data.G, QStringLiteral("G"), QStringLiteral("Genetic"), DataCheckId::GCorrelation,
+                            m_gVariance);
         definiteness();
         return m_problems;
     }
@@ -128,12 +129,13 @@ private:
     {
         for (int j = 1; j <= m_n; ++j)
             for (int k = j + 1; k <= m_n; ++k) {
-                const double scale = std::max({std::fabs(A(j, k)), std::fabs(A(k, j)),
-                                               std::sqrt(std::fabs(A(j, j) * A(k, k)))});
+                const double scale =
+                    std::max({std::fabs(A(j, k)), std::fabs(A(k, j)), std::sqrt(std::fabs(A(j, j) * A(k, k)))});
                 if (std::fabs(A(j, k) - A(k, j)) > 64 * kEpsilon * scale) {
-                    add(check, QStringLiteral("%1 is not symmetric: %2 = %3 but %4 = %5")
-                                   .arg(name, Wording::cell(name, j, k), m_words.value(A(j, k)),
-                                        Wording::cell(name, k, j), m_words.value(A(k, j))));
+                    add(check,
+                        QStringLiteral("%1 is not symmetric: %2 = %3 but %4 = %5")
+                            .arg(name, Wording::cell(name, j, k), m_words.value(A(j, k)), Wording::cell(name, k, j),
+                                 m_words.value(A(k, j))));
                     return false;
                 }
             }
@@ -151,21 +153,23 @@ private:
             m_pVariance[static_cast<size_t>(k - 1)] = m_pFinite && p > 0.0;
             m_gVariance[static_cast<size_t>(k - 1)] = m_gFinite && g >= 0.0;
             if (m_pFinite && !(p > 0.0))
-                add(DataCheckId::PVariance, QStringLiteral("Phenotypic variance of %1 is %2 (%3 must be above 0)")
-                                                .arg(m_words.trait(k), m_words.value(p), Wording::cell("P", k, k)));
+                add(DataCheckId::PVariance,
+                    QStringLiteral("Phenotypic variance of %1 is %2 (%3 must be above 0)")
+                        .arg(m_words.trait(k), m_words.value(p), Wording::cell("P", k, k)));
             if (m_gFinite && !(g >= 0.0))
-                add(DataCheckId::GVariance, QStringLiteral("Genetic variance of %1 is %2 (%3 must not be negative)")
-                                                .arg(m_words.trait(k), m_words.value(g), Wording::cell("G", k, k)));
+                add(DataCheckId::GVariance,
+                    QStringLiteral("Genetic variance of %1 is %2 (%3 must not be negative)")
+                        .arg(m_words.trait(k), m_words.value(g), Wording::cell("G", k, k)));
         }
         for (int k = 1; k <= m_n; ++k) {
             const bool known = m_pVariance[static_cast<size_t>(k - 1)] && m_gVariance[static_cast<size_t>(k - 1)];
             const double p = m_data.P(k, k);
             const double g = m_data.G(k, k);
             if (known && g > p)
-                add(DataCheckId::Heritability, QStringLiteral("Heritability of %1 is %2 (%3 = %4 is larger than %5 = %6)")
-                                                   .arg(m_words.trait(k), m_words.derived(g / p),
-                                                        Wording::cell("G", k, k), m_words.value(g),
-                                                        Wording::cell("P", k, k), m_words.value(p)));
+                add(DataCheckId::Heritability,
+                    QStringLiteral("Heritability of %1 is %2 (%3 = %4 is larger than %5 = %6)")
+                        .arg(m_words.trait(k), m_words.derived(g / p), Wording::cell("G", k, k), m_words.value(g),
+                             Wording::cell("P", k, k), m_words.value(p)));
             m_heritabilities = m_heritabilities && known && g <= p;
         }
     }
@@ -187,10 +191,11 @@ private:
                     continue;
                 passed = false;
                 const QString r = bound == 0.0 ? QStringLiteral("undefined") : m_words.derived(covariance / bound);
-                add(check, QStringLiteral("%1 correlation of %2 is %3 (|%4| = %5 is larger than √(%6·%7) = %8)")
-                               .arg(kind, m_words.traits({j, k}), r, Wording::cell(name, j, k),
-                                    m_words.value(std::fabs(A(j, k))), Wording::cell(name, j, j),
-                                    Wording::cell(name, k, k), m_words.derived(bound)));
+                add(check,
+                    QStringLiteral("%1 correlation of %2 is %3 (|%4| = %5 is larger than √(%6·%7) = %8)")
+                        .arg(kind, m_words.traits({j, k}), r, Wording::cell(name, j, k),
+                             m_words.value(std::fabs(A(j, k))), Wording::cell(name, j, j), Wording::cell(name, k, k),
+                             m_words.derived(bound)));
             }
         return passed;
     }
@@ -220,9 +225,9 @@ private:
             const CholeskyFactor factor(P, scale(P));
             m_pDefinite = factor.definiteness() == D::PositiveDefinite;
             if (factor.definiteness() == D::Singular)
-                add(DataCheckId::PDefinite, QStringLiteral("P is not positive definite: %1 is (nearly) a combination of %2")
-                                                .arg(m_words.trait(factor.faultyTrait()),
-                                                     m_words.traits(factor.partnersOfFaultyTrait())));
+                add(DataCheckId::PDefinite,
+                    QStringLiteral("P is not positive definite: %1 is (nearly) a combination of %2")
+                        .arg(m_words.trait(factor.faultyTrait()), m_words.traits(factor.partnersOfFaultyTrait())));
             else if (factor.definiteness() == D::Indefinite)
                 add(DataCheckId::PDefinite,
                     QStringLiteral("P is not positive definite: ") + contradiction(factor, QString()));
@@ -232,8 +237,9 @@ private:
             const CholeskyFactor factor(G, scale(G));
             gSemidefinite = factor.definiteness() != D::Indefinite;
             if (!gSemidefinite)
-                add(DataCheckId::GSemidefinite, QStringLiteral("G is not positive semi-definite: ")
-                                                    + contradiction(factor, QStringLiteral("genetic ")));
+                add(DataCheckId::GSemidefinite,
+                    QStringLiteral("G is not positive semi-definite: ")
+                        + contradiction(factor, QStringLiteral("genetic ")));
         }
         if (pReady && m_pDefinite && gSemidefinite && m_heritabilities)
             environment();
@@ -284,8 +290,7 @@ std::vector<DataProblem> criterionConditioning(const IndexProblem &problem, cons
 {
     const std::vector<int> &criterion = problem.criterionTraits;
     const int n = problem.data.traitCount;
-    if (criterion.empty()
-        || std::any_of(criterion.begin(), criterion.end(), [n](int t) { return t < 1 || t > n; }))
+    if (criterion.empty() || std::any_of(criterion.begin(), criterion.end(), [n](int t) { return t < 1 || t > n; }))
         return {};
     const int m = static_cast<int>(criterion.size());
     Matrix P11(m, m);
@@ -301,22 +306,24 @@ std::vector<DataProblem> criterionConditioning(const IndexProblem &problem, cons
         return {};
     // Worded only for a problem: every construction runs this check.
     const Wording words(problem.data, locale);
-    const QString matrix = QStringLiteral("P11, the phenotypic matrix of the selection criterion (%1), ")
-                               .arg(words.traits(criterion));
+    const QString matrix =
+        QStringLiteral("P11, the phenotypic matrix of the selection criterion (%1), ").arg(words.traits(criterion));
     if (twice)
         return {{DataCheckId::P11Condition,
                  matrix + QStringLiteral("is singular: %1 stands in it twice").arg(words.trait(twice))}};
     if (!std::isfinite(condition))
         return {{DataCheckId::P11Condition, matrix + QStringLiteral("is singular: no index can be computed from it")}};
     const int digits = static_cast<int>(std::lround(std::log10(condition)));
-    const QString lost = digits >= 16 ? QStringLiteral("may have lost all of their 16 significant digits")
-                                      : QStringLiteral("may have lost about %1 of their 16 significant digits")
-                                            .arg(digits);
+    const QString lost = digits >= 16
+        ? QStringLiteral("may have lost all of their 16 significant digits")
+        : QStringLiteral("may have lost about %1 of their 16 significant digits").arg(digits);
     QLocale plain = locale;
     plain.setNumberOptions(QLocale::OmitGroupSeparator);
-    return {{DataCheckId::P11Condition, matrix + QStringLiteral("is ill-conditioned (condition number about %1): "
-                                                                "the index coefficients %2")
-                                                     .arg(plain.toString(condition, 'G', 2), lost)}};
+    return {{DataCheckId::P11Condition,
+             matrix
+                 + QStringLiteral("is ill-conditioned (condition number about %1): "
+                                  "the index coefficients %2")
+                       .arg(plain.toString(condition, 'G', 2), lost)}};
 }
 
 } // namespace

@@ -84,8 +84,9 @@ DataSetCommand::Reading readSaved(IndexCommandOptions &options)
         return failure(IndexCommand::InputUnreadable, error);
     const std::optional<SavedDataSet> set = DataSetFile::fromJson(*bytes, QLocale::c(), &error);
     if (!set)
-        return failure(IndexCommand::InputRefused, QStringLiteral("%1 cannot be opened as a data set: %2.")
-                                                       .arg(QFileInfo(options.dataFile).fileName(), error));
+        return failure(IndexCommand::InputRefused,
+                       QStringLiteral("%1 cannot be opened as a data set: %2.")
+                           .arg(QFileInfo(options.dataFile).fileName(), error));
     takeUnlessGiven(options, *set);
     return {set->data, 0, QString()};
 }

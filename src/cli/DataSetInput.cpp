@@ -67,9 +67,10 @@ DataSetInput::Reading DataSetInput::complete(const IndexCommandOptions &options,
     const NumberText numbers(QLocale::c());
     const int n = numbers.isNumeric(data.total) ? static_cast<int>(std::nearbyint(numbers.toReal(data.total))) : -1;
     if (n < 1 || n > kMaxTraits)
-        return failed(Failure::Malformed, QStringLiteral("--traits must be a number of traits from 1 to %1, not \"%2\"")
-                                              .arg(kMaxTraits)
-                                              .arg(data.total));
+        return failed(Failure::Malformed,
+                      QStringLiteral("--traits must be a number of traits from 1 to %1, not \"%2\"")
+                          .arg(kMaxTraits)
+                          .arg(data.total));
     // A short list would leave the boxes' initial weights of 1 in the
     // traits not given, which nobody asked for.
     if (!options.weights.isEmpty() && options.weights.size() != n)

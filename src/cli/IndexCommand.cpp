@@ -85,8 +85,9 @@ QString json(const QJsonObject &object)
 // succeeds even on a full disk or a closed stream, the flush does not.
 bool writeAll(std::FILE *stream, const QByteArray &bytes)
 {
-    if (!bytes.isEmpty() && std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream)
-                                != static_cast<size_t>(bytes.size()))
+    if (!bytes.isEmpty()
+        && std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream)
+            != static_cast<size_t>(bytes.size()))
         return false;
     return std::fflush(stream) == 0 && !std::ferror(stream);
 }
@@ -108,7 +109,8 @@ int IndexCommand::statusOf(ConstructionEnd end)
 
 IndexCommand::Outcome IndexCommand::usageError(const QString &error)
 {
-    return {UsageError, QString(), QStringLiteral("zev-index: ") + error + QLatin1Char('\n') + IndexCommandOptions::usage()};
+    return {UsageError, QString(),
+            QStringLiteral("zev-index: ") + error + QLatin1Char('\n') + IndexCommandOptions::usage()};
 }
 
 IndexCommand::Outcome IndexCommand::failure(int status, const QString &error)
@@ -138,7 +140,8 @@ IndexCommand::Outcome IndexCommand::execute(const QStringList &arguments) const
     if (!options->trialFile.isEmpty()) {
         TrialCommand::Outcome analysed = TrialCommand::analyse(*options);
         if (!analysed.analysis)
-            return analysed.status == UsageError ? usageError(analysed.error) : failure(analysed.status, analysed.error);
+            return analysed.status == UsageError ? usageError(analysed.error)
+                                                 : failure(analysed.status, analysed.error);
         trial = std::move(analysed.analysis);
     }
 
@@ -175,7 +178,8 @@ IndexCommand::Outcome IndexCommand::execute(const QStringList &arguments) const
         if (construction.completed())
             object.insert(IndexCommandOptions::kindName(construction.kind), ResultJson::result(construction.result));
         if (candidates && construction.completed())
-            outcome.status = std::max(outcome.status, ScoreCommand::run(window, *options, construction, *candidates, object));
+            outcome.status =
+                std::max(outcome.status, ScoreCommand::run(window, *options, construction, *candidates, object));
     }
     if (options->mode == CommandMode::Subsets)
         outcome.status = std::max(outcome.status, SubsetCommand::run(window, *options, object));
@@ -199,16 +203,17 @@ IndexCommand::Outcome IndexCommand::stoppedByDataChecks(bool asJson, const std::
 {
     if (!asJson)
         return {DataCheckFailed, QString(),
-                warnings(problems) + QStringLiteral("zev-index: the data failed its checks (--strict): nothing "
-                                                    "constructed\n")};
+                warnings(problems)
+                    + QStringLiteral("zev-index: the data failed its checks (--strict): nothing "
+                                     "constructed\n")};
     object.insert(QStringLiteral("messages"), QJsonArray());
     return {DataCheckFailed, json(object), QString()};
 }
 
 std::optional<IndexCommand::Outcome> IndexCommand::fillAndCheck(InMemoryIndexWindowModel &window,
-                                                                 const IndexCommandOptions &options,
-                                                                 const TrialAnalysis *trial, const DataSetTexts *read,
-                                                                 std::vector<DataProblem> &problems)
+                                                                const IndexCommandOptions &options,
+                                                                const TrialAnalysis *trial, const DataSetTexts *read,
+                                                                std::vector<DataProblem> &problems)
 {
     if (options.mode == CommandMode::Trial) {
         problems = loadDataChecks(trialDataSet(*trial, window.locale()), window.locale());

@@ -29,8 +29,8 @@ public:
         DataCheckFailed = 3,  ///< with --strict: the data failed a data check, nothing was constructed
         UsageError = 64,      ///< an option, or the form of a --p or --g file, is not as it must be
         InputRefused = 65,    ///< the --trial table, --parameters or --data file was refused (the message says where)
-        InputUnreadable = 66, ///< a --p, --g, --trial, --parameters, --data or --score file is missing, not a regular file,
-                              ///< too large or unreadable
+        InputUnreadable = 66, ///< a --p, --g, --trial, --parameters, --data or --score file is missing, not a regular
+                              ///< file, too large or unreadable
         OutputError = 74,     ///< the output, or the --save-data file, could not be written
     };
 

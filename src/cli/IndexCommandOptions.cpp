@@ -57,7 +57,8 @@ bool applyKind(IndexCommandOptions &options, const QString &value, QString *erro
         options.mode = CommandMode::Index;
         return true;
     }
-    *error = QStringLiteral("--kind takes general, restricted, partial, desired, all, trial or subsets, not \"%1\"").arg(value);
+    *error = QStringLiteral("--kind takes general, restricted, partial, desired, all, trial or subsets, not \"%1\"")
+                 .arg(value);
     return false;
 }
 
@@ -147,8 +148,8 @@ bool applyKeepFraction(IndexCommandOptions &options, const QString &value, QStri
 {
     options.keepFraction = number(value);
     if (!options.keepFraction || !(*options.keepFraction > 0.0 && *options.keepFraction < 1.0))
-        *error = QStringLiteral("--keep-fraction takes a proportion more than 0 and less than 1, not \"%1\"")
-                     .arg(value);
+        *error =
+            QStringLiteral("--keep-fraction takes a proportion more than 0 and less than 1, not \"%1\"").arg(value);
     return options.keepFraction && *options.keepFraction > 0.0 && *options.keepFraction < 1.0;
 }
 
@@ -194,7 +195,8 @@ bool checkScoring(const IndexCommandOptions &o, QString *error)
         return !o.keep && !o.keepFraction;
     }
     if (o.mode != CommandMode::Index || o.kind == IndexKind::All) {
-        *error = QStringLiteral("--score scores with one kind of index: --kind general, restricted, partial or desired");
+        *error =
+            QStringLiteral("--score scores with one kind of index: --kind general, restricted, partial or desired");
         return false;
     }
     return true;
@@ -335,8 +337,8 @@ bool checkTrialOptions(const IndexCommandOptions &o, const QStringList &given, Q
 bool checkDataSetSource(const IndexCommandOptions &o, QString *error)
 {
     const bool matrices = !o.pFile.isEmpty() || !o.gFile.isEmpty();
-    const int sources = int(matrices) + int(!o.trialFile.isEmpty()) + int(!o.parametersFile.isEmpty())
-        + int(!o.dataFile.isEmpty());
+    const int sources =
+        int(matrices) + int(!o.trialFile.isEmpty()) + int(!o.parametersFile.isEmpty()) + int(!o.dataFile.isEmpty());
     if (sources > 1) {
         *error = QStringLiteral("give the data set one way: --p and --g, --trial, --parameters or --data");
         return false;

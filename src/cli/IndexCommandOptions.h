@@ -41,15 +41,15 @@ struct IndexCommandOptions {
     std::optional<QString> environment;
     TrialBasis basis = TrialBasis::GenotypeMean;
     CommandMode mode = CommandMode::Index;
-    std::optional<QString> traits;  ///< txtTotal; the matrix size when absent
+    std::optional<QString> traits; ///< txtTotal; the matrix size when absent
     QStringList weights;
     QString intensity = QStringLiteral("1.40"); ///< as typed, or worked out from --selected
     /// --selected P and --candidates N: the proportion kept (in place of
     /// --intensity) and, when given, the number of candidates it is kept of.
     std::optional<double> selected;
     std::optional<int> candidates;
-    QString scoreFile; ///< --score FILE: the candidates to score, rank and select
-    bool scoreTrialMeans = false; ///< --score-trial: the --trial's genotype means are the candidates
+    QString scoreFile;                  ///< --score FILE: the candidates to score, rank and select
+    bool scoreTrialMeans = false;       ///< --score-trial: the --trial's genotype means are the candidates
     std::optional<int> keep;            ///< --keep N
     std::optional<double> keepFraction; ///< --keep-fraction P
     QStringList criterion;
@@ -59,7 +59,7 @@ struct IndexCommandOptions {
     QStringList degrees;
     QStringList desired;
     IndexKind kind = IndexKind::General; ///< All: the four in order
-    int top = kSubsetsListed; ///< subsets listed (--top), 0 for all
+    int top = kSubsetsListed;            ///< subsets listed (--top), 0 for all
     QString decimals = QStringLiteral("4");
     /// The report sections repeated, by ReportSection: p, g, w, h.
     std::array<bool, kReportSections> show = {false, false, false, true};

@@ -33,10 +33,11 @@ std::optional<QList<QStringList>> parsePlain(const QString &text, const QString 
         if (trimmed.isEmpty())
             continue;
         if (static_cast<int>(rows.size()) == kMaxTraits)
-            return fail(error, QStringLiteral("%1, line %2: more than %3 rows, and a data set has at most %3 traits")
-                                   .arg(name)
-                                   .arg(k + 1)
-                                   .arg(kMaxTraits));
+            return fail(error,
+                        QStringLiteral("%1, line %2: more than %3 rows, and a data set has at most %3 traits")
+                            .arg(name)
+                            .arg(k + 1)
+                            .arg(kMaxTraits));
         rows.push_back({static_cast<int>(k + 1), trimmed.split(separators, Qt::SkipEmptyParts)});
     }
     if (rows.empty())
@@ -46,19 +47,21 @@ std::optional<QList<QStringList>> parsePlain(const QString &text, const QString 
     QList<QStringList> cells;
     for (const Line &row : rows) {
         if (row.fields.size() != n)
-            return fail(error, QStringLiteral("%1, line %2: %3 where a %4 × %4 matrix needs %4")
-                                   .arg(name)
-                                   .arg(row.number)
-                                   .arg(row.fields.size() == 1 ? QStringLiteral("1 number")
-                                                               : QStringLiteral("%1 numbers").arg(row.fields.size()))
-                                   .arg(n));
+            return fail(error,
+                        QStringLiteral("%1, line %2: %3 where a %4 × %4 matrix needs %4")
+                            .arg(name)
+                            .arg(row.number)
+                            .arg(row.fields.size() == 1 ? QStringLiteral("1 number")
+                                                        : QStringLiteral("%1 numbers").arg(row.fields.size()))
+                            .arg(n));
         for (const QString &field : row.fields)
             if (!numbers.isNumeric(field))
-                return fail(error, QStringLiteral("%1, line %2: \"%3\" is not a number (decimal point, no group "
-                                                  "separator)")
-                                       .arg(name)
-                                       .arg(row.number)
-                                       .arg(field));
+                return fail(error,
+                            QStringLiteral("%1, line %2: \"%3\" is not a number (decimal point, no group "
+                                           "separator)")
+                                .arg(name)
+                                .arg(row.number)
+                                .arg(field));
         cells.append(row.fields);
     }
     return cells;

@@ -21,12 +21,18 @@ QJsonArray array(const std::vector<double> &values)
 QJsonObject ResultJson::result(const IndexResult &r)
 {
     QJsonObject object{
-        {QStringLiteral("b"), array(r.b)},       {QStringLiteral("VI"), r.VI},
-        {QStringLiteral("SI"), r.SI},            {QStringLiteral("VH"), r.VH},
-        {QStringLiteral("SH"), r.SH},            {QStringLiteral("CovIH"), r.CovIH},
-        {QStringLiteral("rIH"), r.rIH},          {QStringLiteral("DH"), r.DH},
-        {QStringLiteral("Rsp"), array(r.Rsp)},   {QStringLiteral("CorrRsp"), array(r.CorrRsp)},
-        {QStringLiteral("Cost"), array(r.Cost)}, {QStringLiteral("Contrb"), array(r.Contrb)},
+        {QStringLiteral("b"), array(r.b)},
+        {QStringLiteral("VI"), r.VI},
+        {QStringLiteral("SI"), r.SI},
+        {QStringLiteral("VH"), r.VH},
+        {QStringLiteral("SH"), r.SH},
+        {QStringLiteral("CovIH"), r.CovIH},
+        {QStringLiteral("rIH"), r.rIH},
+        {QStringLiteral("DH"), r.DH},
+        {QStringLiteral("Rsp"), array(r.Rsp)},
+        {QStringLiteral("CorrRsp"), array(r.CorrRsp)},
+        {QStringLiteral("Cost"), array(r.Cost)},
+        {QStringLiteral("Contrb"), array(r.Contrb)},
     };
     if (r.kind == IndexKind::CompletelyRestricted)
         object.insert(QStringLiteral("multipliers"), array(r.multipliers));

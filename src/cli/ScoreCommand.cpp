@@ -43,8 +43,8 @@ QJsonArray differentials(const CandidateRanking &ranking, const QStringList &tra
                            {QStringLiteral("meanAll"), row.meanAll},
                            {QStringLiteral("meanSelected"), row.meanSelected},
                            {QStringLiteral("differential"), row.differential},
-                           {QStringLiteral("response"), row.predictedResponse ? QJsonValue(*row.predictedResponse)
-                                                                              : QJsonValue(QJsonValue::Null)}};
+                           {QStringLiteral("response"),
+                            row.predictedResponse ? QJsonValue(*row.predictedResponse) : QJsonValue(QJsonValue::Null)}};
         if (row.trait <= traitNames.size())
             object.insert(QStringLiteral("name"), traitNames[row.trait - 1]);
         list.append(object);
@@ -62,8 +62,9 @@ QJsonObject selection(const CandidateRanking &ranking)
     return {{QStringLiteral("candidates"), n},
             {QStringLiteral("kept"), kept},
             {QStringLiteral("proportion"), static_cast<double>(kept) / n},
-            {QStringLiteral("intensity"), some ? QJsonValue(SelectionIntensity::forProportion(static_cast<double>(kept) / n))
-                                               : QJsonValue(QJsonValue::Null)},
+            {QStringLiteral("intensity"),
+             some ? QJsonValue(SelectionIntensity::forProportion(static_cast<double>(kept) / n))
+                  : QJsonValue(QJsonValue::Null)},
             {QStringLiteral("intensityOfCandidates"), SelectionIntensity::forCandidates(kept, n)}};
 }
 

@@ -18,8 +18,7 @@ class SubsetWriter {
 public:
     SubsetWriter(const TraitSubsetComparison &comparison, const QStringList &names)
         : m_comparison(comparison), m_names(names)
-    {
-    }
+    {}
 
     QJsonObject subset(const TraitSubset &subset) const
     {

@@ -51,8 +51,7 @@ bool chooseColumn(const TrialTable &table, const char *option, const std::option
     return false;
 }
 
-bool chooseTraits(const TrialTable &table, const std::optional<QStringList> &names, TrialChoice &choice,
-                  QString *error)
+bool chooseTraits(const TrialTable &table, const std::optional<QStringList> &names, TrialChoice &choice, QString *error)
 {
     const QStringList offered = table.traitCandidates(choice.genotypeColumn, choice.replicationColumn);
     if (!names) {

@@ -16,8 +16,8 @@ class TrialCommand {
 public:
     struct Outcome {
         std::optional<TrialAnalysis> analysis;
-        int status = 0;  ///< an IndexCommand exit status when there is no analysis
-        QString error;   ///< why not, one line
+        int status = 0; ///< an IndexCommand exit status when there is no analysis
+        QString error;  ///< why not, one line
     };
 
     static Outcome analyse(const IndexCommandOptions &options);

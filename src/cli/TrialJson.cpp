@@ -44,14 +44,15 @@ QJsonObject TrialJson::analysis(const TrialAnalysis &a)
     QJsonArray flags;
     for (const TrialFlag &flag : a.flags)
         flags.append(QJsonObject{{QStringLiteral("flag"), flag.id},
-                                 {QStringLiteral("trait"), flag.trait >= 0 ? QJsonValue(a.traits[flag.trait])
-                                                                           : QJsonValue(QJsonValue::Null)},
+                                 {QStringLiteral("trait"),
+                                  flag.trait >= 0 ? QJsonValue(a.traits[flag.trait]) : QJsonValue(QJsonValue::Null)},
                                  {QStringLiteral("text"), flag.text}});
     QJsonObject object{
         {QStringLiteral("traits"), QJsonArray::fromStringList(a.traits)},
         {QStringLiteral("genotypes"), QJsonArray::fromStringList(a.genotypes)},
         {QStringLiteral("replications"), QJsonArray::fromStringList(a.replications)},
-        {QStringLiteral("basis"), a.basis == TrialBasis::GenotypeMean ? QStringLiteral("mean") : QStringLiteral("plot")},
+        {QStringLiteral("basis"),
+         a.basis == TrialBasis::GenotypeMean ? QStringLiteral("mean") : QStringLiteral("plot")},
         {QStringLiteral("P"), rows(a.P)},
         {QStringLiteral("G"), rows(a.G)},
         {QStringLiteral("E"), rows(a.E)},

@@ -2,9 +2,11 @@
 
 namespace zev {
 
-InMemoryResultDocument::InMemoryResultDocument() : InMemoryResultDocument(introductoryText()) {}
+InMemoryResultDocument::InMemoryResultDocument() : InMemoryResultDocument(introductoryText())
+{}
 
-InMemoryResultDocument::InMemoryResultDocument(const QString &text) : m_text(text) {}
+InMemoryResultDocument::InMemoryResultDocument(const QString &text) : m_text(text)
+{}
 
 void InMemoryResultDocument::appendText(const QString &text)
 {

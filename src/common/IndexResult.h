@@ -12,23 +12,23 @@ namespace zev {
 /// Contrb the objective, CorrRsp the correlated-response traits.
 struct IndexResult {
     IndexKind kind = IndexKind::General;
-    double intensity = 0.0;     ///< the selection intensity the responses are for
+    double intensity = 0.0;            ///< the selection intensity the responses are for
     std::vector<int> criterionTraits;  ///< the trait numbers b and Cost follow
     std::vector<int> objectiveTraits;  ///< the trait numbers Rsp and Contrb follow
     std::vector<int> correlatedTraits; ///< the trait numbers CorrRsp follows
-    std::vector<double> b;      ///< index coefficients
-    double VI = 0.0;            ///< variance of the index
-    double SI = 0.0;            ///< its standard deviation
-    double VH = 0.0;            ///< variance of the aggregate genotype
-    double SH = 0.0;            ///< its standard deviation
-    double CovIH = 0.0;         ///< covariance of index and aggregate genotype
-    double rIH = 0.0;           ///< accuracy
-    double DH = 0.0;            ///< overall response in the aggregate genotype
-    std::vector<double> Rsp;     ///< response of each objective trait
-    std::vector<double> CorrRsp; ///< correlated response of each further trait
-    std::vector<double> Cost;    ///< share of the response lost without each criterion trait
-    std::vector<double> Contrb;  ///< contribution of each objective trait
-    std::vector<double> multipliers; ///< Lagrange multipliers of the restricted kinds
+    std::vector<double> b;             ///< index coefficients
+    double VI = 0.0;                   ///< variance of the index
+    double SI = 0.0;                   ///< its standard deviation
+    double VH = 0.0;                   ///< variance of the aggregate genotype
+    double SH = 0.0;                   ///< its standard deviation
+    double CovIH = 0.0;                ///< covariance of index and aggregate genotype
+    double rIH = 0.0;                  ///< accuracy
+    double DH = 0.0;                   ///< overall response in the aggregate genotype
+    std::vector<double> Rsp;           ///< response of each objective trait
+    std::vector<double> CorrRsp;       ///< correlated response of each further trait
+    std::vector<double> Cost;          ///< share of the response lost without each criterion trait
+    std::vector<double> Contrb;        ///< contribution of each objective trait
+    std::vector<double> multipliers;   ///< Lagrange multipliers of the restricted kinds
 };
 
 /// The number of generations of selection in which an index with desired

@@ -10,11 +10,11 @@ constexpr int kNoIndex = -1;
 
 /// One text box, or one numbered row of text boxes, of the Index window.
 struct BoxRow {
-    QString name;       ///< the control name, for example "txtIndex"
-    int first;          ///< first index, or kNoIndex for a single box
-    int last;           ///< last index, or kNoIndex for a single box
+    QString name;        ///< the control name, for example "txtIndex"
+    int first;           ///< first index, or kNoIndex for a single box
+    int last;            ///< last index, or kNoIndex for a single box
     QString initialText; ///< text when the window is created
-    int initialCount;   ///< with initialText: how many leading boxes get it (all when -1)
+    int initialCount;    ///< with initialText: how many leading boxes get it (all when -1)
 
     bool isRow() const { return first != kNoIndex; }
 };

@@ -19,8 +19,7 @@ struct Message {
 
     bool operator==(const Message &other) const
     {
-        return title == other.title && text == other.text && icon == other.icon
-            && buttons == other.buttons;
+        return title == other.title && text == other.text && icon == other.icon && buttons == other.buttons;
     }
 };
 

@@ -18,8 +18,8 @@ NumberText::NumberText(const QLocale &locale) : m_locale(locale)
     // the same text means 1.4 to a breeder used to the other convention.
     m_locale.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
     const QString point = m_locale.decimalPoint();
-    if (point.size() == 1 && m_locale.zeroDigit() == QLatin1String("0")
-        && m_locale.negativeSign() == QLatin1String("-") && m_locale.positiveSign() == QLatin1String("+")
+    if (point.size() == 1 && m_locale.zeroDigit() == QLatin1String("0") && m_locale.negativeSign() == QLatin1String("-")
+        && m_locale.positiveSign() == QLatin1String("+")
         && m_locale.exponential().compare(QLatin1String("e"), Qt::CaseInsensitive) == 0)
         m_plainDecimalPoint = point.front();
 }
@@ -38,9 +38,8 @@ namespace {
 // texts ("16", "0.5", "1.40", "0.314748201438849") take this path.
 bool parseExactly(const char *ascii, qsizetype length, int mantissaDigits, double &value)
 {
-    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     if (mantissaDigits > 15)
         return false;
     qsizetype i = 0;
@@ -235,6 +234,5 @@ QString NumberText::toText(double value) const
     // dropped, exponent form below 1E-4 and from 1E+15 in magnitude.
     return m_locale.toString(value, 'G', 15);
 }
-
 
 } // namespace zev

@@ -15,11 +15,29 @@ using Contribution = ResultFrame::ContributionFormula;
 constexpr int kCoefficientBoxes = 10;
 constexpr int kCoefficientAndMultiplierBoxes = 19;
 
-ResultFrame frame(IndexKind kind, const char *prefix, int coefficientBoxes, bool showsMultipliers, Gain gain,
-                  Cost cost, Contribution contribution)
+ResultFrame frame(IndexKind kind, const char *prefix, int coefficientBoxes, bool showsMultipliers, Gain gain, Cost cost,
+                  Contribution contribution)
 {
-    ResultFrame f{kind, QLatin1String(prefix), coefficientBoxes, showsMultipliers, gain, cost, contribution,
-                  {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+    ResultFrame f{kind,
+                  QLatin1String(prefix),
+                  coefficientBoxes,
+                  showsMultipliers,
+                  gain,
+                  cost,
+                  contribution,
+                  {},
+                  {},
+                  {},
+                  {},
+                  {},
+                  {},
+                  {},
+                  {},
+                  {},
+                  {},
+                  {},
+                  {},
+                  {}};
     f.txtb = f.box("b");
     f.txtCost = f.box("Cost");
     f.txtRsp = f.box("Rsp");
@@ -45,9 +63,8 @@ QString ResultFrame::box(const char *quantity) const
 
 const ResultFrame &ResultFrame::of(IndexKind kind)
 {
-    static const ResultFrame general = frame(IndexKind::General, "", kCoefficientBoxes, false,
-                                             Gain::SiTimesIntensity, Cost::ShownShare,
-                                             Contribution::ShownResponseShownVariance);
+    static const ResultFrame general = frame(IndexKind::General, "", kCoefficientBoxes, false, Gain::SiTimesIntensity,
+                                             Cost::ShownShare, Contribution::ShownResponseShownVariance);
     static const ResultFrame restricted =
         frame(IndexKind::CompletelyRestricted, "R", kCoefficientAndMultiplierBoxes, true,
               Gain::CovarianceIntensityOverSi, Cost::Bordered, Contribution::UnscaledResponse);
@@ -55,8 +72,7 @@ const ResultFrame &ResultFrame::of(IndexKind kind)
         frame(IndexKind::PartiallyRestricted, "P", kCoefficientBoxes, false, Gain::CovarianceIntensityOverSi,
               Cost::Bordered, Contribution::UnscaledResponse);
     static const ResultFrame desired = frame(IndexKind::DesiredGain, "D", kCoefficientBoxes, false,
-                                             Gain::SiTimesIntensity, Cost::ShownRemainder,
-                                             Contribution::ShownResponse);
+                                             Gain::SiTimesIntensity, Cost::ShownRemainder, Contribution::ShownResponse);
     switch (kind) {
     case IndexKind::General:
         return general;

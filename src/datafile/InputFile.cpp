@@ -17,8 +17,8 @@ std::optional<QByteArray> refuse(const QString &path, const QString &reason, QSt
 QString tooLarge(qint64 maxBytes)
 {
     constexpr qint64 kMiB = 1024 * 1024;
-    const QString limit = maxBytes % kMiB == 0 ? QStringLiteral("%1 MiB").arg(maxBytes / kMiB)
-                                               : QStringLiteral("%1 bytes").arg(maxBytes);
+    const QString limit =
+        maxBytes % kMiB == 0 ? QStringLiteral("%1 MiB").arg(maxBytes / kMiB) : QStringLiteral("%1 bytes").arg(maxBytes);
     return QStringLiteral("larger than %1, far more than a matrix file holds").arg(limit);
 }
 

@@ -19,8 +19,7 @@ public:
     /// naming the file ("cannot read P.txt: not a regular file"), when the
     /// path is not an existing regular file (a symbolic link is followed),
     /// holds more than maxBytes, or cannot be opened or read.
-    static std::optional<QByteArray> read(const QString &path, QString *error = nullptr,
-                                          qint64 maxBytes = kMaxBytes);
+    static std::optional<QByteArray> read(const QString &path, QString *error = nullptr, qint64 maxBytes = kMaxBytes);
 };
 
 } // namespace zev

@@ -9,8 +9,7 @@ namespace zev {
 
 bool MatrixDataFile::write(const QString &path, const QString &clipText, QString *error)
 {
-    const QByteArray record = TextFileCodec::encode(QLatin1Char('"') + clipText + QLatin1Char('"'))
-        + kCrLfBytes;
+    const QByteArray record = TextFileCodec::encode(QLatin1Char('"') + clipText + QLatin1Char('"')) + kCrLfBytes;
     return SafeSave::write(path, record, error);
 }
 

@@ -147,8 +147,8 @@ private:
         m_written = NumberText(written);
         m_readers = NumberText(m_locale);
         // Numbers are rewritten only where the two locales write them differently.
-        m_convert = written.decimalPoint() != m_locale.decimalPoint()
-            || written.groupSeparator() != m_locale.groupSeparator();
+        m_convert =
+            written.decimalPoint() != m_locale.decimalPoint() || written.groupSeparator() != m_locale.groupSeparator();
     }
 
     // A number text for the reader's locale: its value, written the reader's
@@ -225,7 +225,8 @@ private:
                                         : QStringLiteral("%1 is not a list of rows").arg(keyName(path)));
         const QJsonArray rows = value.toArray();
         if (rows.size() > kMaxTraits)
-            damaged(QStringLiteral("%1 has %2 rows; the grid has %3").arg(keyName(path)).arg(rows.size()).arg(kMaxTraits));
+            damaged(
+                QStringLiteral("%1 has %2 rows; the grid has %3").arg(keyName(path)).arg(rows.size()).arg(kMaxTraits));
         QList<QStringList> grid;
         for (qsizetype r = 0; r < rows.size(); ++r) {
             const QString rowPath = QStringLiteral("%1 row %2").arg(path).arg(r + 1);
@@ -319,7 +320,9 @@ std::optional<SavedDataSet> DataSetFile::fromJson(const QByteArray &json, const 
     QJsonParseError parse;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parse);
     if (parse.error != QJsonParseError::NoError) {
-        *error = QStringLiteral("it is damaged or cut short (%1 at character %2)").arg(parse.errorString()).arg(parse.offset);
+        *error = QStringLiteral("it is damaged or cut short (%1 at character %2)")
+                     .arg(parse.errorString())
+                     .arg(parse.offset);
         return std::nullopt;
     }
     if (!document.isObject()) {

@@ -158,9 +158,10 @@ private:
         const bool valid = f.size() == 3 && is(0, "trait") && (is(1, "sd") || is(1, "variance"))
             && (is(2, "h2") || f[2].compare(QStringLiteral("h²"), Qt::CaseInsensitive) == 0);
         if (!valid)
-            refuse(line.number, QStringLiteral("the first line names the columns, trait,sd,h2 or trait,variance,h2, "
-                                               "not %1")
-                                    .arg(quoted(f.join(QLatin1Char(',')))));
+            refuse(line.number,
+                   QStringLiteral("the first line names the columns, trait,sd,h2 or trait,variance,h2, "
+                                  "not %1")
+                       .arg(quoted(f.join(QLatin1Char(',')))));
         m_spread = is(1, "variance") ? PhenotypicSpread::Variance : PhenotypicSpread::StandardDeviation;
     }
 
@@ -180,11 +181,12 @@ private:
     {
         const QString spread = ParameterChecks::spreadName(m_spread);
         if (line.fields.size() != 3)
-            refuse(line.number, QStringLiteral("a trait's line holds its name, %1 and heritability, 3 fields, "
-                                               "not %2 (or a heading \"phenotypic correlations\" or \"genetic "
-                                               "correlations\" is misspelt)")
-                                    .arg(spread)
-                                    .arg(line.fields.size()));
+            refuse(line.number,
+                   QStringLiteral("a trait's line holds its name, %1 and heritability, 3 fields, "
+                                  "not %2 (or a heading \"phenotypic correlations\" or \"genetic "
+                                  "correlations\" is misspelt)")
+                       .arg(spread)
+                       .arg(line.fields.size()));
         if (m_names.size() == kMaxTraits)
             refuse(line.number, QStringLiteral("a trait beyond the %1 ZEV takes").arg(kMaxTraits));
         const QString name = line.fields[0];
@@ -192,7 +194,9 @@ private:
             refuse(line.number, QStringLiteral("the trait has no name"));
         if (m_nameLines.contains(name))
             refuse(line.number,
-                   QStringLiteral("the trait %1 is named twice (also on line %2)").arg(quoted(name)).arg(m_nameLines[name]));
+                   QStringLiteral("the trait %1 is named twice (also on line %2)")
+                       .arg(quoted(name))
+                       .arg(m_nameLines[name]));
         const double value = number(line, 1, QStringLiteral("the %1 of %2").arg(spread, quoted(name)));
         const QString spreadRule = ParameterChecks::spreadProblem(value, m_spread);
         if (!spreadRule.isEmpty())
@@ -201,7 +205,8 @@ private:
         const double h2 = number(line, 2, QStringLiteral("the heritability of %1").arg(quoted(name)));
         const QString h2Rule = ParameterChecks::heritabilityProblem(h2);
         if (!h2Rule.isEmpty())
-            refuse(line.number, QStringLiteral("the heritability of %1 is %2; %3").arg(quoted(name), line.fields[2], h2Rule));
+            refuse(line.number,
+                   QStringLiteral("the heritability of %1 is %2; %3").arg(quoted(name), line.fields[2], h2Rule));
         m_nameLines.insert(name, line.number);
         m_names.append(name);
         m_spreads.push_back(value);
@@ -217,17 +222,19 @@ private:
             if (block < 0)
                 refuseStray(line, headingLine);
             if (headingLine[block] != 0)
-                refuse(line.number, QStringLiteral("the %1s are given twice (also from line %2)")
-                                        .arg(correlationName(block))
-                                        .arg(headingLine[block]));
+                refuse(line.number,
+                       QStringLiteral("the %1s are given twice (also from line %2)")
+                           .arg(correlationName(block))
+                           .arg(headingLine[block]));
             headingLine[block] = line.number;
             readMatrix(block, line.number,
                        block == Phenotypic ? parameters.phenotypicCorrelations : parameters.geneticCorrelations);
         }
         for (int block : {Phenotypic, Genetic}) {
             if (headingLine[block] == 0)
-                refuse(lastLineNumber(), QStringLiteral("the file ends without the %1s (a line \"%2\" and the matrix)")
-                                             .arg(correlationName(block), blockName(block)));
+                refuse(lastLineNumber(),
+                       QStringLiteral("the file ends without the %1s (a line \"%2\" and the matrix)")
+                           .arg(correlationName(block), blockName(block)));
         }
     }
 
@@ -235,15 +242,17 @@ private:
     {
         const int n = static_cast<int>(m_names.size());
         if (headingLine[Phenotypic] != 0 && headingLine[Genetic] != 0)
-            refuse(line.number, QStringLiteral("the file ends with the two correlation matrices, %1 rows each; "
-                                               "found %2 after them")
-                                    .arg(n)
-                                    .arg(quoted(line.fields.join(QLatin1Char(',')))));
+            refuse(line.number,
+                   QStringLiteral("the file ends with the two correlation matrices, %1 rows each; "
+                                  "found %2 after them")
+                       .arg(n)
+                       .arg(quoted(line.fields.join(QLatin1Char(',')))));
         const int missing = headingLine[Phenotypic] == 0 ? Phenotypic : Genetic;
-        refuse(line.number, QStringLiteral("the matrix before has its %1 rows, one per trait; expected the line "
-                                           "\"%2\" here, not %3")
-                                .arg(n)
-                                .arg(blockName(missing), quoted(line.fields.join(QLatin1Char(',')))));
+        refuse(line.number,
+               QStringLiteral("the matrix before has its %1 rows, one per trait; expected the line "
+                              "\"%2\" here, not %3")
+                   .arg(n)
+                   .arg(blockName(missing), quoted(line.fields.join(QLatin1Char(',')))));
     }
 
     void readMatrix(int block, int headingLineNumber, Matrix &r)
@@ -254,11 +263,12 @@ private:
         for (int k = 1; k <= n; ++k) {
             if (atEnd() || headingOf(current()) >= 0) {
                 const int line = atEnd() ? lastLineNumber() : current().number;
-                refuse(line, QStringLiteral("the %1s (from line %2) have %3 of their %4 rows, one per trait")
-                                 .arg(correlationName(block))
-                                 .arg(headingLineNumber)
-                                 .arg(k - 1)
-                                 .arg(n));
+                refuse(line,
+                       QStringLiteral("the %1s (from line %2) have %3 of their %4 rows, one per trait")
+                           .arg(correlationName(block))
+                           .arg(headingLineNumber)
+                           .arg(k - 1)
+                           .arg(n));
             }
             const Line &line = m_lines[m_next++];
             rowLines[static_cast<size_t>(k)] = line.number;
@@ -281,7 +291,8 @@ private:
     QString rowLengthProblem(int block, int k, int count, bool triangle) const
     {
         const int n = static_cast<int>(m_names.size());
-        const QString has = QStringLiteral("row %1 of the %2s has %3").arg(k).arg(correlationName(block), numbers(count));
+        const QString has =
+            QStringLiteral("row %1 of the %2s has %3").arg(k).arg(correlationName(block), numbers(count));
         if (k == 1)
             return has + QStringLiteral(": a full matrix has %1 on every row, a lower triangle 1 on row 1").arg(n);
         if (triangle)
@@ -298,9 +309,9 @@ private:
     // for a lower triangle, which has no upper part to compare.
     void readCorrelation(int block, const Line &line, int k, int j, Matrix &r, const std::vector<int> *rowLines) const
     {
-        const QString what = j == k ? QStringLiteral("the %1 of %2 with itself").arg(correlationName(block), traitLabel(k))
-                                    : QStringLiteral("the %1 of %2 and %3")
-                                          .arg(correlationName(block), traitLabel(k), traitLabel(j));
+        const QString what = j == k
+            ? QStringLiteral("the %1 of %2 with itself").arg(correlationName(block), traitLabel(k))
+            : QStringLiteral("the %1 of %2 and %3").arg(correlationName(block), traitLabel(k), traitLabel(j));
         const double value = number(line, j - 1, what);
         const QString rule =
             j == k ? ParameterChecks::selfCorrelationProblem(value) : ParameterChecks::correlationProblem(value);
@@ -309,9 +320,10 @@ private:
         // In a full matrix, the upper part repeats the lower part read on
         // the earlier rows.
         if (rowLines && j < k && value != r(j, k))
-            refuse(line.number, QStringLiteral("%1 is %2 here but %3 on line %4; a correlation matrix is symmetric")
-                                    .arg(what, line.fields[j - 1], m_numbers.toText(r(j, k)))
-                                    .arg((*rowLines)[static_cast<size_t>(j)]));
+            refuse(line.number,
+                   QStringLiteral("%1 is %2 here but %3 on line %4; a correlation matrix is symmetric")
+                       .arg(what, line.fields[j - 1], m_numbers.toText(r(j, k)))
+                       .arg((*rowLines)[static_cast<size_t>(j)]));
         r(k, j) = value;
     }
 

@@ -21,7 +21,8 @@ constexpr int kMaxNameWidth = 30; ///< a trait name beside a row
 class Composer {
 public:
     Composer(const GeneticParameters &parameters, const QLocale &locale)
-        : p(parameters), format(locale), numbers(locale), names(traitNamesOrDefault(parameters.traitNames, parameters.traitCount()))
+        : p(parameters), format(locale), numbers(locale),
+          names(traitNamesOrDefault(parameters.traitNames, parameters.traitCount()))
     {
         for (int k = 1; k <= p.traitCount(); ++k)
             labelWidth = std::max(labelWidth, static_cast<int>(rowLabel(k, kMaxNameWidth).trimmed().size()));
@@ -64,7 +65,8 @@ private:
     void appendTraits()
     {
         out += kCrLf;
-        line(QStringLiteral("Trait").leftJustified(labelWidth) % QStringLiteral("Phenotypic SD").rightJustified(kNumberWidth)
+        line(QStringLiteral("Trait").leftJustified(labelWidth)
+             % QStringLiteral("Phenotypic SD").rightJustified(kNumberWidth)
              % QStringLiteral("Phenotypic variance").rightJustified(kNumberWidth)
              % QStringLiteral("Heritability").rightJustified(kNumberWidth));
         bool undefined = false;

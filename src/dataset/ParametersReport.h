@@ -14,8 +14,8 @@ namespace zev {
 /// phenotypic SD, phenotypic variance and heritability, then the phenotypic
 /// and the genetic correlation matrices. SDs and variances have six
 /// significant digits (written out, as the grids write numbers),
-/// heritabilities and correlations four decimals, in the locale. A value P and G leave undefined (NaN) is "not defined" in the
-/// trait table and "-" in a matrix, with a line saying why.
+/// heritabilities and correlations four decimals, in the locale. A value P and G leave undefined (NaN) is "not defined"
+/// in the trait table and "-" in a matrix, with a line saying why.
 class ParametersReport {
 public:
     /// `parameters` as GeneticParameters::fromCovariances gives them, with

@@ -39,16 +39,10 @@ Matrix borderedRightHand(const SubMatrices &sub, int m)
 
 } // namespace
 
-BorderedSystem::BorderedSystem(const IndexProblem &problem, const SubMatrices &sub,
-                               const std::vector<double> &diagonal)
-    : m_nI(sub.P11.rows()),
-      m_A(borderedMatrix(problem, sub, diagonal)),
-      m_B(borderedRightHand(sub, m_A.rows())),
-      m_Ainv(m_A.rows(), m_A.rows()),
-      m_x(m_A.rows(), 1),
-      m_b(m_nI, 1)
-{
-}
+BorderedSystem::BorderedSystem(const IndexProblem &problem, const SubMatrices &sub, const std::vector<double> &diagonal)
+    : m_nI(sub.P11.rows()), m_A(borderedMatrix(problem, sub, diagonal)), m_B(borderedRightHand(sub, m_A.rows())),
+      m_Ainv(m_A.rows(), m_A.rows()), m_x(m_A.rows(), 1), m_b(m_nI, 1)
+{}
 
 bool BorderedSystem::solve(const Matrix &a)
 {

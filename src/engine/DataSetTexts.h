@@ -17,12 +17,12 @@ class IndexWindowModel;
 /// numbers. Rows of P and G hold the cells of traits 1..n; a missing row or
 /// cell is an empty text.
 struct DataSetTexts {
-    QString total;            ///< the total number of traits, as typed
-    QList<QStringList> P;     ///< P(1..n, 1..n) by rows
-    QList<QStringList> G;     ///< G(1..n, 1..n) by rows
-    QStringList weights;      ///< economic weights of traits 1, 2, …
-    QString intensity;        ///< the selection intensity
-    QStringList traitNames;   ///< names of traits 1..n, or none for a data set typed by hand
+    QString total;          ///< the total number of traits, as typed
+    QList<QStringList> P;   ///< P(1..n, 1..n) by rows
+    QList<QStringList> G;   ///< G(1..n, 1..n) by rows
+    QStringList weights;    ///< economic weights of traits 1, 2, …
+    QString intensity;      ///< the selection intensity
+    QStringList traitNames; ///< names of traits 1..n, or none for a data set typed by hand
 
     QString cell(const QList<QStringList> &grid, int row, int column) const;
 

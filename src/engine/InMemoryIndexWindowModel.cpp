@@ -111,8 +111,8 @@ QDateTime InMemoryIndexWindowModel::currentDateTime() const
 }
 
 void InMemoryIndexWindowModel::loadData(const std::vector<std::vector<double>> &P,
-                                        const std::vector<std::vector<double>> &G,
-                                        const std::vector<double> &weights, double intensity)
+                                        const std::vector<std::vector<double>> &G, const std::vector<double> &weights,
+                                        double intensity)
 {
     const NumberText numbers(m_locale);
     const auto texts = [&numbers](const std::vector<double> &values) {

@@ -3,8 +3,7 @@
 namespace zev {
 
 IndexBoxes::IndexBoxes(IndexWindowModel &window) : m_window(window), m_numbers(window.locale())
-{
-}
+{}
 
 QString IndexBoxes::text(const QString &name, int index) const
 {

@@ -8,8 +8,7 @@ namespace zev {
 
 namespace {
 
-bool fail(IndexBoxes &boxes, const Message &message, const QString &focusName = QString(),
-          int focusIndex = kNoIndex)
+bool fail(IndexBoxes &boxes, const Message &message, const QString &focusName = QString(), int focusIndex = kNoIndex)
 {
     boxes.tell(message, focusName, focusIndex);
     return true;

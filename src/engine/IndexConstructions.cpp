@@ -133,8 +133,8 @@ ConstructionOutcome partiallyRestricted(IndexWindowModel &window)
     BoxFrameOutput output(boxes);
     OpenedRequest request = openRequest(boxes, output, counts);
     request.problem.restrictionDegrees = *degrees;
-    const ConstructionOutcome generalStep = runConstruction(
-        window, IndexKind::General, [&] { return general(window, false, &request.problem); });
+    const ConstructionOutcome generalStep =
+        runConstruction(window, IndexKind::General, [&] { return general(window, false, &request.problem); });
     if (!generalStep.completed())
         return endedBefore(generalStep);
     const ConstructionOutcome restrictedStep = runConstruction(
@@ -145,8 +145,8 @@ ConstructionOutcome partiallyRestricted(IndexWindowModel &window)
     const std::vector<double> multipliers = asShown(output, restrictedStep.result.multipliers);
     IndexResult result;
     try {
-        result = IndexEngine::partiallyRestricted(request.problem, request.sub, generalCoefficients, multipliers,
-                                                  output);
+        result =
+            IndexEngine::partiallyRestricted(request.problem, request.sub, generalCoefficients, multipliers, output);
     } catch (const SingularSystemError &) {
         boxes.tell(IndexMessages::partialRestrictionNotInvertible());
         return stopped(IndexKind::PartiallyRestricted);

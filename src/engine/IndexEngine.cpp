@@ -19,8 +19,8 @@ namespace {
 
 using namespace IndexAlgebra;
 
-IndexResult writeFrame(IndexKind kind, const IndexProblem &problem, const SubMatrices &sub,
-                       const SolvedIndex &solved, FrameOutput &output)
+IndexResult writeFrame(IndexKind kind, const IndexProblem &problem, const SubMatrices &sub, const SolvedIndex &solved,
+                       FrameOutput &output)
 {
     IndexResult result = ResultFrameWriter(ResultFrame::of(kind), output, sub, problem.intensity()).write(solved);
     // The lists the vectors follow, so the result can be used on its own
@@ -37,8 +37,7 @@ IndexResult solveBordered(IndexKind kind, const IndexProblem &problem, const Sub
     BorderedSystem system(problem, sub, diagonal);
     if (!system.solve(sub.a))
         throw SingularSystemError();
-    return writeFrame(kind, problem, sub, {system.x(), system.b(), system.A(), system.B(), system.inverse()},
-                      output);
+    return writeFrame(kind, problem, sub, {system.x(), system.b(), system.A(), system.B(), system.inverse()}, output);
 }
 
 Matrix column(const std::vector<double> &values)
@@ -123,8 +122,8 @@ IndexResult completelyRestricted(const IndexProblem &problem, const SubMatrices 
 }
 
 IndexResult partiallyRestricted(const IndexProblem &problem, const SubMatrices &sub,
-                                const std::vector<double> &generalCoefficients,
-                                const std::vector<double> &multipliers, FrameOutput &output)
+                                const std::vector<double> &generalCoefficients, const std::vector<double> &multipliers,
+                                FrameOutput &output)
 {
     return solveBordered(IndexKind::PartiallyRestricted, problem, sub,
                          loosenedDiagonal(problem, generalCoefficients, multipliers), output);

@@ -50,8 +50,8 @@ IndexResult construct(const IndexProblem &problem, IndexKind kind);
 IndexResult general(const IndexProblem &problem, const SubMatrices &sub, FrameOutput &output);
 IndexResult completelyRestricted(const IndexProblem &problem, const SubMatrices &sub, FrameOutput &output);
 IndexResult partiallyRestricted(const IndexProblem &problem, const SubMatrices &sub,
-                                const std::vector<double> &generalCoefficients,
-                                const std::vector<double> &multipliers, FrameOutput &output);
+                                const std::vector<double> &generalCoefficients, const std::vector<double> &multipliers,
+                                FrameOutput &output);
 IndexResult desiredGain(const IndexProblem &problem, const SubMatrices &sub, FrameOutput &output);
 
 } // namespace IndexEngine

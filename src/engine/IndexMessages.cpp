@@ -72,16 +72,17 @@ Message countsZero(int n, int nI, int nA, const std::vector<CountLine> &furtherC
 
 Message countsAboveMatrixSize()
 {
-    return information(kAppTitle, paragraphs(QStringLiteral("Number of Traits in INFO tab is more than Matrix size"),
-                                             kCheckMatrixOrInfoTab));
+    return information(
+        kAppTitle,
+        paragraphs(QStringLiteral("Number of Traits in INFO tab is more than Matrix size"), kCheckMatrixOrInfoTab));
 }
 
 Message traitNotAvailable(const QString &typedTrait)
 {
-    return information(kAppTitle,
-                       paragraphs(QStringLiteral("Trait Number ") + typedTrait
-                                      + QStringLiteral(" is not available in Matrix"),
-                                  kCheckMatrixOrInfoTab));
+    return information(
+        kAppTitle,
+        paragraphs(QStringLiteral("Trait Number ") + typedTrait + QStringLiteral(" is not available in Matrix"),
+                   kCheckMatrixOrInfoTab));
 }
 
 Message restrictedTraitNotInObjective(const QString &typedTrait)
@@ -94,8 +95,9 @@ Message restrictedTraitNotInObjective(const QString &typedTrait)
 
 Message singleObjectiveTrait(const QString &indexName)
 {
-    return information(kAppTitle, QStringLiteral("You cannot construct ") + indexName
-                                      + QStringLiteral(" Index with only one trait in Selection Objective"));
+    return information(kAppTitle,
+                       QStringLiteral("You cannot construct ") + indexName
+                           + QStringLiteral(" Index with only one trait in Selection Objective"));
 }
 
 Message restrictedTraitsDoNotMatch()
@@ -108,17 +110,18 @@ Message restrictedTraitsDoNotMatch()
 
 Message degreeMissing(const QString &typedTrait)
 {
-    return information(kDegreeTitle,
-                       paragraphs(QStringLiteral("You have not entered degree of restriction for Trait Number ")
-                                      + typedTrait,
-                                  kCheckPartialRestriction));
+    return information(
+        kDegreeTitle,
+        paragraphs(QStringLiteral("You have not entered degree of restriction for Trait Number ") + typedTrait,
+                   kCheckPartialRestriction));
 }
 
 Message degreeForBlankTrait(const QString &typedDegree)
 {
-    return information(kDegreeTitle, paragraphs(QStringLiteral("You have entered degree of restriction ")
-                                                    + typedDegree + QStringLiteral(" for a blank trait"),
-                                                kCheckPartialRestriction));
+    return information(kDegreeTitle,
+                       paragraphs(QStringLiteral("You have entered degree of restriction ") + typedDegree
+                                      + QStringLiteral(" for a blank trait"),
+                                  kCheckPartialRestriction));
 }
 
 Message degreeOutOfRange()
@@ -136,8 +139,9 @@ Message desiredGainMissing(const QString &typedTrait)
 
 Message desiredGainForBlankTrait(const QString &typedGain)
 {
-    return information(kDesiredGainTitle, QStringLiteral("You have entered Desired Gain ") + typedGain
-                                              + QStringLiteral(" for a blank trait"));
+    return information(kDesiredGainTitle,
+                       QStringLiteral("You have entered Desired Gain ") + typedGain
+                           + QStringLiteral(" for a blank trait"));
 }
 
 Message completeRestrictionNotInvertible()

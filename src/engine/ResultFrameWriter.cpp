@@ -13,8 +13,7 @@ using namespace IndexAlgebra;
 ResultFrameWriter::ResultFrameWriter(const ResultFrame &frame, FrameOutput &output, const SubMatrices &sub,
                                      double intensity)
     : m_frame(frame), m_output(output), m_sub(sub), m_intensity(intensity)
-{
-}
+{}
 
 IndexResult ResultFrameWriter::write(const SolvedIndex &solved)
 {

@@ -15,13 +15,13 @@ struct IndexProblem;
 /// weights (a) and, only with correlated-response traits, criterion ×
 /// correlated (G13).
 struct SubMatrices {
-    Matrix P11;    ///< nI × nI, P(c(i), c(j))
-    Matrix G11;    ///< nI × nI, G(c(i), c(j))
-    Matrix sdP;    ///< nI × nI, √P11(i, i) on the diagonal, zeros elsewhere
-    Matrix sdG;    ///< nI × nI, √G11(i, i) on the diagonal, zeros elsewhere
-    Matrix G22;    ///< nA × nA, G(o(i), o(j))
-    Matrix a;      ///< nA × 1, w(o(j))
-    Matrix G12;    ///< nI × nA, G(c(i), o(j))
+    Matrix P11;                ///< nI × nI, P(c(i), c(j))
+    Matrix G11;                ///< nI × nI, G(c(i), c(j))
+    Matrix sdP;                ///< nI × nI, √P11(i, i) on the diagonal, zeros elsewhere
+    Matrix sdG;                ///< nI × nI, √G11(i, i) on the diagonal, zeros elsewhere
+    Matrix G22;                ///< nA × nA, G(o(i), o(j))
+    Matrix a;                  ///< nA × 1, w(o(j))
+    Matrix G12;                ///< nI × nA, G(c(i), o(j))
     std::optional<Matrix> G13; ///< nI × nC, G(c(i), r(k)), only when nC > 0
 
     /// Cuts them in the order P11, G11, sdP, sdG, G22, a, G12, G13. Each

@@ -12,10 +12,7 @@ namespace zev {
 /// the rows and columns of P and G.
 struct TraitMatrixData {
     /// A data set of n traits (n ≥ 1), all values 0, no names.
-    explicit TraitMatrixData(int n)
-        : traitCount(n), P(n, n), G(n, n), economicWeights(n, 1)
-    {
-    }
+    explicit TraitMatrixData(int n) : traitCount(n), P(n, n), G(n, n), economicWeights(n, 1) {}
 
     int traitCount;
     Matrix P;

@@ -18,9 +18,18 @@ inline double checkedResult(double value)
     return value;
 }
 
-inline double checkedAdd(double a, double b) { return checkedResult(a + b); }
-inline double checkedSubtract(double a, double b) { return checkedResult(a - b); }
-inline double checkedMultiply(double a, double b) { return checkedResult(a * b); }
+inline double checkedAdd(double a, double b)
+{
+    return checkedResult(a + b);
+}
+inline double checkedSubtract(double a, double b)
+{
+    return checkedResult(a - b);
+}
+inline double checkedMultiply(double a, double b)
+{
+    return checkedResult(a * b);
+}
 
 /// a / b; a zero divisor (also 0 / 0) is a division-by-zero error.
 inline double checkedDivide(double a, double b)

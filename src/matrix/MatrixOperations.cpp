@@ -43,7 +43,10 @@ private:
     std::array<double, kScratchRows * kScratchColumns> m_cells{};
 };
 
-bool finite(double value) { return std::isfinite(value); }
+bool finite(double value)
+{
+    return std::isfinite(value);
+}
 
 // A non-finite value, once produced, stays in the scratch area: subtracting
 // from it or dividing it keeps it non-finite, and when it reaches a pivot or

@@ -2,10 +2,8 @@
 
 namespace zev {
 
-ZevError::ZevError(ErrorKind kind)
-    : std::runtime_error(describe(kind).toStdString()), m_kind(kind)
-{
-}
+ZevError::ZevError(ErrorKind kind) : std::runtime_error(describe(kind).toStdString()), m_kind(kind)
+{}
 
 QString ZevError::description() const
 {

@@ -18,8 +18,7 @@ class Matrix;
 /// say) leaves what was appended so far, shows no message and propagates.
 /// `warnings` are lines the report ends with, after a blank line (the data
 /// checks' "Warning: …" lines); none leaves the report as it always was.
-void PrintResult(IndexWindowModel &window, IndexKind IndexId, const Matrix &Pi, const Matrix &Gi,
-                 const Matrix &Gg, const Matrix &Ag, const Matrix &Sp, const Matrix &Sg,
-                 const QStringList &warnings = {});
+void PrintResult(IndexWindowModel &window, IndexKind IndexId, const Matrix &Pi, const Matrix &Gi, const Matrix &Gg,
+                 const Matrix &Ag, const Matrix &Sp, const Matrix &Sg, const QStringList &warnings = {});
 
 } // namespace zev

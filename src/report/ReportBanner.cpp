@@ -16,8 +16,8 @@ const QString kBanner = QString(119, QLatin1Char('*'));
 QString ReportBanner::text(const QDateTime &when, const QLocale &locale)
 {
     return kCrLf.repeated(3) % kBanner % kCrLf % QStringLiteral("Thank you for using ZEV 1.0   ")
-        % QStringLiteral("      Date & Time: ") % generalDateTime(when, locale) % kCrLf
-        % ProgramInfo::attributionLine() % kCrLf;
+        % QStringLiteral("      Date & Time: ") % generalDateTime(when, locale) % kCrLf % ProgramInfo::attributionLine()
+        % kCrLf;
 }
 
 QString ReportBanner::generalDateTime(const QDateTime &when, const QLocale &locale)

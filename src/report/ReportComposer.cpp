@@ -13,7 +13,10 @@ namespace zev {
 
 namespace {
 
-const QString &br() { return kCrLf; }
+const QString &br()
+{
+    return kCrLf;
+}
 const QString &lineBreaks(int count)
 {
     static const QString breaks[] = {QString(), kCrLf, kCrLf.repeated(2), kCrLf.repeated(3)};
@@ -30,15 +33,13 @@ int wholeNumber(const IndexWindowModel &window, const NumberText &numbers, const
 
 ReportComposer::ReportComposer(const IndexWindowModel &window, IndexKind IndexId, const Matrix &Pi, const Matrix &Gi,
                                const Matrix &Gg, const Matrix &Ag, const Matrix &Sp, const Matrix &Sg)
-    : m_window(window), m_kind(ReportKind::of(IndexId)), m_Pi(Pi), m_Gi(Gi), m_Gg(Gg), m_Ag(Ag), m_Sp(Sp),
-      m_Sg(Sg), m_numbers(window.locale()),
-      m_format(m_numbers.toWhole(window.decimalPlacesText()), window.locale()),
+    : m_window(window), m_kind(ReportKind::of(IndexId)), m_Pi(Pi), m_Gi(Gi), m_Gg(Gg), m_Ag(Ag), m_Sp(Sp), m_Sg(Sg),
+      m_numbers(window.locale()), m_format(m_numbers.toWhole(window.decimalPlacesText()), window.locale()),
       m_criterionCount(wholeNumber(window, m_numbers, box::txtIndexTotal)),
       m_objectiveCount(wholeNumber(window, m_numbers, box::txtAggreTotal)),
       m_correlatedCount(wholeNumber(window, m_numbers, box::txtCorrTotal)),
       m_restrictedCount(isRestrictedKind(m_kind.kind) ? wholeNumber(window, m_numbers, box::txtRestrTotal) : 0)
-{
-}
+{}
 
 QString ReportComposer::compose() const
 {
@@ -67,8 +68,8 @@ void ReportComposer::composeInto(QString &out) const
     if (m_window.isChecked(ReportSection::Heritabilities))
         appendCorrelationTable(out);
 
-    appendResultLines(out, QStringLiteral("Vector of Selection Criterion Coefficients (b) :"), QStringLiteral("b"),
-                      "b", box::txtIndex, m_criterionCount);
+    appendResultLines(out, QStringLiteral("Vector of Selection Criterion Coefficients (b) :"), QStringLiteral("b"), "b",
+                      box::txtIndex, m_criterionCount);
     appendResultLines(out, QStringLiteral("Contribution of Traits in the Selection Criterion:"),
                       QStringLiteral("Contribution"), "Cost", box::txtIndex, m_criterionCount);
     appendResultLines(out, QStringLiteral("Responses for Traits in the Selection Objective :"),
@@ -120,8 +121,8 @@ void ReportComposer::appendKindList(QString &out) const
             out += withValue(box::txtRestr, i, box::txtPartial) % kValueSeparator;
         break;
     case IndexKind::DesiredGain:
-        out += lineBreaks(3) % QStringLiteral("Desired values for Trait(s) in the Selection Objective :")
-            % lineBreaks(2);
+        out +=
+            lineBreaks(3) % QStringLiteral("Desired values for Trait(s) in the Selection Objective :") % lineBreaks(2);
         for (int j = 1; j <= m_objectiveCount; ++j)
             out += withValue(box::txtAggre, j, box::txtDesire) % kValueSeparator;
         break;
@@ -178,8 +179,8 @@ void ReportComposer::appendCorrelationTable(QString &out) const
         % br();
 }
 
-void ReportComposer::appendResultLines(QString &out, const QString &heading, const QString &label,
-                                       const char *quantity, const QString &traitBox, int count) const
+void ReportComposer::appendResultLines(QString &out, const QString &heading, const QString &label, const char *quantity,
+                                       const QString &traitBox, int count) const
 {
     const QString box = m_kind.resultBox(quantity);
     out += lineBreaks(2) % heading % lineBreaks(2);

@@ -88,8 +88,7 @@ int scaledRoundedDigits(double magnitude, int decimals, char *out)
 } // namespace
 
 ReportNumberFormat::ReportNumberFormat(int decimals, const QLocale &locale)
-    : m_decimals(decimals), m_numbers(locale), m_decimalPoint(locale.decimalPoint()),
-      m_minusSign(locale.negativeSign())
+    : m_decimals(decimals), m_numbers(locale), m_decimalPoint(locale.decimalPoint()), m_minusSign(locale.negativeSign())
 {
     if (decimals < 1 || decimals > kMaxDecimals)
         throw ZevError(ErrorKind::SubscriptOutOfRange);

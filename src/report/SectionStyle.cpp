@@ -8,8 +8,7 @@ namespace zev {
 
 SectionStyle::SectionStyle(int decimals, const QLocale &locale, const QDateTime &when, const QStringList &traitNames)
     : m_format(decimals, locale), m_locale(locale), m_when(when), m_traitNames(traitNames)
-{
-}
+{}
 
 SectionStyle SectionStyle::of(const IndexWindowModel &window)
 {

@@ -19,7 +19,6 @@ double mean(const std::vector<double> &values)
     return sum / static_cast<double>(values.size());
 }
 
-
 // The response the index predicts for a trait, from its lists.
 std::optional<double> predictedResponse(const IndexResult &index, int trait)
 {
@@ -34,8 +33,8 @@ std::optional<double> predictedResponse(const IndexResult &index, int trait)
 
 } // namespace
 
-std::optional<CandidateRanking> CandidateRanking::rank(const CandidateTable &table, const IndexResult &index,
-                                                       int kept, const QStringList &traitNames, QString *refusal)
+std::optional<CandidateRanking> CandidateRanking::rank(const CandidateTable &table, const IndexResult &index, int kept,
+                                                       const QStringList &traitNames, QString *refusal)
 {
     for (int trait : index.criterionTraits) {
         if (!table.column(trait)) {
@@ -48,9 +47,7 @@ std::optional<CandidateRanking> CandidateRanking::rank(const CandidateTable &tab
         }
     }
     if (kept < 1 || kept > table.size()) {
-        *refusal = QStringLiteral("Of %1 candidates, %2 cannot be selected: keep 1 to %1.")
-                       .arg(table.size())
-                       .arg(kept);
+        *refusal = QStringLiteral("Of %1 candidates, %2 cannot be selected: keep 1 to %1.").arg(table.size()).arg(kept);
         return std::nullopt;
     }
     CandidateRanking ranking;
@@ -83,8 +80,9 @@ void CandidateRanking::rankScores()
     const size_t n = m_scores.size();
     m_order.resize(n);
     std::iota(m_order.begin(), m_order.end(), 0);
-    std::stable_sort(m_order.begin(), m_order.end(),
-                     [this](int x, int y) { return m_scores[static_cast<size_t>(x)] > m_scores[static_cast<size_t>(y)]; });
+    std::stable_sort(m_order.begin(), m_order.end(), [this](int x, int y) {
+        return m_scores[static_cast<size_t>(x)] > m_scores[static_cast<size_t>(y)];
+    });
     m_ranks.assign(n, 0);
     m_selected.assign(n, false);
     for (size_t position = 0; position < n; ++position) {

@@ -42,8 +42,7 @@ class Reader {
 public:
     Reader(const DelimitedTable &cells, const QStringList &names, const QLocale &locale, QString *error)
         : m_cells(cells), m_names(names), m_numbers(cells.separator, locale), m_error(error)
-    {
-    }
+    {}
 
     std::optional<CandidateTable> read(const QString &source)
     {
@@ -98,9 +97,9 @@ private:
             fail(QStringLiteral("Line %1 must name the identifier column and then columns of traits %2; no column "
                                 "is named after a trait.")
                      .arg(m_cells.headerLine)
-                     .arg(m_names.isEmpty() ? QStringLiteral("by number (1, 2, … or Trait 1, …)")
-                                            : QStringLiteral("by name (") + m_names.join(QStringLiteral(", "))
-                                  + QLatin1Char(')')));
+                     .arg(m_names.isEmpty()
+                              ? QStringLiteral("by number (1, 2, … or Trait 1, …)")
+                              : QStringLiteral("by name (") + m_names.join(QStringLiteral(", ")) + QLatin1Char(')')));
             return false;
         }
         return true;
@@ -190,8 +189,7 @@ private:
 } // namespace
 
 std::optional<CandidateTable> CandidateTableReader::read(const QString &text, const QStringList &traitNames,
-                                                         const QString &source, const QLocale &locale,
-                                                         QString *error)
+                                                         const QString &source, const QLocale &locale, QString *error)
 {
     // Pasted text is bounded as a file is (a UTF-16 unit is at most three
     // bytes of UTF-8, so only long texts are measured).

@@ -28,8 +28,8 @@ public:
     /// none; locale: the user's, for the decimals of a TAB-separated table.
     /// Returns the table, or nothing with *error set to a sentence that names
     /// the line (and column and value) at fault.
-    static std::optional<CandidateTable> read(const QString &text, const QStringList &traitNames,
-                                              const QString &source, const QLocale &locale, QString *error);
+    static std::optional<CandidateTable> read(const QString &text, const QStringList &traitNames, const QString &source,
+                                              const QLocale &locale, QString *error);
 };
 
 } // namespace zev

@@ -27,8 +27,8 @@ ScoringOutcome score(IndexWindowModel &window, const ConstructedIndex &index, co
     QString refusal;
     std::optional<CandidateTable> table = source.table;
     if (!table)
-        table = CandidateTableReader::read(source.text, index.traitNames, source.description, window.locale(),
-                                           &refusal);
+        table =
+            CandidateTableReader::read(source.text, index.traitNames, source.description, window.locale(), &refusal);
     if (!table)
         return refuse(window, refusal);
     const std::optional<int> kept = keep.keptOf(table->size(), index.result.intensity, &refusal);
@@ -61,8 +61,8 @@ std::optional<CandidateSource> CandidateSource::fromFile(const QString &path, QS
     return fromText(*text, QFileInfo(path).fileName());
 }
 
-ScoringOutcome scoreCandidates(IndexWindowModel &window, const ConstructedIndex &index,
-                               const CandidateSource &source, const KeepRule &keep)
+ScoringOutcome scoreCandidates(IndexWindowModel &window, const ConstructedIndex &index, const CandidateSource &source,
+                               const KeepRule &keep)
 {
     try {
         return score(window, index, source, keep);

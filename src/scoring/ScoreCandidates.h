@@ -63,8 +63,8 @@ struct ScoringOutcome {
 /// that keeps no candidate is refused with a message naming the line, column
 /// or number at fault (StoppedByCheck); a run-time error shows the
 /// construction's error message. Nothing is thrown but programming errors.
-ScoringOutcome scoreCandidates(IndexWindowModel &window, const ConstructedIndex &index,
-                               const CandidateSource &source, const KeepRule &keep);
+ScoringOutcome scoreCandidates(IndexWindowModel &window, const ConstructedIndex &index, const CandidateSource &source,
+                               const KeepRule &keep);
 
 /// The message that announces the finished section, and the one that
 /// refuses candidates or a selection.

@@ -23,14 +23,12 @@ QString breaks(int count)
 ScoringReport::ScoringReport(const SectionStyle &style, const IndexResult &index, const CandidateTable &table,
                              const CandidateRanking &ranking)
     : m_style(style), m_index(index), m_table(table), m_ranking(ranking)
-{
-}
+{}
 
 QString ScoringReport::compose() const
 {
-    return m_style.banner() % breaks(2) % QStringLiteral("SCORES AND SELECTION OF THE CANDIDATES") % kCrLf
-        % request() % coefficients() % differentials() % rankingTable()
-        % breaks(2)
+    return m_style.banner() % breaks(2) % QStringLiteral("SCORES AND SELECTION OF THE CANDIDATES") % kCrLf % request()
+        % coefficients() % differentials() % rankingTable() % breaks(2)
         % QStringLiteral("Note: the score of a candidate is the sum over the criterion traits of b times its "
                          "value less the mean of all candidates.")
         % kCrLf % QStringLiteral("Equal scores share the better rank.") % kCrLf;

@@ -18,10 +18,7 @@ namespace {
 // x (each term is), and falls at least as fast as −(x − x*)² from its top x*.
 class OrderStatisticsIntegrand {
 public:
-    OrderStatisticsIntegrand(int kept, int candidates)
-        : m_above(kept - 1), m_below(candidates - kept - 1)
-    {
-    }
+    OrderStatisticsIntegrand(int kept, int candidates) : m_above(kept - 1), m_below(candidates - kept - 1) {}
 
     double log(double x) const
     {

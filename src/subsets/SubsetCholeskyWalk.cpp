@@ -35,8 +35,7 @@ void SubsetCholeskyWalk::extend(int depth, int from, SubsetStatus inherited)
 {
     for (int position = from; position < m_n; ++position) {
         m_chosen[depth] = position;
-        const SubsetStatus status =
-            inherited == SubsetStatus::Computed ? addRow(depth, position) : inherited;
+        const SubsetStatus status = inherited == SubsetStatus::Computed ? addRow(depth, position) : inherited;
         record(depth + 1, status);
         if (depth + 1 < m_n)
             extend(depth + 1, position + 1, status);

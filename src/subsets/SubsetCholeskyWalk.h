@@ -66,7 +66,6 @@ private:
     std::array<double, kMaxTraits> m_z{};
     std::array<int, kMaxTraits> m_chosen{};
     std::vector<TraitSubset> *m_subsets = nullptr; ///< where walk() records
-
 };
 
 } // namespace zev

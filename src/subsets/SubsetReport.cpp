@@ -30,8 +30,7 @@ QString reasonText(SubsetStatus status)
 
 SubsetReport::SubsetReport(const SectionStyle &style, const TraitSubsetComparison &comparison)
     : m_style(style), m_comparison(comparison)
-{
-}
+{}
 
 QString SubsetReport::compose(const std::vector<int> &objective, const QString &intensityText, int listed) const
 {
@@ -69,8 +68,8 @@ QString SubsetReport::wholeCriterion() const
     QString text = breaks(2) % QStringLiteral("General Index on All Traits of the Selection Criterion :") % kCrLf;
     const TraitSubset *all = m_comparison.all();
     if (!all) {
-        return text % kCrLf % QStringLiteral("No index: ") % reasonText(m_comparison.whole().status)
-            % QLatin1Char('.') % kCrLf;
+        return text % kCrLf % QStringLiteral("No index: ") % reasonText(m_comparison.whole().status) % QLatin1Char('.')
+            % kCrLf;
     }
     text += kCrLf % QStringLiteral("Overall Response in the Aggregate Genotype = ") % m_style.number(all->R) % kCrLf;
     text += kCrLf % QStringLiteral("Accuracy of the Index = ") % m_style.number(all->rIH) % kCrLf;
@@ -106,9 +105,8 @@ QString SubsetReport::rankedList(int listed) const
     const int withIndex = m_comparison.withIndexCount();
     const int total = static_cast<int>(m_comparison.ranked().size());
     const int shown = listed <= 0 ? withIndex : std::min(listed, withIndex);
-    const QString ofWhat = withIndex == total
-        ? QStringLiteral("%1 Subsets").arg(total)
-        : QStringLiteral("the %1 Subsets with an Index").arg(withIndex);
+    const QString ofWhat = withIndex == total ? QStringLiteral("%1 Subsets").arg(total)
+                                              : QStringLiteral("the %1 Subsets with an Index").arg(withIndex);
     const QString heading = shown == withIndex
         ? QStringLiteral("All %1, Ranked by the Overall Response R :").arg(ofWhat)
         : QStringLiteral("The %1 Best of %2, Ranked by the Overall Response R :").arg(shown).arg(ofWhat);

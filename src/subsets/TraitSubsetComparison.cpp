@@ -36,11 +36,9 @@ SubMatrices cutCriterion(const IndexProblem &problem)
 } // namespace
 
 TraitSubsetComparison::TraitSubsetComparison(const IndexProblem &problem, const SubMatrices &sub)
-    : m_walk(sub.P11, IndexFormulas::covariancesWithAggregateGenotype(sub)),
-      m_criterion(problem.criterionTraits),
+    : m_walk(sub.P11, IndexFormulas::covariancesWithAggregateGenotype(sub)), m_criterion(problem.criterionTraits),
       m_intensity(problem.intensity())
-{
-}
+{}
 
 TraitSubsetComparison TraitSubsetComparison::compute(const IndexProblem &problem)
 {

@@ -86,8 +86,7 @@ class RecordReader {
 public:
     RecordReader(QStringView text, QChar separator, int firstLine)
         : m_p(text.begin()), m_end(text.end()), m_separator(separator), m_line(firstLine)
-    {
-    }
+    {}
 
     /// The header, once read, so faults name their column.
     void setColumns(const QStringList *columns) { m_columns = columns; }
@@ -123,7 +122,8 @@ private:
     // Blanks before or after a field; a TAB is a blank unless it separates.
     void skipBlanks()
     {
-        while (m_p != m_end && (*m_p == QLatin1Char(' ') || (*m_p == QLatin1Char('\t') && m_separator != QLatin1Char('\t'))))
+        while (m_p != m_end
+               && (*m_p == QLatin1Char(' ') || (*m_p == QLatin1Char('\t') && m_separator != QLatin1Char('\t'))))
             ++m_p;
     }
 
@@ -164,15 +164,17 @@ private:
         for (;;) {
             const QChar *start = m_p;
             while (m_p != m_end && *m_p != kQuote) {
-                if (*m_p == QLatin1Char('\n') || (*m_p == QLatin1Char('\r') && (m_p + 1 == m_end || m_p[1] != QLatin1Char('\n'))))
+                if (*m_p == QLatin1Char('\n')
+                    || (*m_p == QLatin1Char('\r') && (m_p + 1 == m_end || m_p[1] != QLatin1Char('\n'))))
                     ++m_line;
                 ++m_p;
             }
             field.append(QStringView(start, m_p));
             if (m_p == m_end) {
-                *refusal = {lineText(fieldLine) + QStringLiteral(", %1: the quoted field is not closed "
-                                                                  "(a double quote is missing).")
-                                                      .arg(columnLabel(column)),
+                *refusal = {lineText(fieldLine)
+                                + QStringLiteral(", %1: the quoted field is not closed "
+                                                 "(a double quote is missing).")
+                                      .arg(columnLabel(column)),
                             fieldLine, columnName(column)};
                 return false;
             }
@@ -186,9 +188,10 @@ private:
         }
         skipBlanks();
         if (m_p != m_end && *m_p != m_separator && !isLineEnd(*m_p)) {
-            *refusal = {lineText(m_line) + QStringLiteral(", %1: text follows the closing double quote of a "
-                                                          "quoted field.")
-                                               .arg(columnLabel(column)),
+            *refusal = {lineText(m_line)
+                            + QStringLiteral(", %1: text follows the closing double quote of a "
+                                             "quoted field.")
+                                  .arg(columnLabel(column)),
                         m_line, columnName(column)};
             return false;
         }
@@ -236,9 +239,10 @@ std::optional<DelimitedTable> DelimitedTable::parse(const QString &text, TrialRe
             continue;
         if (header) {
             if (fields.size() < 2) {
-                *refusal = {lineText(line) + QStringLiteral(" names only one column (\"%1\"). ZEV reads tables whose "
-                                                            "columns are separated by commas, semicolons or TABs.")
-                                                 .arg(fields.value(0)),
+                *refusal = {lineText(line)
+                                + QStringLiteral(" names only one column (\"%1\"). ZEV reads tables whose "
+                                                 "columns are separated by commas, semicolons or TABs.")
+                                      .arg(fields.value(0)),
                             line, QString()};
                 return std::nullopt;
             }
@@ -253,10 +257,11 @@ std::optional<DelimitedTable> DelimitedTable::parse(const QString &text, TrialRe
         if (fields.size() > table.columns.size()) {
             const QStringList surplus = fields.mid(table.columns.size());
             if (!allEmpty(surplus)) {
-                *refusal = {lineText(line) + QStringLiteral(" has %1 fields, but line %2 names %3 columns.")
-                                                 .arg(fields.size())
-                                                 .arg(table.headerLine)
-                                                 .arg(table.columns.size()),
+                *refusal = {lineText(line)
+                                + QStringLiteral(" has %1 fields, but line %2 names %3 columns.")
+                                      .arg(fields.size())
+                                      .arg(table.headerLine)
+                                      .arg(table.columns.size()),
                             line, QString()};
                 return std::nullopt;
             }

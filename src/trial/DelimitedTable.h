@@ -24,10 +24,10 @@ enum class FieldSeparator { Comma, Semicolon, Tab };
 /// whose fields are all empty are skipped.
 struct DelimitedTable {
     FieldSeparator separator = FieldSeparator::Comma;
-    QStringList columns;          ///< the header's names, blanks around them dropped
-    QList<QStringList> records;   ///< each record's fields, exactly one per column
-    std::vector<int> lines;       ///< the line of the text on which each record starts (1-based)
-    int headerLine = 1;           ///< the line of the header
+    QStringList columns;        ///< the header's names, blanks around them dropped
+    QList<QStringList> records; ///< each record's fields, exactly one per column
+    std::vector<int> lines;     ///< the line of the text on which each record starts (1-based)
+    int headerLine = 1;         ///< the line of the header
 
     /// Splits text into the header and records. A record shorter than the
     /// header is padded with empty fields (some programs drop trailing empty

@@ -68,8 +68,7 @@ double incompleteBeta(double a, double b, double x, double y)
         return 1.0;
     // x^a y^b / (a B(a, b)) in logarithms, so large degrees of freedom
     // neither overflow nor underflow on the way.
-    const double logFront =
-        std::lgamma(a + b) - std::lgamma(a) - std::lgamma(b) + a * std::log(x) + b * std::log(y);
+    const double logFront = std::lgamma(a + b) - std::lgamma(a) - std::lgamma(b) + a * std::log(x) + b * std::log(y);
     // Each tail from the side where the fraction converges; the other side
     // is its complement by I_x(a, b) = 1 − I_y(b, a).
     if (x < (a + 1.0) / (a + b + 2.0))
@@ -128,7 +127,8 @@ double studentTQuantile(double probability, double df)
         if (std::isinf(high))
             return kNaN;
     }
-    const double logScale = std::lgamma((df + 1.0) / 2.0) - std::lgamma(df / 2.0) - 0.5 * std::log(df * std::acos(-1.0));
+    const double logScale =
+        std::lgamma((df + 1.0) / 2.0) - std::lgamma(df / 2.0) - 0.5 * std::log(df * std::acos(-1.0));
     double t = (low + high) / 2.0;
     for (int step = 0; step < 200; ++step) {
         const double excess = studentTwoSidedTail(t, df) - tail;

@@ -61,8 +61,8 @@ CentredTrait centre(const TrialPlots &plots, int trait)
         v = v / g - shift;
     for (int i = 0; i < g; ++i)
         for (int j = 0; j < r; ++j)
-            c.residual[static_cast<size_t>(i * r + j)] -= shift + c.genotype[static_cast<size_t>(i)]
-                + c.replication[static_cast<size_t>(j)];
+            c.residual[static_cast<size_t>(i * r + j)] -=
+                shift + c.genotype[static_cast<size_t>(i)] + c.replication[static_cast<size_t>(j)];
     return c;
 }
 
@@ -161,7 +161,8 @@ std::optional<TrialAnalysis> TrialAnalysis::of(const TrialPlots &plots, TrialBas
     for (int t = 0; t < n; ++t) {
         const CentredTrait &c = centred[static_cast<size_t>(t)];
         for (int i = 0; i < g; ++i)
-            a.genotypeMeans[static_cast<size_t>(i)][static_cast<size_t>(t)] = c.mean + c.genotype[static_cast<size_t>(i)];
+            a.genotypeMeans[static_cast<size_t>(i)][static_cast<size_t>(t)] =
+                c.mean + c.genotype[static_cast<size_t>(i)];
         const double mse = a.MPE(t + 1, t + 1);
         const double f = ratio(a.MPG(t + 1, t + 1), mse);
         a.means.push_back(c.mean);

@@ -57,13 +57,13 @@ struct TrialAnalysis {
 
     std::vector<double> means;                      ///< grand mean of each trait
     std::vector<std::vector<double>> genotypeMeans; ///< [genotype][trait], genotypes in order
-    std::vector<double> F;   ///< F of genotypes, per trait
-    std::vector<double> p;   ///< its p-value
-    std::vector<double> cv;  ///< coefficient of variation, %
-    std::vector<double> h2;  ///< heritability on the chosen basis
-    std::vector<double> sem; ///< standard error of a genotype mean
-    std::vector<double> lsd; ///< least significant difference at 5 %
-    double t975 = 0.0;       ///< t₀.₉₇₅ on the error degrees of freedom
+    std::vector<double> F;                          ///< F of genotypes, per trait
+    std::vector<double> p;                          ///< its p-value
+    std::vector<double> cv;                         ///< coefficient of variation, %
+    std::vector<double> h2;                         ///< heritability on the chosen basis
+    std::vector<double> sem;                        ///< standard error of a genotype mean
+    std::vector<double> lsd;                        ///< least significant difference at 5 %
+    double t975 = 0.0;                              ///< t₀.₉₇₅ on the error degrees of freedom
 
     /// Estimates to look at, most telling first: negative genotypic
     /// variances, then quantities that are not defined.

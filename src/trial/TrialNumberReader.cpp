@@ -23,8 +23,7 @@ TrialNumberReader::TrialNumberReader(FieldSeparator separator, const QLocale &lo
     : m_separator(separator), m_point(QLocale::c()), m_comma(decimalCommaLocale()), m_user(locale),
       m_userGroup(singleChar(locale.groupSeparator(), QLatin1Char(','))),
       m_userMark(locale.decimalPoint() == QLatin1String(",") ? Mark::Comma : Mark::Point)
-{
-}
+{}
 
 bool TrialNumberReader::isMissing(const QString &field)
 {
@@ -102,8 +101,7 @@ QString TrialNumberReader::decimalRule() const
     }
     return QStringLiteral("a TAB-separated table writes decimals with a %1, as your language settings do, and no "
                           "group separators")
-        .arg(m_user.locale().decimalPoint() == QLatin1String(",") ? QStringLiteral("comma")
-                                                                  : QStringLiteral("point"));
+        .arg(m_user.locale().decimalPoint() == QLatin1String(",") ? QStringLiteral("comma") : QStringLiteral("point"));
 }
 
 } // namespace zev

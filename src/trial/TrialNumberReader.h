@@ -22,9 +22,9 @@ class TrialNumberReader {
 public:
     /// How a field read.
     enum class Reading {
-        Number,       ///< a finite number
-        Missing,      ///< a missing-value token
-        NotANumber,   ///< anything else
+        Number,     ///< a finite number
+        Missing,    ///< a missing-value token
+        NotANumber, ///< anything else
     };
     /// The decimal mark a number was written with.
     enum class Mark { None, Point, Comma };
@@ -54,11 +54,11 @@ private:
     bool readWith(const NumberText &numbers, const QString &field, double &value) const;
 
     FieldSeparator m_separator;
-    NumberText m_point;     ///< decimal point, no grouping
-    NumberText m_comma;     ///< decimal comma, no grouping
-    NumberText m_user;      ///< the user's decimal mark (TAB tables)
-    QChar m_userGroup;      ///< the user's group separator, never part of a number
-    Mark m_userMark;        ///< the user's decimal mark
+    NumberText m_point; ///< decimal point, no grouping
+    NumberText m_comma; ///< decimal comma, no grouping
+    NumberText m_user;  ///< the user's decimal mark (TAB tables)
+    QChar m_userGroup;  ///< the user's group separator, never part of a number
+    Mark m_userMark;    ///< the user's decimal mark
 };
 
 } // namespace zev

@@ -43,8 +43,7 @@ class Gathering {
 public:
     Gathering(const TrialTable &table, const TrialChoice &choice, TrialRefusal *refusal)
         : m_table(table), m_cells(table.cells()), m_choice(choice), m_refusal(refusal)
-    {
-    }
+    {}
 
     std::optional<TrialPlots> run()
     {
@@ -94,7 +93,7 @@ private:
                 return refuse(QStringLiteral("%1 cannot hold the genotype or the replication: it holds the %2.")
                                   .arg(m_cells.columnLabel(c))
                                   .arg(c == m_table.environmentColumn() ? QStringLiteral("environments")
-                                       : c == m_table.valueColumn()     ? QStringLiteral("values")
+                                           : c == m_table.valueColumn() ? QStringLiteral("values")
                                                                         : QStringLiteral("trait names")),
                               0, c);
         }
@@ -152,13 +151,13 @@ private:
         }
         const int column = m_table.environmentColumn();
         if (chosen.isEmpty() || !environments.contains(chosen))
-            return refuse(QStringLiteral("The table holds %1 in %2 (%3); %4 analyses one at a time. Choose one.")
-                              .arg(plural(environments.size(), QStringLiteral("environment"),
-                                          QStringLiteral("environments")),
-                                   m_cells.columnLabel(column), quotedList(environments),
-                                   chosen.isEmpty() ? QStringLiteral("ZEV")
-                                                    : QStringLiteral("there is no %1; ZEV").arg(quoted(chosen))),
-                          0, column);
+            return refuse(
+                QStringLiteral("The table holds %1 in %2 (%3); %4 analyses one at a time. Choose one.")
+                    .arg(plural(environments.size(), QStringLiteral("environment"), QStringLiteral("environments")),
+                         m_cells.columnLabel(column), quotedList(environments),
+                         chosen.isEmpty() ? QStringLiteral("ZEV")
+                                          : QStringLiteral("there is no %1; ZEV").arg(quoted(chosen))),
+                0, column);
         return true;
     }
 
@@ -184,11 +183,11 @@ private:
     {
         for (const int c : {m_choice.genotypeColumn, m_choice.replicationColumn}) {
             if (TrialNumberReader::isMissing(record[c]))
-                return refuse(QStringLiteral("%1: the %2 is missing.")
-                                  .arg(place(line, c),
-                                       c == m_choice.genotypeColumn ? QStringLiteral("genotype")
-                                                                    : QStringLiteral("replication")),
-                              line, c);
+                return refuse(
+                    QStringLiteral("%1: the %2 is missing.")
+                        .arg(place(line, c),
+                             c == m_choice.genotypeColumn ? QStringLiteral("genotype") : QStringLiteral("replication")),
+                    line, c);
         }
         genotype = indexOf(m_genotypeIndex, m_plots.genotypes, record[m_choice.genotypeColumn]);
         replication = indexOf(m_replicationIndex, m_plots.replications, record[m_choice.replicationColumn]);
@@ -260,7 +259,8 @@ private:
                 return refuse(QStringLiteral("Lines %1 and %2 both hold the plot of %3 (columns %4 and %5).")
                                   .arg(*earlier)
                                   .arg(line)
-                                  .arg(plotOf(genotype, replication), quoted(m_cells.columnName(m_choice.genotypeColumn)),
+                                  .arg(plotOf(genotype, replication),
+                                       quoted(m_cells.columnName(m_choice.genotypeColumn)),
                                        quoted(m_cells.columnName(m_choice.replicationColumn))),
                               line, m_choice.genotypeColumn);
             plotLines.insert(key, line);
@@ -323,12 +323,12 @@ private:
             ? QString()
             : QStringLiteral(" in environment %1").arg(quoted(m_choice.environment));
         if (m_plots.genotypeCount() < 2)
-            return refuse(QStringLiteral("%1 names %2%3; the analysis needs at least 2.")
-                              .arg(upperFirst(m_cells.columnLabel(m_choice.genotypeColumn)),
-                                   plural(m_plots.genotypeCount(), QStringLiteral("genotype"),
-                                          QStringLiteral("genotypes")),
-                                   where),
-                          0, m_choice.genotypeColumn);
+            return refuse(
+                QStringLiteral("%1 names %2%3; the analysis needs at least 2.")
+                    .arg(upperFirst(m_cells.columnLabel(m_choice.genotypeColumn)),
+                         plural(m_plots.genotypeCount(), QStringLiteral("genotype"), QStringLiteral("genotypes")),
+                         where),
+                0, m_choice.genotypeColumn);
         if (m_plots.replicationCount() < 2)
             return refuse(QStringLiteral("%1 names %2%3; the analysis needs at least 2.")
                               .arg(upperFirst(m_cells.columnLabel(m_choice.replicationColumn)),
@@ -413,8 +413,7 @@ private:
 
 } // namespace
 
-std::optional<TrialPlots> TrialPlots::gather(const TrialTable &table, const TrialChoice &choice,
-                                             TrialRefusal *refusal)
+std::optional<TrialPlots> TrialPlots::gather(const TrialTable &table, const TrialChoice &choice, TrialRefusal *refusal)
 {
     return Gathering(table, choice, refusal).run();
 }

@@ -39,8 +39,7 @@ struct TrialPlots {
     /// value that is not a number or is missing; in a semicolon-separated
     /// table, decimal points beside decimal commas; fewer than two genotypes
     /// or replications; a genotype with no plot in a replication.
-    static std::optional<TrialPlots> gather(const TrialTable &table, const TrialChoice &choice,
-                                            TrialRefusal *refusal);
+    static std::optional<TrialPlots> gather(const TrialTable &table, const TrialChoice &choice, TrialRefusal *refusal);
 };
 
 } // namespace zev

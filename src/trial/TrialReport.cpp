@@ -31,8 +31,8 @@ public:
 
     QString compose()
     {
-        out += breaks(3) % kBanner % kCrLf % QStringLiteral("Field Trial Analysis : Randomised Complete Blocks")
-            % kCrLf;
+        out +=
+            breaks(3) % kBanner % kCrLf % QStringLiteral("Field Trial Analysis : Randomised Complete Blocks") % kCrLf;
         appendDesign();
         appendFlags();
         for (int t = 0; t < a.traitCount(); ++t)
@@ -112,7 +112,8 @@ private:
         line(QStringLiteral("Trait %1 : %2").arg(k).arg(a.traits[t]));
         out += kCrLf;
         line(QStringLiteral("Source of variation").leftJustified(kLabelWidth - kDfWidth)
-             + QStringLiteral("DF").rightJustified(kDfWidth) + QStringLiteral("Mean square").rightJustified(kNumberWidth));
+             + QStringLiteral("DF").rightJustified(kDfWidth)
+             + QStringLiteral("Mean square").rightJustified(kNumberWidth));
         varianceLine(QStringLiteral("Replications"), a.dfReplications, a.MPR(k, k));
         varianceLine(QStringLiteral("Genotypes"), a.dfGenotypes, a.MPG(k, k));
         varianceLine(QStringLiteral("Error"), a.dfError, a.MPE(k, k));

@@ -31,8 +31,7 @@ struct FieldCounts {
 
 TrialTable::TrialTable(DelimitedTable cells, const QLocale &locale)
     : m_cells(std::move(cells)), m_numbers(m_cells.separator, locale)
-{
-}
+{}
 
 std::optional<TrialTable> TrialTable::read(const QString &text, const QLocale &locale, TrialRefusal *refusal)
 {
@@ -40,9 +39,9 @@ std::optional<TrialTable> TrialTable::read(const QString &text, const QLocale &l
     if (!cells)
         return std::nullopt;
     if (cells->records.isEmpty()) {
-        *refusal = {QStringLiteral("Line %1 names the columns, but no line after it holds a plot.")
-                        .arg(cells->headerLine),
-                    cells->headerLine, QString()};
+        *refusal = {
+            QStringLiteral("Line %1 names the columns, but no line after it holds a plot.").arg(cells->headerLine),
+            cells->headerLine, QString()};
         return std::nullopt;
     }
     TrialTable table(std::move(*cells), locale);
@@ -129,8 +128,8 @@ void TrialTable::findEnvironment()
             if (count++ == 0)
                 values.append(record[c]);
         }
-        const bool everyValueAnEnvironment = std::all_of(records.cbegin(), records.cend(),
-                                                         [](int count) { return count >= kMinimumPlots; });
+        const bool everyValueAnEnvironment =
+            std::all_of(records.cbegin(), records.cend(), [](int count) { return count >= kMinimumPlots; });
         if (values.size() > 1 && everyValueAnEnvironment) {
             m_environmentColumn = c;
             m_environments = values;

@@ -22,9 +22,9 @@ enum class TrialLayout {
 
 /// One column of a trial table as ZEV sees it.
 struct TrialColumn {
-    QString header;   ///< as the header line writes it
-    ColumnRole role;  ///< by its header
-    bool numeric;     ///< at least half of its non-missing fields, and at least one, are numbers
+    QString header;  ///< as the header line writes it
+    ColumnRole role; ///< by its header
+    bool numeric;    ///< at least half of its non-missing fields, and at least one, are numbers
 };
 
 /// A trial table read and surveyed: its cells, what each column holds, the

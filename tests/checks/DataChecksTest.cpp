@@ -82,44 +82,86 @@ struct CheckCase {
 // that fault is named once, by its own check.
 const CheckCase kCheckCases[] = {
     {"P not finite", symmetricWith(kP, 1, 2, kNaN), kG, {1, 2, 3}, {"P-finite", "P(1,2) is not a finite number"}},
-    {"G not finite", kP, with(kG, 3, 3, std::numeric_limits<double>::infinity()), {1, 2, 3},
+    {"G not finite",
+     kP,
+     with(kG, 3, 3, std::numeric_limits<double>::infinity()),
+     {1, 2, 3},
      {"G-finite", "G(3,3) is not a finite number"}},
-    {"P not symmetric", with(kP, 2, 1, 1.5), kG, {1, 2, 3},
+    {"P not symmetric",
+     with(kP, 2, 1, 1.5),
+     kG,
+     {1, 2, 3},
      {"P-symmetric", "P is not symmetric: P(1,2) = 1 but P(2,1) = 1.5"}},
-    {"G not symmetric", kP, with(kG, 3, 2, 0.25), {1, 2, 3},
+    {"G not symmetric",
+     kP,
+     with(kG, 3, 2, 0.25),
+     {1, 2, 3},
      {"G-symmetric", "G is not symmetric: G(2,3) = 0.5 but G(3,2) = 0.25"}},
-    {"phenotypic variance 0", with(kP, 3, 3, 0), kG, {1, 2},
+    {"phenotypic variance 0",
+     with(kP, 3, 3, 0),
+     kG,
+     {1, 2},
      {"P-variance", "Phenotypic variance of trait 3 is 0 (P(3,3) must be above 0)"}},
-    {"negative genetic variance", kP, with(kG, 3, 3, -1), {1, 2, 3},
+    {"negative genetic variance",
+     kP,
+     with(kG, 3, 3, -1),
+     {1, 2, 3},
      {"G-variance", "Genetic variance of trait 3 is -1 (G(3,3) must not be negative)"}},
-    {"heritability above 1", kP, with(kG, 3, 3, 20), {1, 2, 3},
+    {"heritability above 1",
+     kP,
+     with(kG, 3, 3, 20),
+     {1, 2, 3},
      {"heritability", "Heritability of trait 3 is 1.25 (G(3,3) = 20 is larger than P(3,3) = 16)"}},
-    {"phenotypic correlation above 1", symmetricWith(kP, 1, 2, 7), kG, {1, 2, 3},
+    {"phenotypic correlation above 1",
+     symmetricWith(kP, 1, 2, 7),
+     kG,
+     {1, 2, 3},
      {"P-correlation",
       "Phenotypic correlation of traits 1 and 2 is 1.16667 (|P(1,2)| = 7 is larger than √(P(1,1)·P(2,2)) = 6)"}},
-    {"genetic correlation below -1", kP, symmetricWith(kG, 1, 2, -1.5), {1, 2, 3},
+    {"genetic correlation below -1",
+     kP,
+     symmetricWith(kG, 1, 2, -1.5),
+     {1, 2, 3},
      {"G-correlation",
       "Genetic correlation of traits 1 and 2 is -1.06066 (|G(1,2)| = 1.5 is larger than √(G(1,1)·G(2,2)) = 1.41421)"}},
-    {"trait 3 the sum of traits 1 and 2", {{1, 0, 1}, {0, 1, 1}, {1, 1, 2}}, scaled({{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, 0.1),
+    {"trait 3 the sum of traits 1 and 2",
+     {{1, 0, 1}, {0, 1, 1}, {1, 1, 2}},
+     scaled({{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, 0.1),
      {1, 2},
      {"P-definite", "P is not positive definite: trait 3 is (nearly) a combination of traits 1 and 2"}},
-    {"phenotypic correlations that cannot hold together", kImpossibleTriangle,
-     scaled({{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, 0.1), {1},
-     {"P-definite", "P is not positive definite: the variances and covariances of traits 1, 2 and 3 contradict "
-                    "each other"}},
-    {"genetic correlations that cannot hold together", scaled({{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, 2),
-     scaled(kImpossibleTriangle, 0.3), {1, 2, 3},
-     {"G-semidefinite", "G is not positive semi-definite: the genetic variances and covariances of traits 1, 2 and "
-                        "3 contradict each other"}},
-    {"more genetic than phenotypic covariance", {{1, 0.999}, {0.999, 1}}, {{0.3, 0.1}, {0.1, 0.4}}, {1, 2},
-     {"E-semidefinite", "P − G, the environmental matrix, is not positive semi-definite: for traits 1 and 2 the "
-                        "genetic variances and covariances take more than the phenotypic ones hold"}},
-    {"ill-conditioned criterion", {{1, kAlmostOne}, {kAlmostOne, 1}}, scaled({{1, kAlmostOne}, {kAlmostOne, 1}}, 0.3),
+    {"phenotypic correlations that cannot hold together",
+     kImpossibleTriangle,
+     scaled({{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, 0.1),
+     {1},
+     {"P-definite",
+      "P is not positive definite: the variances and covariances of traits 1, 2 and 3 contradict "
+      "each other"}},
+    {"genetic correlations that cannot hold together",
+     scaled({{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, 2),
+     scaled(kImpossibleTriangle, 0.3),
+     {1, 2, 3},
+     {"G-semidefinite",
+      "G is not positive semi-definite: the genetic variances and covariances of traits 1, 2 and "
+      "3 contradict each other"}},
+    {"more genetic than phenotypic covariance",
+     {{1, 0.999}, {0.999, 1}},
+     {{0.3, 0.1}, {0.1, 0.4}},
      {1, 2},
-     {"P11-condition", "P11, the phenotypic matrix of the selection criterion (traits 1 and 2), is ill-conditioned "
-                       "(condition number about 2E+12): the index coefficients may have lost about 12 of their 16 "
-                       "significant digits"}},
-    {"criterion trait named twice", kP, kG, {1, 2, 1},
+     {"E-semidefinite",
+      "P − G, the environmental matrix, is not positive semi-definite: for traits 1 and 2 the "
+      "genetic variances and covariances take more than the phenotypic ones hold"}},
+    {"ill-conditioned criterion",
+     {{1, kAlmostOne}, {kAlmostOne, 1}},
+     scaled({{1, kAlmostOne}, {kAlmostOne, 1}}, 0.3),
+     {1, 2},
+     {"P11-condition",
+      "P11, the phenotypic matrix of the selection criterion (traits 1 and 2), is ill-conditioned "
+      "(condition number about 2E+12): the index coefficients may have lost about 12 of their 16 "
+      "significant digits"}},
+    {"criterion trait named twice",
+     kP,
+     kG,
+     {1, 2, 1},
      {"P11-condition",
       "P11, the phenotypic matrix of the selection criterion (traits 1, 2 and 1), is singular: trait 1 stands in "
       "it twice"}},
@@ -265,7 +307,8 @@ TEST(DataChecks, NoFalseAlarmsOnRandomValidDataSets)
             if (unit(random) < 0.7 || criterion.empty())
                 criterion.push_back(k);
         const std::vector<DataProblem> problems = DataChecks::request(requestOn(dataSet(P, G), criterion));
-        ASSERT_TRUE(problems.empty()) << "trial " << trial << ", n = " << n << ": " << problems.front().text.toStdString();
+        ASSERT_TRUE(problems.empty()) << "trial " << trial << ", n = " << n << ": "
+                                      << problems.front().text.toStdString();
     }
 }
 

@@ -52,8 +52,8 @@ protected:
 
     static QStringList request()
     {
-        return {"--weights", "1,-2,0.5", "--intensity", "1.4", "--criterion", "1,2,3", "--objective", "1,2",
-                "--correlated", "3", "--json"};
+        return {"--weights",   "1,-2,0.5", "--intensity",  "1.4", "--criterion", "1,2,3",
+                "--objective", "1,2",      "--correlated", "3",   "--json"};
     }
 
     test::TestFolder m_dir;
@@ -73,10 +73,10 @@ TEST_F(DataSetCommandTest, ParametersBuildTheIndexOfTheCovariancesWorkedFromThem
 TEST_F(DataSetCommandTest, SavedDataAloneRepeatsTheRun)
 {
     const QString saved = path("set.zevset");
-    const IndexCommand::Outcome first = run(QStringList{"--parameters", write("parameters.csv", kParameters),
-                                                        "--save-data", saved, "--kind", "restricted", "--restricted",
-                                                        "2", "--decimals", "6", "--show", "p,w"}
-                                            + request());
+    const IndexCommand::Outcome first =
+        run(QStringList{"--parameters", write("parameters.csv", kParameters), "--save-data", saved, "--kind",
+                        "restricted", "--restricted", "2", "--decimals", "6", "--show", "p,w"}
+            + request());
     ASSERT_EQ(first.status, IndexCommand::Completed) << first.errorOutput.toStdString();
     const IndexCommand::Outcome again = run({"--data", saved, "--json"});
     EXPECT_EQ(again.status, IndexCommand::Completed) << again.errorOutput.toStdString();
@@ -98,9 +98,9 @@ TEST_F(DataSetCommandTest, SavedDataAloneRepeatsTheRun)
 TEST_F(DataSetCommandTest, OptionsOnTheCommandLineTakePrecedenceOverTheRequestItHolds)
 {
     const QString saved = path("set.zevset");
-    ASSERT_EQ(run(QStringList{"--parameters", write("parameters.csv", kParameters), "--save-data", saved} + request())
-                  .status,
-              IndexCommand::Completed);
+    ASSERT_EQ(
+        run(QStringList{"--parameters", write("parameters.csv", kParameters), "--save-data", saved} + request()).status,
+        IndexCommand::Completed);
     const IndexCommand::Outcome changed =
         run({"--data", saved, "--kind", "restricted", "--restricted", "2", "--intensity", "2", "--json"});
     EXPECT_EQ(changed.status, IndexCommand::Completed) << changed.errorOutput.toStdString();
@@ -133,37 +133,55 @@ TEST_P(DataSetCommandStatusTest, ExitsWithTheStatusAndSaysWhy)
     arguments.replaceInStrings("PARAMETERS", write("parameters.csv", kParameters));
     arguments.replaceInStrings("BAD", write("bad.csv", QByteArray(kParameters).replace("0.36", "36")));
     arguments.replaceInStrings("SET", write("set.zevset", set));
-    arguments.replaceInStrings("LATER", write("later.zevset", QByteArray(set).replace("\"version\": 1", "\"version\": 7")));
+    arguments.replaceInStrings("LATER",
+                               write("later.zevset", QByteArray(set).replace("\"version\": 1", "\"version\": 7")));
     arguments.replaceInStrings("CUT", write("cut.zevset", set.left(40)));
     arguments.replaceInStrings("DIR", m_dir.path());
     QDir(m_dir.path()).mkdir(QStringLiteral("folder.zevset"));
     const IndexCommand::Outcome outcome = run(arguments);
     EXPECT_EQ(outcome.status, GetParam().status);
-    EXPECT_EQ(outcome.errorOutput.section(QLatin1Char('\n'), 0, 0), QString(GetParam().firstLine).replace("DIR", m_dir.path()));
+    EXPECT_EQ(outcome.errorOutput.section(QLatin1Char('\n'), 0, 0),
+              QString(GetParam().firstLine).replace("DIR", m_dir.path()));
     EXPECT_EQ(outcome.output, QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DataSetCommandStatusTest,
     ::testing::Values(
-        StatusCase{"ParametersRefused", {"--parameters", "BAD"}, IndexCommand::InputRefused,
+        StatusCase{"ParametersRefused",
+                   {"--parameters", "BAD"},
+                   IndexCommand::InputRefused,
                    "zev-index: bad.csv: Line 3: the heritability of \"Height\" is 36; a heritability lies between 0 "
                    "and 1."},
-        StatusCase{"ParametersUnreadable", {"--parameters", "DIR/none.csv"}, IndexCommand::InputUnreadable,
+        StatusCase{"ParametersUnreadable",
+                   {"--parameters", "DIR/none.csv"},
+                   IndexCommand::InputUnreadable,
                    "zev-index: cannot read DIR/none.csv: no such file"},
-        StatusCase{"DataOfALaterVersion", {"--data", "LATER"}, IndexCommand::InputRefused,
+        StatusCase{"DataOfALaterVersion",
+                   {"--data", "LATER"},
+                   IndexCommand::InputRefused,
                    "zev-index: later.zevset cannot be opened as a data set: it was written by a later version of ZEV "
                    "(data set format 7; this version of ZEV reads format 1)."},
-        StatusCase{"DataCutShort", {"--data", "CUT"}, IndexCommand::InputRefused,
+        StatusCase{"DataCutShort",
+                   {"--data", "CUT"},
+                   IndexCommand::InputRefused,
                    "zev-index: cut.zevset cannot be opened as a data set: it is damaged or cut short (unterminated "
                    "object at character 40)."},
-        StatusCase{"DataUnreadable", {"--data", "DIR/folder.zevset"}, IndexCommand::InputUnreadable,
+        StatusCase{"DataUnreadable",
+                   {"--data", "DIR/folder.zevset"},
+                   IndexCommand::InputUnreadable,
                    "zev-index: cannot read DIR/folder.zevset: not a regular file"},
-        StatusCase{"TwoSources", {"--data", "SET", "--parameters", "PARAMETERS"}, IndexCommand::UsageError,
+        StatusCase{"TwoSources",
+                   {"--data", "SET", "--parameters", "PARAMETERS"},
+                   IndexCommand::UsageError,
                    "zev-index: give the data set one way: --p and --g, --trial, --parameters or --data"},
-        StatusCase{"NoSource", {"--criterion", "1"}, IndexCommand::UsageError,
+        StatusCase{"NoSource",
+                   {"--criterion", "1"},
+                   IndexCommand::UsageError,
                    "zev-index: --p and --g are required (or --trial, --parameters or --data)"},
-        StatusCase{"SaveOntoAFolder", {"--data", "SET", "--save-data", "DIR"}, IndexCommand::OutputError,
+        StatusCase{"SaveOntoAFolder",
+                   {"--data", "SET", "--save-data", "DIR"},
+                   IndexCommand::OutputError,
                    "zev-index: the data set could not be saved to DIR: DIR is not a regular file"}),
     [](const ::testing::TestParamInfo<StatusCase> &info) { return info.param.name; });
 

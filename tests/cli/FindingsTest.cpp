@@ -53,7 +53,8 @@ struct ProcessRun {
 ProcessRun runProgram(const QStringList &arguments, const QString &redirect)
 {
     QProcess process;
-    process.start("/bin/sh", QStringList{"-c", "\"$0\" \"$@\" " + redirect, QStringLiteral(ZEV_INDEX_PATH)} + arguments);
+    process.start("/bin/sh",
+                  QStringList{"-c", "\"$0\" \"$@\" " + redirect, QStringLiteral(ZEV_INDEX_PATH)} + arguments);
     EXPECT_TRUE(process.waitForFinished(30000));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     return {process.exitCode(), process.readAllStandardError()};
@@ -85,7 +86,8 @@ TEST_F(IndexCommandTest, TheEightFindingsNowGiveTheSoundResult)
          }},
         {"2. group separators are read as numbers",
          [&] {
-             const auto option = run(QStringList{"--p", path("P.zev"), "--g", path("G.zev"), "--intensity", "1,400"} + both);
+             const auto option =
+                 run(QStringList{"--p", path("P.zev"), "--g", path("G.zev"), "--intensity", "1,400"} + both);
              EXPECT_EQ(option.status, 64);
              EXPECT_TRUE(option.errorOutput.startsWith("zev-index: --intensity takes one number"));
              writeZev(path("P4000.zev"), {{"4,000", "1", "0"}, {"1", "9", "1"}, {"0", "1", "16"}});
@@ -109,8 +111,8 @@ TEST_F(IndexCommandTest, TheEightFindingsNowGiveTheSoundResult)
                  }
              writeText(path("H.txt"), rows(hilbert));
              writeText(path("GH.txt"), rows(genetic));
-             const auto outcome = run({"--p", path("H.txt"), "--g", path("GH.txt"), "--criterion", "1,2,3,4,5,6,7,8,9,10",
-                                       "--objective", "1", "--json"});
+             const auto outcome = run({"--p", path("H.txt"), "--g", path("GH.txt"), "--criterion",
+                                       "1,2,3,4,5,6,7,8,9,10", "--objective", "1", "--json"});
              EXPECT_EQ(checkIds(json(outcome)), QStringList{"P11-condition"});
          }},
         {"4. the plain-text matrix reader reshapes data",

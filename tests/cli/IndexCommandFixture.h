@@ -60,9 +60,9 @@ protected:
     // The worked example's request: i = 1, criterion 1,2,3, objective 1,2, correlated 3.
     QStringList worked(const QString &kind) const
     {
-        return {"--p", path("P.zev"), "--g", path("G.zev"), "--traits", "3", "--weights", "1,1,1",
-                "--intensity", "1", "--criterion", "1,2,3", "--objective", "1,2", "--correlated", "3",
-                "--kind", kind, "--json"};
+        return {"--p",          path("P.zev"), "--g",    path("G.zev"), "--traits", "3",           "--weights",
+                "1,1,1",        "--intensity", "1",      "--criterion", "1,2,3",    "--objective", "1,2",
+                "--correlated", "3",           "--kind", kind,          "--json"};
     }
 
     static QJsonObject json(const IndexCommand::Outcome &outcome)

@@ -93,8 +93,7 @@ TEST_F(IndexCommandTest, DesiredGainOneTraitExample)
     writeText(path("p1.txt"), "4\n");
     writeText(path("g1.txt"), "1\n");
     const auto outcome = run({"--p", path("p1.txt"), "--g", path("g1.txt"), "--weights", "1", "--intensity", "1",
-                              "--criterion", "1", "--objective", "1", "--desired", "2", "--kind", "desired",
-                              "--json"});
+                              "--criterion", "1", "--objective", "1", "--desired", "2", "--kind", "desired", "--json"});
     ASSERT_EQ(outcome.status, 0) << outcome.errorOutput.toStdString();
     const QJsonObject d = json(outcome)["desired"].toObject();
     expectValues(d["b"], {2}, 1e-15);
@@ -130,8 +129,8 @@ TEST_F(IndexCommandTest, CheckFailureAndRunTimeError)
     EXPECT_FALSE(json(outcome).contains("general"));
 
     // A letter in a weight box is a type mismatch at run time.
-    outcome = run({"--p", path("P.zev"), "--g", path("G.zev"), "--traits", "3", "--weights", "1,x,1",
-                   "--criterion", "1,2", "--objective", "1", "--json"});
+    outcome = run({"--p", path("P.zev"), "--g", path("G.zev"), "--traits", "3", "--weights", "1,x,1", "--criterion",
+                   "1,2", "--objective", "1", "--json"});
     EXPECT_EQ(outcome.status, 2);
     messages = json(outcome)["messages"].toArray();
     ASSERT_EQ(messages.size(), 1);
@@ -143,8 +142,8 @@ TEST_F(IndexCommandTest, CheckFailureAndRunTimeError)
 TEST_F(IndexCommandTest, GapInAListStopsTheCountButIsStillChecked)
 {
     // Criterion "1,2,,4" with n = 3: two traits are counted, box 4 still fails.
-    const auto outcome = run({"--p", path("P.zev"), "--g", path("G.zev"), "--traits", "3", "--criterion",
-                              "1,2,,4", "--objective", "1", "--json"});
+    const auto outcome = run({"--p", path("P.zev"), "--g", path("G.zev"), "--traits", "3", "--criterion", "1,2,,4",
+                              "--objective", "1", "--json"});
     EXPECT_EQ(outcome.status, 1);
     QJsonArray messages = json(outcome)["messages"].toArray();
     ASSERT_EQ(messages.size(), 1);
@@ -233,8 +232,8 @@ TEST_F(IndexCommandTest, TheProgramPrintsAndExitsWithTheStatus)
 // Every JSON object has its data checks, an empty list when all pass.
 TEST_F(IndexCommandTest, ValidDataPassEveryDataCheck)
 {
-    const auto outcome = run(worked("all") + QStringList{"--restricted", "2", "--degrees", "0.5", "--desired", "1,2",
-                                                         "--strict"});
+    const auto outcome =
+        run(worked("all") + QStringList{"--restricted", "2", "--degrees", "0.5", "--desired", "1,2", "--strict"});
     ASSERT_EQ(outcome.status, 0) << outcome.errorOutput.toStdString();
     const QJsonObject object = json(outcome);
     ASSERT_TRUE(object["dataChecks"].isArray());
@@ -302,8 +301,8 @@ TEST_F(IndexCommandTest, UnreadableInputIsStatus66)
     }
     // Exactly 1 MiB is still read.
     writeText(path("g1.txt"), "1\n");
-    const auto atTheLimit = run({"--p", path("limit.txt"), "--g", path("g1.txt"), "--criterion", "1", "--objective",
-                                 "1", "--json"});
+    const auto atTheLimit =
+        run({"--p", path("limit.txt"), "--g", path("g1.txt"), "--criterion", "1", "--objective", "1", "--json"});
     EXPECT_EQ(atTheLimit.status, 0) << atTheLimit.errorOutput.toStdString();
 }
 
@@ -325,10 +324,12 @@ TEST_F(IndexCommandTest, PlainTextMatricesMustBeSquareMatricesOfNumbers)
     };
     for (const auto &c : cases) {
         writeText(path("bad.txt"), c.text);
-        const auto outcome = run({"--p", path("bad.txt"), "--g", path("G.zev"), "--criterion", "1", "--objective", "1"});
+        const auto outcome =
+            run({"--p", path("bad.txt"), "--g", path("G.zev"), "--criterion", "1", "--objective", "1"});
         EXPECT_EQ(outcome.status, 64) << c.text;
-        const QString expected = c.error ? path("bad.txt") + ", " + QString::fromUtf8(c.error)
-                                         : path("bad.txt") + " holds no matrix";
-        EXPECT_TRUE(outcome.errorOutput.startsWith("zev-index: " + expected + "\n")) << outcome.errorOutput.toStdString();
+        const QString expected =
+            c.error ? path("bad.txt") + ", " + QString::fromUtf8(c.error) : path("bad.txt") + " holds no matrix";
+        EXPECT_TRUE(outcome.errorOutput.startsWith("zev-index: " + expected + "\n"))
+            << outcome.errorOutput.toStdString();
     }
 }

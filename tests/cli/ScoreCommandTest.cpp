@@ -25,8 +25,9 @@ protected:
     // with the extra arguments.
     IndexCommand::Outcome run(const QStringList &extra) const
     {
-        const QStringList arguments = {"zev-index", "--p", path("P.zev"), "--g", path("G.zev"),
-                                       "--weights", "1,1,1", "--criterion", "1,2,3", "--objective", "1,2"};
+        const QStringList arguments = {"zev-index",   "--p",         path("P.zev"), "--g",
+                                       path("G.zev"), "--weights",   "1,1,1",       "--criterion",
+                                       "1,2,3",       "--objective", "1,2"};
         return IndexCommand().execute(arguments + extra);
     }
 
@@ -46,8 +47,10 @@ TEST_F(ScoreCommandTest, RankingAndDifferentialsAsJson)
         double score;
         int rank;
         bool selected;
-    } expected[] = {{"C", 133.25 / 556, 1, true}, {"D", 131.25 / 556, 2, true},
-                    {"B", -86.75 / 556, 3, false}, {"A", -177.75 / 556, 4, false}};
+    } expected[] = {{"C", 133.25 / 556, 1, true},
+                    {"D", 131.25 / 556, 2, true},
+                    {"B", -86.75 / 556, 3, false},
+                    {"A", -177.75 / 556, 4, false}};
     for (qsizetype k = 0; k < 4; ++k) {
         const QJsonObject row = ranking[k].toObject();
         EXPECT_EQ(row["id"].toString(), expected[k].id);
@@ -107,7 +110,8 @@ TEST_F(ScoreCommandTest, RefusedCandidatesStopWithTheMessage)
     const QJsonArray messages = result["messages"].toArray();
     ASSERT_EQ(messages.size(), 2);
     EXPECT_EQ(messages[1].toObject()["title"].toString(), "Score Candidates");
-    EXPECT_EQ(messages[1].toObject()["text"].toString(), "Line 3, column \"2\": the value of candidate \"B\" is missing.");
+    EXPECT_EQ(messages[1].toObject()["text"].toString(),
+              "Line 3, column \"2\": the value of candidate \"B\" is missing.");
     const auto text = run({"--score", file("gap.csv")});
     EXPECT_EQ(text.status, 1);
     EXPECT_TRUE(text.errorOutput.startsWith("Score Candidates: Line 3, column \"2\""));
@@ -120,12 +124,14 @@ TEST_F(ScoreCommandTest, UsageErrors)
         const char *error;
     } cases[] = {
         {{"--selected", "0"}, "zev-index: --selected: A proportion selected of 0 % is not possible"},
-        {{"--selected", "0.1", "--candidates", "4"}, "zev-index: --selected: Selecting 10 % of 4 candidates keeps none"},
+        {{"--selected", "0.1", "--candidates", "4"},
+         "zev-index: --selected: Selecting 10 % of 4 candidates keeps none"},
         {{"--selected", "0.1", "--intensity", "1"}, "zev-index: --selected gives the intensity: leave out --intensity"},
         {{"--candidates", "40"}, "zev-index: --candidates goes with --selected"},
         {{"--selected", "10%"}, "zev-index: --selected takes a proportion selected"},
         {{"--keep", "2"}, "zev-index: --keep and --keep-fraction go with --score"},
-        {{"--score", "bulls.csv", "--keep", "1", "--keep-fraction", "0.5"}, "zev-index: give --keep or --keep-fraction"},
+        {{"--score", "bulls.csv", "--keep", "1", "--keep-fraction", "0.5"},
+         "zev-index: give --keep or --keep-fraction"},
         {{"--score", "bulls.csv", "--kind", "all"}, "zev-index: --score scores with one kind of index"},
         {{"--score-trial"}, "zev-index: --score-trial scores the genotype means of a --trial FILE"},
         {{"--keep-fraction", "1"}, "zev-index: --keep-fraction takes a proportion"},
@@ -145,8 +151,9 @@ TEST_F(ScoreCommandTest, AnUnreadableCandidateFileIsItsOwnStatus)
 {
     const auto outcome = run({"--score", file("missing.csv")});
     EXPECT_EQ(outcome.status, IndexCommand::InputUnreadable);
-    EXPECT_EQ(outcome.errorOutput, "zev-index: The candidates could not be read: " + file("missing.csv") +
-                                       " cannot be opened: No such file or directory.\n");
+    EXPECT_EQ(outcome.errorOutput,
+              "zev-index: The candidates could not be read: " + file("missing.csv")
+                  + " cannot be opened: No such file or directory.\n");
     EXPECT_TRUE(outcome.output.isEmpty());
 }
 
@@ -154,13 +161,15 @@ TEST_F(ScoreCommandTest, AnUnreadableCandidateFileIsItsOwnStatus)
 // and G3 (11, 20); scored as candidates they rank as a file holding them.
 TEST_F(ScoreCommandTest, TheTrialsGenotypeMeansRankAsAFileHoldingThem)
 {
-    writeText(file("trial.csv"), "genotype,rep,yield,height\n"
-                           "G1,1,10,20\nG1,2,12,23\nG1,3,11,21\n"
-                           "G2,1,14,25\nG2,2,15,24\nG2,3,16,29\n"
-                           "G3,1,9,18\nG3,2,10,22\nG3,3,14,20\n");
+    writeText(file("trial.csv"),
+              "genotype,rep,yield,height\n"
+              "G1,1,10,20\nG1,2,12,23\nG1,3,11,21\n"
+              "G2,1,14,25\nG2,2,15,24\nG2,3,16,29\n"
+              "G3,1,9,18\nG3,2,10,22\nG3,3,14,20\n");
     writeText(file("means.csv"), "genotype,height,yield\nG1,21.3333333333333,11\nG2,26,15\nG3,20,11\n");
-    const QStringList request = {"zev-index", "--trial", file("trial.csv"), "--weights", "1,0.5",
-                                 "--criterion", "1,2", "--objective", "1,2", "--keep", "1", "--json"};
+    const QStringList request = {"zev-index",   "--trial", file("trial.csv"), "--weights", "1,0.5",
+                                 "--criterion", "1,2",     "--objective",     "1,2",       "--keep",
+                                 "1",           "--json"};
     const auto fromTrial = IndexCommand().execute(request + QStringList{"--score-trial"});
     const auto fromFile = IndexCommand().execute(request + QStringList{"--score", file("means.csv")});
     ASSERT_EQ(fromTrial.status, 0) << fromTrial.errorOutput.toStdString();

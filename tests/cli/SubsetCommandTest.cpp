@@ -16,9 +16,9 @@ protected:
     // The worked example's request with --kind subsets and the extra arguments.
     IndexCommand::Outcome run(const QStringList &extra) const
     {
-        QStringList arguments = {"zev-index", "--p", path("P.zev"), "--g", path("G.zev"),
-                                 "--weights", "1,1,1", "--intensity", "1", "--criterion", "1,2,3",
-                                 "--objective", "1,2", "--kind", "subsets"};
+        QStringList arguments = {"zev-index", "--p",         path("P.zev"), "--g",    path("G.zev"),
+                                 "--weights", "1,1,1",       "--intensity", "1",      "--criterion",
+                                 "1,2,3",     "--objective", "1,2",         "--kind", "subsets"};
         return IndexCommand().execute(arguments + extra);
     }
 };
@@ -84,7 +84,8 @@ TEST_F(SubsetCommandTest, SectionOnStandardOutput)
     EXPECT_FALSE(outcome.output.contains('\r'));
     EXPECT_TRUE(outcome.output.contains("COMPARISON OF TRAIT SUBSETS OF THE SELECTION CRITERION\n"));
     EXPECT_TRUE(outcome.output.contains("The 3 Best of 7 Subsets, Ranked by the Overall Response R :\n"));
-    EXPECT_TRUE(outcome.output.contains("   3     2  0.8352  0.4176     80.2653       100.2235  2 (0.2762), 3 (0.0140)\n"));
+    EXPECT_TRUE(
+        outcome.output.contains("   3     2  0.8352  0.4176     80.2653       100.2235  2 (0.2762), 3 (0.0140)\n"));
     EXPECT_TRUE(outcome.errorOutput.isEmpty());
 }
 

@@ -56,14 +56,14 @@ protected:
 
 TEST_F(TrialCommandTest, KindTrialPrintsTheAnalysisAsJson)
 {
-    const IndexCommand::Outcome outcome =
-        run({"--trial", write("trial.csv", kTrial), "--kind", "trial", "--json"});
+    const IndexCommand::Outcome outcome = run({"--trial", write("trial.csv", kTrial), "--kind", "trial", "--json"});
     ASSERT_EQ(outcome.status, IndexCommand::Completed) << outcome.errorOutput.toStdString();
     const QJsonObject root = json(outcome);
     EXPECT_EQ(root.keys(), QStringList({"dataChecks", "messages", "trial"}));
     const QJsonObject trial = root.value("trial").toObject();
-    EXPECT_EQ(trial.keys(), QStringList({"E", "F", "G", "P", "basis", "cv", "flags", "genotypeMeans", "genotypes",
-                                         "h2", "lsd", "means", "p", "replications", "sem", "traits"}));
+    EXPECT_EQ(trial.keys(),
+              QStringList({"E", "F", "G", "P", "basis", "cv", "flags", "genotypeMeans", "genotypes", "h2", "lsd",
+                           "means", "p", "replications", "sem", "traits"}));
     EXPECT_EQ(trial.value("traits").toVariant().toStringList(), QStringList({"yield", "height"}));
     EXPECT_EQ(trial.value("genotypes").toVariant().toStringList(), QStringList({"G1", "G2", "G3"}));
     EXPECT_EQ(trial.value("replications").toVariant().toStringList(), QStringList({"1", "2", "3"}));
@@ -72,9 +72,9 @@ TEST_F(TrialCommandTest, KindTrialPrintsTheAnalysisAsJson)
     expectRows(trial.value("G"), {{85.0 / 18, 257.0 / 36}, {257.0 / 36, 17.0 / 2}});
     expectRows(trial.value("E"), {{11.0 / 6, -1.0 / 12}, {-1.0 / 12, 77.0 / 18}});
     expectRows(trial.value("genotypeMeans"), {{11, 64.0 / 3}, {15, 26}, {11, 20}});
-    expectRows(QJsonArray{trial.value("means"), trial.value("F"), trial.value("p"), trial.value("h2")},
-               {{37.0 / 3, 202.0 / 9}, {96.0 / 11, 536.0 / 77}, {121.0 / 3481, 5929.0 / 119025},
-                {85.0 / 96, 459.0 / 536}});
+    expectRows(
+        QJsonArray{trial.value("means"), trial.value("F"), trial.value("p"), trial.value("h2")},
+        {{37.0 / 3, 202.0 / 9}, {96.0 / 11, 536.0 / 77}, {121.0 / 3481, 5929.0 / 119025}, {85.0 / 96, 459.0 / 536}});
     EXPECT_NEAR(trial.value("sem").toArray()[0].toDouble(), std::sqrt(11.0 / 18), 1e-12);
     // The estimated genotypic correlation is 1.1268: a flag and a data check.
     const QJsonArray flags = trial.value("flags").toArray();
@@ -124,8 +124,8 @@ TEST_F(TrialCommandTest, TheTrialsPAndGBuildTheIndexAsTheirGridTextsWould)
     withGrids.remove("dataChecks");
     EXPECT_EQ(withTrial, withGrids);
 
-    const IndexCommand::Outcome text = run({"--trial", trial, "--weights", "1,2", "--criterion", "1,2",
-                                            "--objective", "1,2"});
+    const IndexCommand::Outcome text =
+        run({"--trial", trial, "--weights", "1,2", "--criterion", "1,2", "--objective", "1,2"});
     const qsizetype analysis = text.output.indexOf(QStringLiteral("Field Trial Analysis"));
     const qsizetype report = text.output.indexOf(QStringLiteral("Traits in the Selection Criterion"));
     EXPECT_GE(analysis, 0);
@@ -138,9 +138,9 @@ TEST_F(TrialCommandTest, ColumnsTraitsEnvironmentAndBasisAreChosenByName)
     two += "A,v1,1,1,5\nA,v1,2,2,6\nA,v2,1,3,5\nA,v2,2,5,7\n";
     two += "B,v1,1,1,1\nB,v1,2,2,2\nB,v2,1,3,4\nB,v2,2,4,5\n";
     const QString file = write("two.csv", two);
-    const IndexCommand::Outcome outcome = run({"--trial", file, "--genotype", "variety", "--replication", "BLOCK",
-                                               "--trial-traits", "height,yield", "--environment", "B", "--basis",
-                                               "plot", "--kind", "trial", "--json"});
+    const IndexCommand::Outcome outcome =
+        run({"--trial", file, "--genotype", "variety", "--replication", "BLOCK", "--trial-traits", "height,yield",
+             "--environment", "B", "--basis", "plot", "--kind", "trial", "--json"});
     ASSERT_EQ(outcome.status, IndexCommand::Completed) << outcome.errorOutput.toStdString();
     const QJsonObject trial = json(outcome).value("trial").toObject();
     EXPECT_EQ(trial.value("traits").toVariant().toStringList(), QStringList({"Height", "Yield"}));
@@ -167,8 +167,7 @@ TEST_F(TrialCommandTest, NegativeGenotypicVarianceIsFlaggedInJsonAndOnStandardEr
 TEST_F(TrialCommandTest, UndefinedNumbersAreNullInJson)
 {
     const QString file = write("flat.csv", "geno,rep,a\nG1,1,-2\nG1,2,0\nG2,1,0\nG2,2,2\n");
-    const QJsonObject trial =
-        json(run({"--trial", file, "--kind", "trial", "--json"})).value("trial").toObject();
+    const QJsonObject trial = json(run({"--trial", file, "--kind", "trial", "--json"})).value("trial").toObject();
     EXPECT_TRUE(trial.value("F").toArray()[0].isNull());
     EXPECT_TRUE(trial.value("p").toArray()[0].isNull());
     EXPECT_TRUE(trial.value("cv").toArray()[0].isNull());
@@ -178,7 +177,7 @@ struct StatusCase {
     const char *name;
     QStringList arguments; ///< "TRIAL" stands for the hand-worked trial file, "BAD" for one refused
     int status;
-    QString firstLine;     ///< the first line of standard error
+    QString firstLine; ///< the first line of standard error
 };
 
 class TrialCommandStatusTest : public TrialCommandTest, public ::testing::WithParamInterface<StatusCase> {};
@@ -202,28 +201,43 @@ TEST_P(TrialCommandStatusTest, ExitsWithTheStatusAndSaysWhy)
 INSTANTIATE_TEST_SUITE_P(
     Table, TrialCommandStatusTest,
     ::testing::Values(
-        StatusCase{"Refused", {"--trial", "BAD", "--kind", "trial"}, IndexCommand::InputRefused,
+        StatusCase{"Refused",
+                   {"--trial", "BAD", "--kind", "trial"},
+                   IndexCommand::InputRefused,
                    "zev-index: bad.csv: Line 9, column \"height\": the value of genotype \"G3\" in replication \"2\" "
                    "is missing."},
-        StatusCase{"Unreadable", {"--trial", "/nonexistent/t.csv", "--kind", "trial"}, IndexCommand::InputUnreadable,
+        StatusCase{"Unreadable",
+                   {"--trial", "/nonexistent/t.csv", "--kind", "trial"},
+                   IndexCommand::InputUnreadable,
                    "zev-index: /nonexistent/t.csv cannot be opened: No such file or directory."},
-        StatusCase{"UnknownColumn", {"--trial", "TRIAL", "--genotype", "line", "--kind", "trial"},
+        StatusCase{"UnknownColumn",
+                   {"--trial", "TRIAL", "--genotype", "line", "--kind", "trial"},
                    IndexCommand::UsageError,
                    "zev-index: --genotype: the trial has no column \"line\"; its columns are \"genotype\", \"rep\", "
                    "\"yield\", \"height\""},
-        StatusCase{"UnknownTrait", {"--trial", "TRIAL", "--trial-traits", "yield,weight", "--kind", "trial"},
+        StatusCase{"UnknownTrait",
+                   {"--trial", "TRIAL", "--trial-traits", "yield,weight", "--kind", "trial"},
                    IndexCommand::UsageError,
                    "zev-index: --trial-traits: the trial has no trait \"weight\"; it offers \"yield\", \"height\""},
-        StatusCase{"NoEnvironmentToChoose", {"--trial", "TRIAL", "--environment", "A", "--kind", "trial"},
-                   IndexCommand::UsageError, "zev-index: --environment: the trial holds a single environment"},
-        StatusCase{"TrialBesideP", {"--trial", "TRIAL", "--p", "P.zev", "--criterion", "1", "--objective", "1"},
+        StatusCase{"NoEnvironmentToChoose",
+                   {"--trial", "TRIAL", "--environment", "A", "--kind", "trial"},
+                   IndexCommand::UsageError,
+                   "zev-index: --environment: the trial holds a single environment"},
+        StatusCase{"TrialBesideP",
+                   {"--trial", "TRIAL", "--p", "P.zev", "--criterion", "1", "--objective", "1"},
                    IndexCommand::UsageError,
                    "zev-index: --trial takes the place of --p and --g; give one or the other"},
-        StatusCase{"KindTrialWithoutTrial", {"--p", "P", "--g", "G", "--kind", "trial"}, IndexCommand::UsageError,
+        StatusCase{"KindTrialWithoutTrial",
+                   {"--p", "P", "--g", "G", "--kind", "trial"},
+                   IndexCommand::UsageError,
                    "zev-index: --kind trial needs --trial FILE"},
-        StatusCase{"TrialOptionWithoutTrial", {"--p", "P", "--g", "G", "--basis", "plot"}, IndexCommand::UsageError,
+        StatusCase{"TrialOptionWithoutTrial",
+                   {"--p", "P", "--g", "G", "--basis", "plot"},
+                   IndexCommand::UsageError,
                    "zev-index: --basis needs --trial FILE"},
-        StatusCase{"BadBasis", {"--trial", "TRIAL", "--basis", "plots"}, IndexCommand::UsageError,
+        StatusCase{"BadBasis",
+                   {"--trial", "TRIAL", "--basis", "plots"},
+                   IndexCommand::UsageError,
                    "zev-index: --basis takes mean or plot, not \"plots\""}),
     [](const ::testing::TestParamInfo<StatusCase> &info) { return info.param.name; });
 
@@ -238,9 +252,10 @@ TEST_F(TrialCommandTest, MoreThanTenTraitsOnOfferNeedAChoice)
     const QString file = write("wide.csv", wide);
     const IndexCommand::Outcome all = run({"--trial", file, "--kind", "trial"});
     EXPECT_EQ(all.status, IndexCommand::UsageError);
-    EXPECT_TRUE(all.errorOutput.startsWith(QStringLiteral("zev-index: the trial offers 11 traits (\"t1\", \"t2\", "
-                                                          "\"t3\", \"t4\", \"t5\", \"t6\", \"t7\", \"t8\", \"t9\", "
-                                                          "\"t10\", \"t11\"); choose at most 10 with --trial-traits\n")))
+    EXPECT_TRUE(
+        all.errorOutput.startsWith(QStringLiteral("zev-index: the trial offers 11 traits (\"t1\", \"t2\", "
+                                                  "\"t3\", \"t4\", \"t5\", \"t6\", \"t7\", \"t8\", \"t9\", "
+                                                  "\"t10\", \"t11\"); choose at most 10 with --trial-traits\n")))
         << all.errorOutput.toStdString();
     EXPECT_EQ(run({"--trial", file, "--trial-traits", "t11,T1", "--kind", "trial"}).status, IndexCommand::Completed);
 }

@@ -29,18 +29,17 @@ TEST_P(ClipTextSplitTest, SplitsIntoRowsOfFields)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ClipTextSplitTest,
-    ::testing::Values(
-        SplitCase{"OwnClipText", QStringLiteral("a\tb\rc\td"), {{"a", "b"}, {"c", "d"}}},
-        SplitCase{"EmptyText", QString(), {{""}}},
-        SplitCase{"EmptyRowsKeepTheirTabs", QStringLiteral("\t\r\t"), {{"", ""}, {"", ""}}},
-        SplitCase{"SpreadsheetCrLf", QStringLiteral("a\tb\r\nc\td\r\n"), {{"a", "b"}, {"c", "d"}}},
-        SplitCase{"SpreadsheetLf", QStringLiteral("a\tb\nc\td\n"), {{"a", "b"}, {"c", "d"}}},
-        SplitCase{"NoFinalLineEnd", QStringLiteral("1\t2\r\n3\t4"), {{"1", "2"}, {"3", "4"}}},
-        // A final CR is a row end in ZEV's own clip text: the empty row after
-        // it empties the cell it reaches, as it always has.
-        SplitCase{"FinalCarriageReturnAddsEmptyRow", QStringLiteral("a\r"), {{"a"}, {""}}},
-        SplitCase{"EmptyLastSpreadsheetRowIsKept", QStringLiteral("a\r\n\r\n"), {{"a"}, {""}}},
-        SplitCase{"LoneLineFeedOnly", QStringLiteral("\n"), {{""}}}),
+    ::testing::Values(SplitCase{"OwnClipText", QStringLiteral("a\tb\rc\td"), {{"a", "b"}, {"c", "d"}}},
+                      SplitCase{"EmptyText", QString(), {{""}}},
+                      SplitCase{"EmptyRowsKeepTheirTabs", QStringLiteral("\t\r\t"), {{"", ""}, {"", ""}}},
+                      SplitCase{"SpreadsheetCrLf", QStringLiteral("a\tb\r\nc\td\r\n"), {{"a", "b"}, {"c", "d"}}},
+                      SplitCase{"SpreadsheetLf", QStringLiteral("a\tb\nc\td\n"), {{"a", "b"}, {"c", "d"}}},
+                      SplitCase{"NoFinalLineEnd", QStringLiteral("1\t2\r\n3\t4"), {{"1", "2"}, {"3", "4"}}},
+                      // A final CR is a row end in ZEV's own clip text: the empty row after
+                      // it empties the cell it reaches, as it always has.
+                      SplitCase{"FinalCarriageReturnAddsEmptyRow", QStringLiteral("a\r"), {{"a"}, {""}}},
+                      SplitCase{"EmptyLastSpreadsheetRowIsKept", QStringLiteral("a\r\n\r\n"), {{"a"}, {""}}},
+                      SplitCase{"LoneLineFeedOnly", QStringLiteral("\n"), {{""}}}),
     [](const ::testing::TestParamInfo<SplitCase> &info) { return std::string(info.param.name); });
 
 TEST(ClipTextTest, JoinThenSplitGivesTheCellsBack)

@@ -62,7 +62,8 @@ TEST(DataSetFile, HoldsTheDataAndTheRequestAsTextsUnderNamedKeys)
     const QJsonObject request = root.value(QStringLiteral("request")).toObject();
     EXPECT_EQ(request.value(QStringLiteral("index")).toString(), QStringLiteral("desired"));
     EXPECT_EQ(request.value(QStringLiteral("decimals")).toInt(), 3);
-    EXPECT_TRUE(request.value(QStringLiteral("reportSections")).toObject().value(QStringLiteral("geneticMatrix")).toBool());
+    EXPECT_TRUE(
+        request.value(QStringLiteral("reportSections")).toObject().value(QStringLiteral("geneticMatrix")).toBool());
     EXPECT_EQ(request.value(QStringLiteral("objective")).toArray().size(), 3);
 }
 
@@ -169,7 +170,8 @@ TEST(DataSetFile, WritesAtomicallyAndReadsAFile)
 
     EXPECT_FALSE(DataSetFile::write(dir.path(), sample(), QLocale::c(), &error));
     EXPECT_EQ(error, dir.path() + QStringLiteral(" is not a regular file"));
-    EXPECT_FALSE(DataSetFile::write(dir.filePath(QStringLiteral("no/such/folder.zevset")), sample(), QLocale::c(), &error));
+    EXPECT_FALSE(
+        DataSetFile::write(dir.filePath(QStringLiteral("no/such/folder.zevset")), sample(), QLocale::c(), &error));
     EXPECT_FALSE(error.isEmpty());
 }
 
@@ -184,15 +186,17 @@ TEST(DataSetFile, ALaterVersionOrACutShortFileIsRefusedNamingTheFile)
     file.close();
     QString error;
     EXPECT_FALSE(DataSetFile::read(path, QLocale::c(), &error));
-    EXPECT_TRUE(error.startsWith(QStringLiteral("set.zevset cannot be opened as a data set: it is damaged or cut short (")))
+    EXPECT_TRUE(
+        error.startsWith(QStringLiteral("set.zevset cannot be opened as a data set: it is damaged or cut short (")))
         << error.toStdString();
 
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(QByteArray(whole).replace("\"version\": 1", "\"version\": 2"));
     file.close();
     EXPECT_FALSE(DataSetFile::read(path, QLocale::c(), &error));
-    EXPECT_EQ(error, QStringLiteral("set.zevset cannot be opened as a data set: it was written by a later version of "
-                                    "ZEV (data set format 2; this version of ZEV reads format 1)."));
+    EXPECT_EQ(error,
+              QStringLiteral("set.zevset cannot be opened as a data set: it was written by a later version of "
+                             "ZEV (data set format 2; this version of ZEV reads format 1)."));
 }
 
 struct Refused {

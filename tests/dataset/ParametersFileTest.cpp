@@ -50,7 +50,8 @@ TEST(ParametersFile, ReadsLowerTrianglesVariancesAndTheLooserForms)
     // Variances, headings in any case and order, blank lines, CR LF, blanks
     // around fields, empty fields at the ends of lines (as a spreadsheet
     // writes a triangle), a quoted name holding a comma, a byte-order mark.
-    const QString text = QStringLiteral("\xFEFF" "Trait , Variance , H2\r\n"
+    const QString text = QStringLiteral("\xFEFF"
+                                        "Trait , Variance , H2\r\n"
                                         "\r\n"
                                         "\"Milk, kg\", 1000000 ,0.3,,\r\n"
                                         "Fat,1600,0.28,,\r\n"
@@ -114,7 +115,8 @@ TEST(ParametersFile, ReadsAFileAndSaysWhyOneCannotBeRead)
 
     EXPECT_FALSE(ParametersFile::read(dir.filePath(QStringLiteral("none.csv")), &refusal));
     EXPECT_EQ(refusal.line, 0);
-    EXPECT_EQ(refusal.text, QStringLiteral("Cannot read %1: no such file.").arg(dir.filePath(QStringLiteral("none.csv"))));
+    EXPECT_EQ(refusal.text,
+              QStringLiteral("Cannot read %1: no such file.").arg(dir.filePath(QStringLiteral("none.csv"))));
     EXPECT_FALSE(ParametersFile::read(dir.path(), &refusal));
     EXPECT_EQ(refusal.text, QStringLiteral("Cannot read %1: not a regular file.").arg(dir.path()));
 }
@@ -169,8 +171,9 @@ std::vector<Refused> refusedCases()
         {"SdZero", twoTraitsWith(3, QStringLiteral("Height,0,0.36")), 3,
          QStringLiteral("Line 3: the phenotypic SD of \"Height\" is 0; a phenotypic SD lies above 0 and at most "
                         "1E+150.")},
-        {"VarianceNegative", twoTraitsWith(1, QStringLiteral("trait,variance,h2")).replace(QStringLiteral("Weight,10"),
-                                                                                          QStringLiteral("Weight,-100")),
+        {"VarianceNegative",
+         twoTraitsWith(1, QStringLiteral("trait,variance,h2"))
+             .replace(QStringLiteral("Weight,10"), QStringLiteral("Weight,-100")),
          2,
          QStringLiteral("Line 2: the phenotypic variance of \"Weight\" is -100; a phenotypic variance lies above 0 and "
                         "at most 1E+300.")},
@@ -179,8 +182,9 @@ std::vector<Refused> refusedCases()
         {"SdTooSmall", twoTraitsWith(3, QStringLiteral("Height,1e-200,0.36")), 3,
          QStringLiteral("Line 3: the phenotypic SD of \"Height\" is 1e-200; a phenotypic SD below 1E-150 is too small "
                         "to be held in double precision.")},
-        {"VarianceTooSmall", twoTraitsWith(1, QStringLiteral("trait,variance,h2")).replace(QStringLiteral("Weight,10"),
-                                                                                          QStringLiteral("Weight,1E-310")),
+        {"VarianceTooSmall",
+         twoTraitsWith(1, QStringLiteral("trait,variance,h2"))
+             .replace(QStringLiteral("Weight,10"), QStringLiteral("Weight,1E-310")),
          2,
          QStringLiteral("Line 2: the phenotypic variance of \"Weight\" is 1E-310; a phenotypic variance below 1E-300 "
                         "is too small to be held in double precision.")},

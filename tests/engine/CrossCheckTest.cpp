@@ -171,8 +171,8 @@ Dense restrictedClosedForm(const DataSet &set, const Covariances &data)
     std::vector<double> a;
     for (int t : set.objective)
         a.push_back(data.weights[static_cast<size_t>(t - 1)]);
-    const Dense u = solve(P, multiply(G1, column(a)));  // P⁻¹G₁a
-    const Dense W = solve(P, G1C);                        // P⁻¹G₁C
+    const Dense u = solve(P, multiply(G1, column(a))); // P⁻¹G₁a
+    const Dense W = solve(P, G1C);                     // P⁻¹G₁C
     const Dense y = solve(multiply(transpose(G1C), W), multiply(transpose(G1C), u));
     Dense b = u;
     const Dense correction = multiply(W, y);

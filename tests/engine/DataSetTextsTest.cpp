@@ -25,8 +25,10 @@ TEST(DataSetTexts, ATotalTheGridsCannotHoldCopiesNothing)
     const struct {
         const char *total;
         DataSetLoad load;
-    } cases[] = {{"two", DataSetLoad::TotalNotANumber}, {"", DataSetLoad::TotalNotANumber},
-                 {"11", DataSetLoad::TotalOutOfRange},  {"40000", DataSetLoad::TotalOutOfRange},
+    } cases[] = {{"two", DataSetLoad::TotalNotANumber},
+                 {"", DataSetLoad::TotalNotANumber},
+                 {"11", DataSetLoad::TotalOutOfRange},
+                 {"40000", DataSetLoad::TotalOutOfRange},
                  {"-40000", DataSetLoad::TotalOutOfRange}};
     for (const auto &c : cases) {
         InMemoryIndexWindowModel window;

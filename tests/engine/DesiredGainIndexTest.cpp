@@ -30,10 +30,18 @@ TEST(DesiredGainIndex, OneTraitWorkedExample)
         const char *box;
         int index;
         const char *text;
-    } expected[] = {{"txtDb", 1, "2"},       {"txtDVI", kNoIndex, "16"},   {"txtDSI", kNoIndex, "4"},
-                    {"txtDVH", kNoIndex, "1"}, {"txtDSH", kNoIndex, "1"},  {"txtDCovIH", kNoIndex, "2"},
-                    {"txtDrIH", kNoIndex, "0.5"}, {"txtDDH", kNoIndex, "4"}, {"txtDRsp", 1, "0.5"},
-                    {"txtDCost", 1, "0"},    {"txtDContrb", 1, "0.125"}, {"txtDInv", kNoIndex, "0.25"},
+    } expected[] = {{"txtDb", 1, "2"},
+                    {"txtDVI", kNoIndex, "16"},
+                    {"txtDSI", kNoIndex, "4"},
+                    {"txtDVH", kNoIndex, "1"},
+                    {"txtDSH", kNoIndex, "1"},
+                    {"txtDCovIH", kNoIndex, "2"},
+                    {"txtDrIH", kNoIndex, "0.5"},
+                    {"txtDDH", kNoIndex, "4"},
+                    {"txtDRsp", 1, "0.5"},
+                    {"txtDCost", 1, "0"},
+                    {"txtDContrb", 1, "0.125"},
+                    {"txtDInv", kNoIndex, "0.25"},
                     {"txtDesireTotal", kNoIndex, "1"}};
     for (const auto &e : expected)
         EXPECT_EQ(window.text(e.box, e.index), e.text) << e.box;
@@ -122,26 +130,48 @@ std::vector<FailureCase> failureCases()
              w.setRow("txtAggre", {"1", "2", "3"});
              w.setRow("txtDesire", {"1", "2", "", "4"});
          },
-         information(kGainTitle, "You have to enter Desired Gain for all shaded box\r\n\r\nYou have not entered "
-                                 "Desired Gain for Trait Number 3"),
-         "txtDesire", 3, {}},
-        {"gain without trait", [](auto &w) { w.setRow("txtDesire", {"1", "2", "7"}); },
-         information(kGainTitle, "You have entered Desired Gain 7 for a blank trait"), "", kNoIndex, {}},
+         information(kGainTitle,
+                     "You have to enter Desired Gain for all shaded box\r\n\r\nYou have not entered "
+                     "Desired Gain for Trait Number 3"),
+         "txtDesire",
+         3,
+         {}},
+        {"gain without trait",
+         [](auto &w) {
+             w.setRow("txtDesire", {"1", "2", "7"});
+         },
+         information(kGainTitle, "You have entered Desired Gain 7 for a blank trait"),
+         "",
+         kNoIndex,
+         {}},
         {"counts zero",
          [](auto &w) {
              w.setRow("txtAggre", {"", "2"});
              w.setRow("txtDesire", {"", "1"});
          },
-         information("ZEV", "Check the following values. None should be zero\r\n\r\nNumber of Traits in Matrix : "
-                            "3\r\nNumber of Traits in Selection Criterion : 3\r\nNumber of Traits in Selection "
-                            "Objective : 0\r\nInfo for Traits in Desired Gain : 0"),
-         "", kNoIndex, {}},
+         information("ZEV",
+                     "Check the following values. None should be zero\r\n\r\nNumber of Traits in Matrix : "
+                     "3\r\nNumber of Traits in Selection Criterion : 3\r\nNumber of Traits in Selection "
+                     "Objective : 0\r\nInfo for Traits in Desired Gain : 0"),
+         "",
+         kNoIndex,
+         {}},
         {"objective trait 0",
-         [](auto &w) { w.setRow("txtAggre", {"1", "0"}); },
+         [](auto &w) {
+             w.setRow("txtAggre", {"1", "0"});
+         },
          information("ZEV", "Trait Number 0 is not available in Matrix\r\n\r\nCheck your Matrix Data or INFO tab!"),
-         "txtAggre", 2, {}},
-        {"gain not a number", [](auto &w) { w.setRow("txtDesire", {"1", "two"}); },
-         constructionError(ErrorKind::TypeMismatch), "", kNoIndex, {"txtInv"}},
+         "txtAggre",
+         2,
+         {}},
+        {"gain not a number",
+         [](auto &w) {
+             w.setRow("txtDesire", {"1", "two"});
+         },
+         constructionError(ErrorKind::TypeMismatch),
+         "",
+         kNoIndex,
+         {"txtInv"}},
         {"gain 0",
          [](auto &w) {
              w.setRow("txtCorr", {});

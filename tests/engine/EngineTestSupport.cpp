@@ -31,9 +31,8 @@ QString key(const QString &name, int index)
 
 bool isRequestBox(const QString &name)
 {
-    static const QStringList request = {"txtIndex",   "txtAggre",     "txtCorr",    "txtRestr",
-                                        "txtPartial", "txtDesire",    "txtEcon",    "txtIntensity",
-                                        "txtTotal",   "txtConst",     "txtbd"};
+    static const QStringList request = {"txtIndex", "txtAggre",     "txtCorr",  "txtRestr", "txtPartial", "txtDesire",
+                                        "txtEcon",  "txtIntensity", "txtTotal", "txtConst", "txtbd"};
     return request.contains(name) || name.endsWith(QLatin1String("Total"));
 }
 
@@ -130,15 +129,13 @@ std::vector<Message> engineMessages(const InMemoryIndexWindowModel &window)
     const double tolerance = expected == 0.0 ? relative : relative * std::fabs(expected);
     if (std::fabs(actual - expected) <= tolerance)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << actual << " differs from " << expected << " by more than "
-                                         << tolerance;
+    return ::testing::AssertionFailure() << actual << " differs from " << expected << " by more than " << tolerance;
 }
 
 ::testing::AssertionResult showsCloseTo(const InMemoryIndexWindowModel &window, const ExpectedNumber &expected,
                                         double relative)
 {
-    ::testing::AssertionResult result =
-        closeTo(shown(window, expected.box, expected.index), expected.value, relative);
+    ::testing::AssertionResult result = closeTo(shown(window, expected.box, expected.index), expected.value, relative);
     if (!result)
         result << " in " << expected.box << "(" << expected.index << ")";
     return result;

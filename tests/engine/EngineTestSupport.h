@@ -27,8 +27,8 @@ inline void PrintTo(const QString &text, std::ostream *os)
 namespace zev {
 inline void PrintTo(const Message &message, std::ostream *os)
 {
-    *os << "{title \"" << message.title.toStdString() << "\", text \"" << message.text.toStdString()
-        << "\", icon " << static_cast<int>(message.icon) << ", buttons " << static_cast<int>(message.buttons) << '}';
+    *os << "{title \"" << message.title.toStdString() << "\", text \"" << message.text.toStdString() << "\", icon "
+        << static_cast<int>(message.icon) << ", buttons " << static_cast<int>(message.buttons) << '}';
 }
 } // namespace zev
 

@@ -13,15 +13,24 @@ namespace {
 // b = (175/556, 67/278, 9/556), VI = CovIH = 301/278, VH = 4 and what
 // follows from them, worked out exactly.
 const ExpectedNumber kWorkedExample[] = {
-    {"txtb", 1, 0.31474820143884892},        {"txtb", 2, 0.24100719424460432},
-    {"txtb", 3, 0.01618705035971223},        {"txtVI", kNoIndex, 1.0827338129496403},
-    {"txtSI", kNoIndex, 1.0405449596003242}, {"txtVH", kNoIndex, 4.0},
-    {"txtSH", kNoIndex, 2.0},                {"txtCovIH", kNoIndex, 1.0827338129496403},
-    {"txtrIH", kNoIndex, 0.52027247980016209}, {"txtDH", kNoIndex, 1.0405449596003242},
-    {"txtRsp", 1, 0.41829215983933298},      {"txtRsp", 2, 0.62225279976099121},
-    {"txtCorrRsp", 1, 0.17803343993161693},  {"txtCost", 1, 0.19734746138850976},
-    {"txtCost", 2, 0.26928163048396494},     {"txtCost", 3, 0.0019240151316364014},
-    {"txtContrb", 1, 0.40199335548172757},   {"txtContrb", 2, 0.42285455353348357},
+    {"txtb", 1, 0.31474820143884892},
+    {"txtb", 2, 0.24100719424460432},
+    {"txtb", 3, 0.01618705035971223},
+    {"txtVI", kNoIndex, 1.0827338129496403},
+    {"txtSI", kNoIndex, 1.0405449596003242},
+    {"txtVH", kNoIndex, 4.0},
+    {"txtSH", kNoIndex, 2.0},
+    {"txtCovIH", kNoIndex, 1.0827338129496403},
+    {"txtrIH", kNoIndex, 0.52027247980016209},
+    {"txtDH", kNoIndex, 1.0405449596003242},
+    {"txtRsp", 1, 0.41829215983933298},
+    {"txtRsp", 2, 0.62225279976099121},
+    {"txtCorrRsp", 1, 0.17803343993161693},
+    {"txtCost", 1, 0.19734746138850976},
+    {"txtCost", 2, 0.26928163048396494},
+    {"txtCost", 3, 0.0019240151316364014},
+    {"txtContrb", 1, 0.40199335548172757},
+    {"txtContrb", 2, 0.42285455353348357},
 };
 
 TEST(GeneralIndex, WorkedExampleToTwelveDigits)
@@ -137,8 +146,7 @@ const QString kNotInMatrix = QStringLiteral(" is not available in Matrix\r\n\r\n
 
 QStringList afterSingularIndex()
 {
-    return QStringList{"txtInv"} + boxRange("txtb", 1, 3)
-        + QStringList{"txtCovIH", "txtSH", "txtSI", "txtVH", "txtVI"};
+    return QStringList{"txtInv"} + boxRange("txtb", 1, 3) + QStringList{"txtCovIH", "txtSH", "txtSI", "txtVH", "txtVI"};
 }
 
 std::vector<FailureCase> failureCases()
@@ -146,58 +154,136 @@ std::vector<FailureCase> failureCases()
     const Message errorFound = information(
         "Error Found", "Trait in the index is not available in the Matrix\r\n\r\nCheck trait number in Info tab");
     return {
-        {"P matrix smaller than n", [](auto &w) { w.setCell(MatrixGridId::P, 3, 3, ""); },
+        {"P matrix smaller than n",
+         [](auto &w) { w.setCell(MatrixGridId::P, 3, 3, ""); },
          information("Error in P matrix",
                      "Phenotypic Variance-Covariance Matrix size is less than number of traits entered for Economic "
                      "Weights\r\n\r\nCheck Phenotypic Variance-Covariance Matrix in Data tab"),
-         "", kNoIndex, {}},
-        {"G matrix smaller than n", [](auto &w) { w.setCell(MatrixGridId::G, 3, 3, ""); },
+         "",
+         kNoIndex,
+         {}},
+        {"G matrix smaller than n",
+         [](auto &w) { w.setCell(MatrixGridId::G, 3, 3, ""); },
          information("Error in G matrix",
                      "Genetic Variance-Covariance Matrix size is less than number of traits entered for Economic "
                      "Weights\r\n\r\nCheck Genetic Variance-Covariance Matrix in Data tab"),
-         "", kNoIndex, {}},
-        {"no intensity", [](auto &w) { w.setText("txtIntensity", ""); },
+         "",
+         kNoIndex,
+         {}},
+        {"no intensity",
+         [](auto &w) { w.setText("txtIntensity", ""); },
          information("Error in Selection Intensity",
                      "You have not entered the selection intensity in Data tab\r\n\r\nCheck Selection Intensity in "
                      "Data tab"),
-         "", kNoIndex, {}},
-        {"trait above n after a gap", [](auto &w) { w.setRow("txtIndex", {"1", "2", "", "4"}); }, errorFound, "",
-         kNoIndex, {}},
-        {"3.5 means trait 4", [](auto &w) { w.setRow("txtIndex", {"1", "2", "3.5"}); }, errorFound, "", kNoIndex,
+         "",
+         kNoIndex,
          {}},
-        {"empty criterion", [](auto &w) { w.setRow("txtIndex", {"", "2"}); },
-         information("ZEV", "Check the following values. None should be zero\r\n\r\nNumber of Traits in Matrix : "
-                            "3\r\nNumber of Traits in Selection Criterion : 0\r\nNumber of Traits in Selection "
-                            "Objective : 2"),
-         "", kNoIndex, {}},
-        {"more correlated traits than n", [](auto &w) { w.setRow("txtCorr", {"1", "2", "3", "1"}); },
-         information("ZEV", "Number of Traits in INFO tab is more than Matrix size\r\n\r\nCheck your Matrix Data or "
-                            "INFO tab!"),
-         "", kNoIndex, {}},
-        {"criterion trait 0", [](auto &w) { w.setRow("txtIndex", {"1", "0", "3"}); },
-         information("ZEV", "Trait Number 0" + kNotInMatrix), "txtIndex", 2, {}},
-        {"objective trait above n", [](auto &w) { w.setRow("txtAggre", {"1", " 4"}); },
-         information("ZEV", "Trait Number  4" + kNotInMatrix), "txtAggre", 2, {}},
-        {"correlated trait 0", [](auto &w) { w.setRow("txtCorr", {"0"}); },
-         information("ZEV", "Trait Number 0" + kNotInMatrix), "txtCorr", 1, {}},
-        {"criterion trait -1", [](auto &w) { w.setRow("txtIndex", {"1", "-1", "3"}); },
-         constructionError(ErrorKind::SubscriptOutOfRange), "", kNoIndex, {}},
-        {"a letter", [](auto &w) { w.setRow("txtIndex", {"1", "x"}); }, constructionError(ErrorKind::TypeMismatch),
-         "", kNoIndex, {}},
-        {"blank cell", [](auto &w) { w.setCell(MatrixGridId::P, 2, 3, ""); },
-         constructionError(ErrorKind::TypeMismatch), "", kNoIndex, {}},
+        {"trait above n after a gap",
+         [](auto &w) {
+             w.setRow("txtIndex", {"1", "2", "", "4"});
+         },
+         errorFound,
+         "",
+         kNoIndex,
+         {}},
+        {"3.5 means trait 4",
+         [](auto &w) {
+             w.setRow("txtIndex", {"1", "2", "3.5"});
+         },
+         errorFound,
+         "",
+         kNoIndex,
+         {}},
+        {"empty criterion",
+         [](auto &w) {
+             w.setRow("txtIndex", {"", "2"});
+         },
+         information("ZEV",
+                     "Check the following values. None should be zero\r\n\r\nNumber of Traits in Matrix : "
+                     "3\r\nNumber of Traits in Selection Criterion : 0\r\nNumber of Traits in Selection "
+                     "Objective : 2"),
+         "",
+         kNoIndex,
+         {}},
+        {"more correlated traits than n",
+         [](auto &w) {
+             w.setRow("txtCorr", {"1", "2", "3", "1"});
+         },
+         information("ZEV",
+                     "Number of Traits in INFO tab is more than Matrix size\r\n\r\nCheck your Matrix Data or "
+                     "INFO tab!"),
+         "",
+         kNoIndex,
+         {}},
+        {"criterion trait 0",
+         [](auto &w) {
+             w.setRow("txtIndex", {"1", "0", "3"});
+         },
+         information("ZEV", "Trait Number 0" + kNotInMatrix),
+         "txtIndex",
+         2,
+         {}},
+        {"objective trait above n",
+         [](auto &w) {
+             w.setRow("txtAggre", {"1", " 4"});
+         },
+         information("ZEV", "Trait Number  4" + kNotInMatrix),
+         "txtAggre",
+         2,
+         {}},
+        {"correlated trait 0",
+         [](auto &w) { w.setRow("txtCorr", {"0"}); },
+         information("ZEV", "Trait Number 0" + kNotInMatrix),
+         "txtCorr",
+         1,
+         {}},
+        {"criterion trait -1",
+         [](auto &w) {
+             w.setRow("txtIndex", {"1", "-1", "3"});
+         },
+         constructionError(ErrorKind::SubscriptOutOfRange),
+         "",
+         kNoIndex,
+         {}},
+        {"a letter",
+         [](auto &w) {
+             w.setRow("txtIndex", {"1", "x"});
+         },
+         constructionError(ErrorKind::TypeMismatch),
+         "",
+         kNoIndex,
+         {}},
+        {"blank cell",
+         [](auto &w) { w.setCell(MatrixGridId::P, 2, 3, ""); },
+         constructionError(ErrorKind::TypeMismatch),
+         "",
+         kNoIndex,
+         {}},
         {"blank weight of a trait in no list",
          [](auto &w) {
              w.setRow("txtIndex", {"1", "2"});
              w.setRow("txtCorr", {});
              w.setText("txtEcon", 3, "");
          },
-         constructionError(ErrorKind::TypeMismatch), "", kNoIndex, {}},
-        {"negative phenotypic variance", [](auto &w) { w.setCell(MatrixGridId::P, 2, 2, "-9"); },
-         constructionError(ErrorKind::InvalidArgument), "", kNoIndex, {"txtInv"}},
-        {"repeated criterion trait", [](auto &w) { w.setRow("txtIndex", {"1", "1", "2"}); },
+         constructionError(ErrorKind::TypeMismatch),
+         "",
+         kNoIndex,
+         {}},
+        {"negative phenotypic variance",
+         [](auto &w) { w.setCell(MatrixGridId::P, 2, 2, "-9"); },
+         constructionError(ErrorKind::InvalidArgument),
+         "",
+         kNoIndex,
+         {"txtInv"}},
+        {"repeated criterion trait",
+         [](auto &w) {
+             w.setRow("txtIndex", {"1", "1", "2"});
+         },
          constructionError(ErrorKind::DivisionByZero), "", kNoIndex, afterSingularIndex()},
-        {"all weights 0", [](auto &w) { w.setRow("txtEcon", {"0", "0", "0"}); },
+        {"all weights 0",
+         [](auto &w) {
+             w.setRow("txtEcon", {"0", "0", "0"});
+         },
          constructionError(ErrorKind::DivisionByZero), "", kNoIndex, afterSingularIndex()},
     };
 }

@@ -206,8 +206,8 @@ void loadIntoWindow(const RandomRequest &request, InMemoryIndexWindowModel &wind
         scale = std::max(scale, std::fabs(x));
     for (size_t k = 0; k < exact.size(); ++k) {
         if (std::fabs(window[k] - exact[k]) > 1e-12 * scale)
-            return ::testing::AssertionFailure() << name << "(" << k + 1 << "): " << window[k] << " shown against "
-                                                 << exact[k] << " exactly";
+            return ::testing::AssertionFailure()
+                << name << "(" << k + 1 << "): " << window[k] << " shown against " << exact[k] << " exactly";
     }
     return ::testing::AssertionSuccess();
 }

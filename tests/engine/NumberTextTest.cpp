@@ -22,9 +22,8 @@ TEST(NumberText, WholeNumbersRoundHalfToEven)
     const struct {
         const char *text;
         int value;
-    } cases[] = {{"3", 3},        {" 7 ", 7},   {"2.5", 2},         {"3.5", 4},   {"-2.5", -2},
-                 {"2.51", 3},     {"03", 3},    {"-32768", -32768}, {"32767", 32767}, {"1E2", 100},
-                 {"32767.4", 32767}};
+    } cases[] = {{"3", 3},  {" 7 ", 7},         {"2.5", 2},       {"3.5", 4},   {"-2.5", -2},      {"2.51", 3},
+                 {"03", 3}, {"-32768", -32768}, {"32767", 32767}, {"1E2", 100}, {"32767.4", 32767}};
     for (const auto &c : cases)
         EXPECT_EQ(english.toWhole(QString::fromLatin1(c.text)), c.value) << c.text;
     EXPECT_EQ(german.toWhole(QStringLiteral("2,5")), 2);
@@ -34,8 +33,7 @@ TEST(NumberText, WholeNumbersRoundHalfToEven)
 TEST(NumberText, WholeNumberErrors)
 {
     for (const char *text : {"", "  ", "a", "1a", "1.2.3"})
-        EXPECT_EQ(errorOf([&] { english.toWhole(QString::fromLatin1(text)); }), ErrorKind::TypeMismatch)
-            << text;
+        EXPECT_EQ(errorOf([&] { english.toWhole(QString::fromLatin1(text)); }), ErrorKind::TypeMismatch) << text;
     for (const char *text : {"32768", "-32769", "32767.5", "1E400"})
         EXPECT_EQ(errorOf([&] { english.toWhole(QString::fromLatin1(text)); }), ErrorKind::Overflow) << text;
 }

@@ -14,15 +14,24 @@ namespace {
 // Trait 2 restricted to degree 0.5: θ(2) = −261/1112, b = (12025/48372,
 // 1109/24186, −17/48372), VI = CovIH = 3929/8062, worked out exactly.
 const ExpectedNumber kWorkedExample[] = {
-    {"txtPb", 1, 0.2485942280658232},          {"txtPb", 2, 0.04585297279417845},
-    {"txtPb", 3, -0.00035144298354419912},     {"txtPVI", kNoIndex, 0.48734805259240883},
-    {"txtPSI", kNoIndex, 0.69810318190967217}, {"txtPVH", kNoIndex, 4.0},
-    {"txtPSH", kNoIndex, 2.0},                 {"txtPCovIH", kNoIndex, 0.48734805259240883},
-    {"txtPrIH", kNoIndex, 0.34905159095483608}, {"txtPDH", kNoIndex, 0.69810318190967217},
-    {"txtPRsp", 1, 0.38894066306955265},       {"txtPRsp", 2, 0.30916251884011951},
-    {"txtPCorrRsp", 1, 0.030827412079747549},  {"txtPCost", 1, 0.29824837875618417},
-    {"txtPCost", 2, 0.04310844542209741},      {"txtPCost", 3, 2.0278171299517388e-6},
-    {"txtPContrb", 1, 0.38894066306955265},    {"txtPContrb", 2, 0.21861091356056227},
+    {"txtPb", 1, 0.2485942280658232},
+    {"txtPb", 2, 0.04585297279417845},
+    {"txtPb", 3, -0.00035144298354419912},
+    {"txtPVI", kNoIndex, 0.48734805259240883},
+    {"txtPSI", kNoIndex, 0.69810318190967217},
+    {"txtPVH", kNoIndex, 4.0},
+    {"txtPSH", kNoIndex, 2.0},
+    {"txtPCovIH", kNoIndex, 0.48734805259240883},
+    {"txtPrIH", kNoIndex, 0.34905159095483608},
+    {"txtPDH", kNoIndex, 0.69810318190967217},
+    {"txtPRsp", 1, 0.38894066306955265},
+    {"txtPRsp", 2, 0.30916251884011951},
+    {"txtPCorrRsp", 1, 0.030827412079747549},
+    {"txtPCost", 1, 0.29824837875618417},
+    {"txtPCost", 2, 0.04310844542209741},
+    {"txtPCost", 3, 2.0278171299517388e-6},
+    {"txtPContrb", 1, 0.38894066306955265},
+    {"txtPContrb", 2, 0.21861091356056227},
 };
 
 void restrictTraitTwo(InMemoryIndexWindowModel &window, const QString &degree)
@@ -132,42 +141,65 @@ std::vector<PartialFailureCase> failureCases()
              w.setRow("txtPartial", {"0.5", "", "0.3"});
          },
          {information(kDegreeTitle, "You have not entered degree of restriction for Trait Number 1" + kCheckPartial)},
-         "txtPartial", 2, false},
-        {"degree without trait", [](auto &w) { w.setRow("txtPartial", {"0.5", "0.30"}); },
+         "txtPartial",
+         2,
+         false},
+        {"degree without trait",
+         [](auto &w) {
+             w.setRow("txtPartial", {"0.5", "0.30"});
+         },
          {information(kDegreeTitle, "You have entered degree of restriction 0.30 for a blank trait" + kCheckPartial)},
-         "", kNoIndex, false},
+         "",
+         kNoIndex,
+         false},
         {"counts zero",
          [](auto &w) {
              w.setRow("txtRestr", {"", "2"});
              w.setRow("txtPartial", {"", "0.5"});
          },
-         {information("ZEV", "Check the following values. None should be zero\r\n\r\nNumber of Traits in Matrix : "
-                             "3\r\nNumber of Traits in Selection Criterion : 3\r\nNumber of Traits in Selection "
-                             "Objective : 2\r\nNumber of Traits Completely Restricted : 0\r\nInfo for Traits "
-                             "Partially Restricted : 0")},
-         "", kNoIndex, false},
-        {"single objective trait", [](auto &w) { w.setRow("txtAggre", {"2"}); },
-         {information("ZEV", "You cannot construct Partially Restricted Index with only one trait in Selection "
-                             "Objective")},
-         "", kNoIndex, false},
+         {information("ZEV",
+                      "Check the following values. None should be zero\r\n\r\nNumber of Traits in Matrix : "
+                      "3\r\nNumber of Traits in Selection Criterion : 3\r\nNumber of Traits in Selection "
+                      "Objective : 2\r\nNumber of Traits Completely Restricted : 0\r\nInfo for Traits "
+                      "Partially Restricted : 0")},
+         "",
+         kNoIndex,
+         false},
+        {"single objective trait",
+         [](auto &w) { w.setRow("txtAggre", {"2"}); },
+         {information("ZEV",
+                      "You cannot construct Partially Restricted Index with only one trait in Selection "
+                      "Objective")},
+         "",
+         kNoIndex,
+         false},
         {"more restrictions than traits",
          [](auto &w) {
              w.setRow("txtRestr", {"1", "2", "1", "2"});
              w.setRow("txtPartial", {"0", "0", "0", "0"});
          },
-         {information("ZEV", "Number of Traits in INFO tab is more than Matrix size\r\n\r\nCheck your Matrix Data or "
-                             "INFO tab!")},
-         "", kNoIndex, false},
+         {information("ZEV",
+                      "Number of Traits in INFO tab is more than Matrix size\r\n\r\nCheck your Matrix Data or "
+                      "INFO tab!")},
+         "",
+         kNoIndex,
+         false},
         {"objective trait 0",
          [](auto &w) {
              w.setRow("txtAggre", {"0", "2"});
          },
          {information("ZEV", "Trait Number 0 is not available in Matrix\r\n\r\nCheck your Matrix Data or INFO tab!")},
-         "txtAggre", 1, false},
+         "txtAggre",
+         1,
+         false},
         {"degree above 1", [](auto &w) { w.setRow("txtPartial", {"1.5"}); }, {outOfRange}, "txtPartial", 1, false},
         {"degree below 0", [](auto &w) { w.setRow("txtPartial", {"-0.1"}); }, {outOfRange}, "txtPartial", 1, false},
-        {"degree not a number", [](auto &w) { w.setRow("txtPartial", {"half"}); },
-         {constructionError(ErrorKind::TypeMismatch)}, "", kNoIndex, false},
+        {"degree not a number",
+         [](auto &w) { w.setRow("txtPartial", {"half"}); },
+         {constructionError(ErrorKind::TypeMismatch)},
+         "",
+         kNoIndex,
+         false},
         // The complete restriction cannot be inverted: there are no
         // multipliers to loosen, so the construction stops after its message
         // (the frame still holds an earlier run's 1 and 2).
@@ -178,7 +210,10 @@ std::vector<PartialFailureCase> failureCases()
              w.setText("txtRb", 4, "1");
              w.setText("txtRb", 5, "2");
          },
-         {completeNotInverted}, "", kNoIndex, true},
+         {completeNotInverted},
+         "",
+         kNoIndex,
+         true},
         // With degree 0.5 the loosened system could be inverted, and an
         // earlier run's multipliers would give confident nonsense.
         {"same trait restricted twice, degree 0.5, an earlier run's multipliers in the frame",
@@ -188,7 +223,10 @@ std::vector<PartialFailureCase> failureCases()
              w.setText("txtRb", 4, "1");
              w.setText("txtRb", 5, "2");
          },
-         {completeNotInverted}, "", kNoIndex, true},
+         {completeNotInverted},
+         "",
+         kNoIndex,
+         true},
         // No weight: VH = 0 and the General step divides by zero; the
         // construction ends with that one error message.
         {"every weight 0, the General step fails",
@@ -196,8 +234,15 @@ std::vector<PartialFailureCase> failureCases()
              for (int k = 1; k <= 3; ++k)
                  w.setText("txtEcon", k, "0");
          },
-         {constructionError(ErrorKind::DivisionByZero)}, "", kNoIndex, true},
-        {"multiplier exactly 0", loadZeroMultiplier, {constructionError(ErrorKind::DivisionByZero)}, "", kNoIndex,
+         {constructionError(ErrorKind::DivisionByZero)},
+         "",
+         kNoIndex,
+         true},
+        {"multiplier exactly 0",
+         loadZeroMultiplier,
+         {constructionError(ErrorKind::DivisionByZero)},
+         "",
+         kNoIndex,
          true},
     };
 }

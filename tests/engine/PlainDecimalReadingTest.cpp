@@ -24,9 +24,9 @@ TEST(PlainDecimalReading, SameDoubleAsTheLocaleParser)
         for (int k = 0; k < 20000; ++k) {
             const double value = mantissa(random) * std::pow(10.0, scale(random));
             const double tiny = value * std::pow(10.0, -3 * scale(random));
-            for (const QString &text : {plain.toString(value, 'f', decimals(random)),
-                                        plain.toString(tiny, 'G', decimals(random) % 17 + 1),
-                                        plain.toString(tiny, 'E', decimals(random))}) {
+            for (const QString &text :
+                 {plain.toString(value, 'f', decimals(random)), plain.toString(tiny, 'G', decimals(random) % 17 + 1),
+                  plain.toString(tiny, 'E', decimals(random))}) {
                 bool ok = false;
                 const double expected = plain.toDouble(text, &ok);
                 ASSERT_TRUE(ok) << text.toStdString();
@@ -64,11 +64,30 @@ TEST(PlainDecimalReading, WritesTheLocaleGeneralForm)
     std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
     std::uniform_int_distribution<int> scale(-6, 17);
     std::uniform_int_distribution<int> farScale(-320, 300);
-    std::vector<double> values = {123456789012344.5, 123456789012345.5, 0.5, 2.5, 1e-4, 999999999999999.9,
-                                  99999999999999.95, 0.00012345678901234567, 1.0 / 3.0, 1e-5, 1e15, 1e16,
-                                  9.99999999999999999e-5, 9.9999999999999e-5, 0.99999999999999995e-4,
-                                  999999999999999.5, 1e300, 1.7976931348623157e308, 4.9e-324, 2.2250738585072014e-308,
-                                  -1.234567890123455e-17, 1.5e-7, -2e15, 1e100};
+    std::vector<double> values = {123456789012344.5,
+                                  123456789012345.5,
+                                  0.5,
+                                  2.5,
+                                  1e-4,
+                                  999999999999999.9,
+                                  99999999999999.95,
+                                  0.00012345678901234567,
+                                  1.0 / 3.0,
+                                  1e-5,
+                                  1e15,
+                                  1e16,
+                                  9.99999999999999999e-5,
+                                  9.9999999999999e-5,
+                                  0.99999999999999995e-4,
+                                  999999999999999.5,
+                                  1e300,
+                                  1.7976931348623157e308,
+                                  4.9e-324,
+                                  2.2250738585072014e-308,
+                                  -1.234567890123455e-17,
+                                  1.5e-7,
+                                  -2e15,
+                                  1e100};
     for (int k = 0; k < 20000; ++k)
         values.push_back(mantissa(random) * std::pow(10.0, scale(random)));
     for (int k = 0; k < 20000; ++k)
@@ -86,7 +105,6 @@ TEST(PlainDecimalReading, WritesTheLocaleGeneralForm)
         QLocale plain = locale;
         plain.setNumberOptions(QLocale::OmitGroupSeparator);
         for (double value : values)
-            ASSERT_EQ(numbers.toText(value).toStdString(), plain.toString(value, 'G', 15).toStdString())
-                << value;
+            ASSERT_EQ(numbers.toText(value).toStdString(), plain.toString(value, 'G', 15).toStdString()) << value;
     }
 }

@@ -95,7 +95,10 @@ struct InverseCase {
     Matrix expected;
 };
 
-void PrintTo(const InverseCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const InverseCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class MatrixInverseCases : public ::testing::TestWithParam<InverseCase> {};
 
@@ -117,16 +120,15 @@ TEST_P(MatrixInverseCases, GivesTheInverseOrZeros)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MatrixInverseCases,
-    ::testing::Values(
-        InverseCase{"Identity", identity(5), true, identity(5)},
-        InverseCase{"RowExchange", make({{0, 1}, {1, 0}}), true, make({{0, 1}, {1, 0}})},
-        InverseCase{"Singular", make({{1, 2}, {2, 4}}), false, Matrix(2, 2)},
-        InverseCase{"OneByOne", make({{4}}), true, make({{0.25}})},
-        InverseCase{"OneByOneZero", make({{0}}), false, Matrix(1, 1)},
-        InverseCase{"FirstNonZeroRowBelowWins", make({{0, 1, 2}, {0, 3, 4}, {5, 6, 8}}), true,
-                    make({{0, -0.4, 0.2}, {-2, 1, 0}, {1.5, -0.5, 0}})},
-        InverseCase{"TooLarge", identity(21), false, Matrix(21, 21)},
-        InverseCase{"OverflowingPivotStep", make({{1e-300, 1e10}, {1, 1}}), false, Matrix(2, 2)}),
+    ::testing::Values(InverseCase{"Identity", identity(5), true, identity(5)},
+                      InverseCase{"RowExchange", make({{0, 1}, {1, 0}}), true, make({{0, 1}, {1, 0}})},
+                      InverseCase{"Singular", make({{1, 2}, {2, 4}}), false, Matrix(2, 2)},
+                      InverseCase{"OneByOne", make({{4}}), true, make({{0.25}})},
+                      InverseCase{"OneByOneZero", make({{0}}), false, Matrix(1, 1)},
+                      InverseCase{"FirstNonZeroRowBelowWins", make({{0, 1, 2}, {0, 3, 4}, {5, 6, 8}}), true,
+                                  make({{0, -0.4, 0.2}, {-2, 1, 0}, {1.5, -0.5, 0}})},
+                      InverseCase{"TooLarge", identity(21), false, Matrix(21, 21)},
+                      InverseCase{"OverflowingPivotStep", make({{1e-300, 1e10}, {1, 1}}), false, Matrix(2, 2)}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(MatrixInverse, TwentyByTwentyFitsTheScratchArea)

@@ -57,46 +57,45 @@ const QString kSampleInputSections = QStringLiteral(
     "Note: Estimates of Heritability on the diagonal and Phenotypic & Genetic Correlation above and below the "
     "diagonal, respectively\r\n");
 
-const QString kSampleResults = QStringLiteral(
-    "\r\n"
-    "\r\n"
-    "Vector of Selection Criterion Coefficients (b) :\r\n"
-    "\r\n"
-    "b(1) = 0.2717\r\n"
-    "b(2) = 0.3913\r\n"
-    "\r\n"
-    "\r\n"
-    "Contribution of Traits in the Selection Criterion:\r\n"
-    "\r\n"
-    "Contribution(1) = 0.1951\r\n"
-    "Contribution(2) = 0.2032\r\n"
-    "\r\n"
-    "\r\n"
-    "Responses for Traits in the Selection Objective :\r\n"
-    "\r\n"
-    "Response(1) = 2.7889\r\n"
-    "Response(2) = 1.6803\r\n"
-    "\r\n"
-    "\r\n"
-    "Contribution of Traits in the Selection Objective :\r\n"
-    "\r\n"
-    "Contribution(1) = 0.1270\r\n"
-    "Contribution(2) = 0.1210\r\n"
-    "\r\n"
-    "\r\n"
-    "Estimates of Other Parameters :\r\n"
-    "\r\n"
-    "Variance of the Index (Selection Criterion) = 19.2935\r\n"
-    "\r\n"
-    "Standard Deviation of the Index = 4.3924\r\n"
-    "\r\n"
-    "Variance of the Aggregate Genotype (Selection Objective) = 85.0000\r\n"
-    "\r\n"
-    "Standard Deviation of the Aggregate Genotype = 9.2195\r\n"
-    "\r\n"
-    "Overall Response in the Aggregate Genotype = 6.1494\r\n"
-    "\r\n"
-    "Accuracy of the Index = 0.4764\r\n");
+const QString kSampleResults = QStringLiteral("\r\n"
+                                              "\r\n"
+                                              "Vector of Selection Criterion Coefficients (b) :\r\n"
+                                              "\r\n"
+                                              "b(1) = 0.2717\r\n"
+                                              "b(2) = 0.3913\r\n"
+                                              "\r\n"
+                                              "\r\n"
+                                              "Contribution of Traits in the Selection Criterion:\r\n"
+                                              "\r\n"
+                                              "Contribution(1) = 0.1951\r\n"
+                                              "Contribution(2) = 0.2032\r\n"
+                                              "\r\n"
+                                              "\r\n"
+                                              "Responses for Traits in the Selection Objective :\r\n"
+                                              "\r\n"
+                                              "Response(1) = 2.7889\r\n"
+                                              "Response(2) = 1.6803\r\n"
+                                              "\r\n"
+                                              "\r\n"
+                                              "Contribution of Traits in the Selection Objective :\r\n"
+                                              "\r\n"
+                                              "Contribution(1) = 0.1270\r\n"
+                                              "Contribution(2) = 0.1210\r\n"
+                                              "\r\n"
+                                              "\r\n"
+                                              "Estimates of Other Parameters :\r\n"
+                                              "\r\n"
+                                              "Variance of the Index (Selection Criterion) = 19.2935\r\n"
+                                              "\r\n"
+                                              "Standard Deviation of the Index = 4.3924\r\n"
+                                              "\r\n"
+                                              "Variance of the Aggregate Genotype (Selection Objective) = 85.0000\r\n"
+                                              "\r\n"
+                                              "Standard Deviation of the Aggregate Genotype = 9.2195\r\n"
+                                              "\r\n"
+                                              "Overall Response in the Aggregate Genotype = 6.1494\r\n"
+                                              "\r\n"
+                                              "Accuracy of the Index = 0.4764\r\n");
 
 const QString kHeadingUpToDate = QStringLiteral("\r\n\r\n\r\n") + QString(119, QLatin1Char('*'))
     + QStringLiteral("\r\n") + QStringLiteral("Thank you for using ZEV 1.0   ") + QStringLiteral("      Date & Time: ");
@@ -128,7 +127,12 @@ ReportArguments fillRestrictedExample(InMemoryIndexWindowModel &window, IndexKin
     window.setText(QStringLiteral("txtRestrTotal"), QStringLiteral("1"));
     const Matrix P = matrixOf({{4, 1, 0}, {1, 9, 1}, {0, 1, 16}});
     const Matrix G = matrixOf({{1, 0.5, 0}, {0.5, 2, 0.5}, {0, 0.5, 4}});
-    return {IndexId, P, G, matrixOf({{1, 0.5}, {0.5, 2}}), matrixOf({{1}, {1}}), standardDeviationsOf(P),
+    return {IndexId,
+            P,
+            G,
+            matrixOf({{1, 0.5}, {0.5, 2}}),
+            matrixOf({{1}, {1}}),
+            standardDeviationsOf(P),
             standardDeviationsOf(G)};
 }
 
@@ -141,8 +145,9 @@ TEST(ReportComposer, SampleGeneralReportByteForByte)
 
     EXPECT_EQ(headingDateTime(report), QStringLiteral("5 Mar 2024 14:07:09 UTC"));
     const qsizetype dateLineEnd = report.indexOf(QStringLiteral("\r\n"), kHeadingUpToDate.size());
-    EXPECT_EQ(report.mid(dateLineEnd), QStringLiteral("\r\n") + ProgramInfo::attributionLine()
-                                           + QStringLiteral("\r\n\r\n\r\n") + kSampleInputSections + kSampleResults);
+    EXPECT_EQ(report.mid(dateLineEnd),
+              QStringLiteral("\r\n") + ProgramInfo::attributionLine() + QStringLiteral("\r\n\r\n\r\n")
+                  + kSampleInputSections + kSampleResults);
     // No correlated-response traits were asked for: no section, no heading.
     EXPECT_FALSE(report.contains(QStringLiteral("Correlated Response")));
 }
@@ -152,8 +157,8 @@ TEST(ReportComposer, CompletelyRestrictedReport)
     InMemoryIndexWindowModel window;
     const ReportArguments arguments = fillRestrictedExample(window, IndexKind::CompletelyRestricted);
     window.setText(QStringLiteral("txtIndex"), 3, QStringLiteral("03")); // trait texts print as typed
-    setNumbers(window, QStringLiteral("txtRb"), {0.21551724137931, -0.0517241379310345, -0.00862068965517241,
-                                                 1.37931034482759});
+    setNumbers(window, QStringLiteral("txtRb"),
+               {0.21551724137931, -0.0517241379310345, -0.00862068965517241, 1.37931034482759});
     setNumber(window, QStringLiteral("txtRVI"), 0.189655172413793);
     setNumber(window, QStringLiteral("txtRSI"), 0.435494170355693);
     setNumber(window, QStringLiteral("txtRVH"), 4);
@@ -166,33 +171,84 @@ TEST(ReportComposer, CompletelyRestrictedReport)
     setNumbers(window, QStringLiteral("txtRContrb"), {0.435494170355693, -8.44995054017489E-18});
 
     const QStringList expected = {
-        "", "", "RESTRICTED SELECTION INDEX", "", "",
-        "Traits in the Selection Criterion :", "", separated({"1", "2", "03"}), "", "",
-        "Traits in the Selection Objective :", "", separated({"1", "2"}), "", "",
-        "Trait(s) Restricted in the Selection Objective :", "", separated({"2"}), "",
-        "Selection Intensity : 1", "", "", "", "",
-        "Heritability and Genetic & Phenotypic Correlation among traits in Selection Criterion :", "",
+        "",
+        "",
+        "RESTRICTED SELECTION INDEX",
+        "",
+        "",
+        "Traits in the Selection Criterion :",
+        "",
+        separated({"1", "2", "03"}),
+        "",
+        "",
+        "Traits in the Selection Objective :",
+        "",
+        separated({"1", "2"}),
+        "",
+        "",
+        "Trait(s) Restricted in the Selection Objective :",
+        "",
+        separated({"2"}),
+        "",
+        "Selection Intensity : 1",
+        "",
+        "",
+        "",
+        "",
+        "Heritability and Genetic & Phenotypic Correlation among traits in Selection Criterion :",
+        "",
         separated({"0.2500", "0.1667", "0.0000"}),
         separated({"0.3536", "0.2222", "0.0833"}),
         separated({"0.0000", "0.1768", "0.2500"}),
-        "", kNote, "", "",
-        "Vector of Selection Criterion Coefficients (b) :", "",
-        "b(1) = 0.2155", "b(2) = -0.0517", "b(03) = -0.0086", "", "",
-        "Contribution of Traits in the Selection Criterion:", "",
-        "Contribution(1) = 0.9284", "Contribution(2) = 0.4865", "Contribution(03) = 0.0032", "", "",
-        "Responses for Traits in the Selection Objective :", "",
-        "Response(1) = 0.4355", "Response(2) = 0.0000", "", "",
-        "Contribution of Traits in the Selection Objective :", "",
-        "Contribution(1) = 0.4355", "Contribution(2) = 0.0000", "", "",
-        "Correlated Response for Traits excluded in the Selection Objective :", "",
-        "Corr. Response(3) = -0.1386", "", "",
-        "Estimates of Other Parameters :", "",
-        "Variance of the Index (Selection Criterion) = 0.1897", "",
-        "Standard Deviation of the Index = 0.4355", "",
-        "Variance of the Aggregate Genotype (Selection Objective) = 4.0000", "",
-        "Standard Deviation of the Aggregate Genotype = 2.0000", "",
-        "Overall Response in the Aggregate Genotype = 0.4355", "",
-        "Accuracy of the Index = 0.2177", ""};
+        "",
+        kNote,
+        "",
+        "",
+        "Vector of Selection Criterion Coefficients (b) :",
+        "",
+        "b(1) = 0.2155",
+        "b(2) = -0.0517",
+        "b(03) = -0.0086",
+        "",
+        "",
+        "Contribution of Traits in the Selection Criterion:",
+        "",
+        "Contribution(1) = 0.9284",
+        "Contribution(2) = 0.4865",
+        "Contribution(03) = 0.0032",
+        "",
+        "",
+        "Responses for Traits in the Selection Objective :",
+        "",
+        "Response(1) = 0.4355",
+        "Response(2) = 0.0000",
+        "",
+        "",
+        "Contribution of Traits in the Selection Objective :",
+        "",
+        "Contribution(1) = 0.4355",
+        "Contribution(2) = 0.0000",
+        "",
+        "",
+        "Correlated Response for Traits excluded in the Selection Objective :",
+        "",
+        "Corr. Response(3) = -0.1386",
+        "",
+        "",
+        "Estimates of Other Parameters :",
+        "",
+        "Variance of the Index (Selection Criterion) = 0.1897",
+        "",
+        "Standard Deviation of the Index = 0.4355",
+        "",
+        "Variance of the Aggregate Genotype (Selection Objective) = 4.0000",
+        "",
+        "Standard Deviation of the Aggregate Genotype = 2.0000",
+        "",
+        "Overall Response in the Aggregate Genotype = 0.4355",
+        "",
+        "Accuracy of the Index = 0.2177",
+        ""};
     EXPECT_EQ(linesAfterHeading(arguments.compose(window)), expected);
 }
 
@@ -219,38 +275,92 @@ TEST(ReportComposer, PartiallyRestrictedReportWithInputSections)
     setNumbers(window, QStringLiteral("txtPCost"), {0.298248, 0.0431084, 0.00000202782});
     setNumbers(window, QStringLiteral("txtPContrb"), {0.388941, 0.218611});
 
-    const QStringList expected = {
-        "", "", "PARTIALLY RESTRICTED SELECTION INDEX", "", "",
-        "Traits in the Selection Criterion :", "", separated({"1", "2", "3"}), "", "",
-        "Traits in the Selection Objective :", "", separated({"1", "2"}), "", "",
-        "Trait(s) Partially Restricted in the Selection Objective and Degree of Restriction:", "",
-        separated({"2 (0.5)"}), "", "",
-        "Phenotypic Variance & Covariance Matrix of Traits in Selection Criterion :", "",
-        separated({"4.000000", "1.000000", "0.000000"}),
-        separated({"1.000000", "9.000000", "1.000000"}),
-        separated({"0.000000", "1.000000", "16.000000"}), "", "",
-        "Genetic Variance & Covariance Matrix of Traits in Selection Objective :", "",
-        separated({"1.000000", "0.500000"}),
-        separated({"0.500000", "2.000000"}), "", "",
-        "Economic Weight Vector of Traits in Selection Objective :", "", separated({"1", "1"}), "",
-        "Selection Intensity : 1", "", "", "",
-        "Vector of Selection Criterion Coefficients (b) :", "",
-        "b(1) = 0.248594", "b(2) = 0.045853", "b(3) = -0.000351", "", "",
-        "Contribution of Traits in the Selection Criterion:", "",
-        "Contribution(1) = 0.298248", "Contribution(2) = 0.043108", "Contribution(3) = 0.000002", "", "",
-        "Responses for Traits in the Selection Objective :", "",
-        "Response(1) = 0.388941", "Response(2) = 0.309163", "", "",
-        "Contribution of Traits in the Selection Objective :", "",
-        "Contribution(1) = 0.388941", "Contribution(2) = 0.218611", "", "",
-        "Correlated Response for Traits excluded in the Selection Objective :", "",
-        "Corr. Response(3) = 0.030827", "", "",
-        "Estimates of Other Parameters :", "",
-        "Variance of the Index (Selection Criterion) = 0.487348", "",
-        "Standard Deviation of the Index = 0.698103", "",
-        "Variance of the Aggregate Genotype (Selection Objective) = 4.000000", "",
-        "Standard Deviation of the Aggregate Genotype = 2.000000", "",
-        "Overall Response in the Aggregate Genotype = 0.698103", "",
-        "Accuracy of the Index = 0.349052", ""};
+    const QStringList expected = {"",
+                                  "",
+                                  "PARTIALLY RESTRICTED SELECTION INDEX",
+                                  "",
+                                  "",
+                                  "Traits in the Selection Criterion :",
+                                  "",
+                                  separated({"1", "2", "3"}),
+                                  "",
+                                  "",
+                                  "Traits in the Selection Objective :",
+                                  "",
+                                  separated({"1", "2"}),
+                                  "",
+                                  "",
+                                  "Trait(s) Partially Restricted in the Selection Objective and Degree of Restriction:",
+                                  "",
+                                  separated({"2 (0.5)"}),
+                                  "",
+                                  "",
+                                  "Phenotypic Variance & Covariance Matrix of Traits in Selection Criterion :",
+                                  "",
+                                  separated({"4.000000", "1.000000", "0.000000"}),
+                                  separated({"1.000000", "9.000000", "1.000000"}),
+                                  separated({"0.000000", "1.000000", "16.000000"}),
+                                  "",
+                                  "",
+                                  "Genetic Variance & Covariance Matrix of Traits in Selection Objective :",
+                                  "",
+                                  separated({"1.000000", "0.500000"}),
+                                  separated({"0.500000", "2.000000"}),
+                                  "",
+                                  "",
+                                  "Economic Weight Vector of Traits in Selection Objective :",
+                                  "",
+                                  separated({"1", "1"}),
+                                  "",
+                                  "Selection Intensity : 1",
+                                  "",
+                                  "",
+                                  "",
+                                  "Vector of Selection Criterion Coefficients (b) :",
+                                  "",
+                                  "b(1) = 0.248594",
+                                  "b(2) = 0.045853",
+                                  "b(3) = -0.000351",
+                                  "",
+                                  "",
+                                  "Contribution of Traits in the Selection Criterion:",
+                                  "",
+                                  "Contribution(1) = 0.298248",
+                                  "Contribution(2) = 0.043108",
+                                  "Contribution(3) = 0.000002",
+                                  "",
+                                  "",
+                                  "Responses for Traits in the Selection Objective :",
+                                  "",
+                                  "Response(1) = 0.388941",
+                                  "Response(2) = 0.309163",
+                                  "",
+                                  "",
+                                  "Contribution of Traits in the Selection Objective :",
+                                  "",
+                                  "Contribution(1) = 0.388941",
+                                  "Contribution(2) = 0.218611",
+                                  "",
+                                  "",
+                                  "Correlated Response for Traits excluded in the Selection Objective :",
+                                  "",
+                                  "Corr. Response(3) = 0.030827",
+                                  "",
+                                  "",
+                                  "Estimates of Other Parameters :",
+                                  "",
+                                  "Variance of the Index (Selection Criterion) = 0.487348",
+                                  "",
+                                  "Standard Deviation of the Index = 0.698103",
+                                  "",
+                                  "Variance of the Aggregate Genotype (Selection Objective) = 4.000000",
+                                  "",
+                                  "Standard Deviation of the Aggregate Genotype = 2.000000",
+                                  "",
+                                  "Overall Response in the Aggregate Genotype = 0.698103",
+                                  "",
+                                  "Accuracy of the Index = 0.349052",
+                                  ""};
     EXPECT_EQ(linesAfterHeading(arguments.compose(window)), expected);
 }
 
@@ -261,21 +371,65 @@ TEST(ReportComposer, DesiredGainReportEndsWithGenerations)
 
     // One criterion trait: a one-cell table, still followed by the note.
     const QStringList expected = {
-        "", "", "SELECTION INDEX WITH DESIRED GENETIC GAIN", "", "",
-        "Traits in the Selection Criterion :", "", separated({"1"}), "", "",
-        "Traits in the Selection Objective :", "", separated({"1"}), "", "",
-        "Desired values for Trait(s) in the Selection Objective :", "", separated({"1 (2)"}), "",
-        "Selection Intensity : 1", "", "", "", "",
-        "Heritability and Genetic & Phenotypic Correlation among traits in Selection Criterion :", "",
-        separated({"0.2500"}), "", kNote, "", "",
-        "Vector of Selection Criterion Coefficients (b) :", "", "b(1) = 2.0000", "", "",
-        "Contribution of Traits in the Selection Criterion:", "", "Contribution(1) = 0.0000", "", "",
-        "Responses for Traits in the Selection Objective :", "", "Response(1) = 0.5000", "", "",
-        "Contribution of Traits in the Selection Objective :", "", "Contribution(1) = 0.1250", "", "",
-        "Estimates of Other Parameters :", "",
-        "Variance of the Index (Selection Criterion) = 16.0000", "",
-        "Standard Deviation of the Index = 4.0000", "",
-        "Number of generations required to attain the goal = 4.0000", ""};
+        "",
+        "",
+        "SELECTION INDEX WITH DESIRED GENETIC GAIN",
+        "",
+        "",
+        "Traits in the Selection Criterion :",
+        "",
+        separated({"1"}),
+        "",
+        "",
+        "Traits in the Selection Objective :",
+        "",
+        separated({"1"}),
+        "",
+        "",
+        "Desired values for Trait(s) in the Selection Objective :",
+        "",
+        separated({"1 (2)"}),
+        "",
+        "Selection Intensity : 1",
+        "",
+        "",
+        "",
+        "",
+        "Heritability and Genetic & Phenotypic Correlation among traits in Selection Criterion :",
+        "",
+        separated({"0.2500"}),
+        "",
+        kNote,
+        "",
+        "",
+        "Vector of Selection Criterion Coefficients (b) :",
+        "",
+        "b(1) = 2.0000",
+        "",
+        "",
+        "Contribution of Traits in the Selection Criterion:",
+        "",
+        "Contribution(1) = 0.0000",
+        "",
+        "",
+        "Responses for Traits in the Selection Objective :",
+        "",
+        "Response(1) = 0.5000",
+        "",
+        "",
+        "Contribution of Traits in the Selection Objective :",
+        "",
+        "Contribution(1) = 0.1250",
+        "",
+        "",
+        "Estimates of Other Parameters :",
+        "",
+        "Variance of the Index (Selection Criterion) = 16.0000",
+        "",
+        "Standard Deviation of the Index = 4.0000",
+        "",
+        "Number of generations required to attain the goal = 4.0000",
+        ""};
     EXPECT_EQ(linesAfterHeading(arguments.compose(window)), expected);
 }
 
@@ -296,12 +450,25 @@ TEST(ReportComposer, AllInputSectionsCleared)
     for (ReportSection section : kAllReportSections)
         window.setChecked(section, false);
     const QStringList lines = linesAfterHeading(arguments.compose(window));
-    const QStringList expectedStart = {
-        "", "", "GENERAL SELECTION INDEX", "", "",
-        "Traits in the Selection Criterion :", "", separated({"1", "2"}), "", "",
-        "Traits in the Selection Objective :", "", separated({"1", "2"}), "",
-        "Selection Intensity : 1.40", "", "", "",
-        "Vector of Selection Criterion Coefficients (b) :"};
+    const QStringList expectedStart = {"",
+                                       "",
+                                       "GENERAL SELECTION INDEX",
+                                       "",
+                                       "",
+                                       "Traits in the Selection Criterion :",
+                                       "",
+                                       separated({"1", "2"}),
+                                       "",
+                                       "",
+                                       "Traits in the Selection Objective :",
+                                       "",
+                                       separated({"1", "2"}),
+                                       "",
+                                       "Selection Intensity : 1.40",
+                                       "",
+                                       "",
+                                       "",
+                                       "Vector of Selection Criterion Coefficients (b) :"};
     EXPECT_EQ(lines.mid(0, expectedStart.size()), expectedStart);
     EXPECT_FALSE(lines.join(QString()).contains(QStringLiteral("Note:")));
 }
@@ -331,10 +498,10 @@ TEST(ReportComposer, GermanLocale)
 
     EXPECT_EQ(headingDateTime(report), QStringLiteral("05.03.24 14:07:09 UTC"));
     const QStringList lines = linesAfterHeading(report);
-    for (const QString &line : {separated({"100,0000", "20,0000"}), separated({"5,0000", "10,0000"}),
-                                separated({"1", "0,5"}), QStringLiteral("Selection Intensity : 1,40"),
-                                separated({"0,2500", "0,2828"}), QStringLiteral("b(1) = 0,2717"),
-                                QStringLiteral("Standard Deviation of the Index = 4,3924"),
-                                QStringLiteral("Variance of the Aggregate Genotype (Selection Objective) = 85,0000")})
+    for (const QString &line :
+         {separated({"100,0000", "20,0000"}), separated({"5,0000", "10,0000"}), separated({"1", "0,5"}),
+          QStringLiteral("Selection Intensity : 1,40"), separated({"0,2500", "0,2828"}),
+          QStringLiteral("b(1) = 0,2717"), QStringLiteral("Standard Deviation of the Index = 4,3924"),
+          QStringLiteral("Variance of the Aggregate Genotype (Selection Objective) = 85,0000")})
         EXPECT_TRUE(lines.contains(line)) << line.toStdString();
 }

@@ -28,19 +28,19 @@ TEST(ReportNumberFormat, RoundsTheShownDecimalHalfAwayFromZero)
     } cases[] = {
         {0.25, 1, "0.3"},
         {-0.25, 1, "-0.3"},
-        {0.35, 1, "0.4"},         // the double lies just below the half it stands for
-        {2.675, 2, "2.68"},       // likewise
-        {1.005, 2, "1.01"},       // likewise
+        {0.35, 1, "0.4"},   // the double lies just below the half it stands for
+        {2.675, 2, "2.68"}, // likewise
+        {1.005, 2, "1.01"}, // likewise
         {0.25, 10, "0.2500000000"},
         {0.2, 4, "0.2000"},
         {0.0, 4, "0.0000"},
         {-0.0, 4, "0.0000"},
-        {-0.00004, 4, "0.0000"},  // rounds to zero: no minus sign
+        {-0.00004, 4, "0.0000"}, // rounds to zero: no minus sign
         {-1.19500346552972E-17, 4, "0.0000"},
         {-0.00005, 4, "-0.0001"},
-        {0.00005, 4, "0.0001"},   // the half is the first significant digit
+        {0.00005, 4, "0.0001"}, // the half is the first significant digit
         {0.000005, 4, "0.0000"},
-        {0.99995, 4, "1.0000"},   // the carry runs into the integer part
+        {0.99995, 4, "1.0000"}, // the carry runs into the integer part
         {-9.99995, 4, "-10.0000"},
         {123.456, 1, "123.5"},
         {100.0, 4, "100.0000"},
@@ -101,7 +101,7 @@ TEST(ReportNumberFormat, BoxTextsAreReadInTheLocale)
         {"0.35", 1, "0.4"},
         {" 0.35 ", 1, "0.4"},
         {"1.40", 4, "1.4000"},
-        {"", 4, ""},              // not a number: copied unchanged
+        {"", 4, ""}, // not a number: copied unchanged
         {"abc", 4, "abc"},
         {"1E400", 4, "1E400"},
     };

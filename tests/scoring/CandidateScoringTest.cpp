@@ -37,7 +37,8 @@ const QString kFourCandidates = QStringLiteral("id,1,2,3\nA,10,20,30\nB,12,18,31
 CandidateTable read(const QString &text, const QStringList &names = {})
 {
     QString error;
-    const std::optional<CandidateTable> table = CandidateTableReader::read(text, names, "test.csv", QLocale::c(), &error);
+    const std::optional<CandidateTable> table =
+        CandidateTableReader::read(text, names, "test.csv", QLocale::c(), &error);
     EXPECT_TRUE(table) << error.toStdString();
     return table.value_or(CandidateTable());
 }
@@ -100,8 +101,9 @@ TEST(CandidateScoring, CriterionTraitWithoutAColumnOrAnImpossibleSelectionIsRefu
     QString refusal;
     const CandidateTable noTrait3 = read("id,1,2\nA,1,2\n");
     EXPECT_FALSE(CandidateRanking::rank(noTrait3, workedIndex(), 1, {"Milk", "Fat", "Protein"}, &refusal));
-    EXPECT_EQ(refusal, "The candidates from test.csv have no column for trait 3 (Protein) of the selection "
-                       "criterion, which the index needs.");
+    EXPECT_EQ(refusal,
+              "The candidates from test.csv have no column for trait 3 (Protein) of the selection "
+              "criterion, which the index needs.");
     EXPECT_FALSE(CandidateRanking::rank(read(kFourCandidates), workedIndex(), 5, {}, &refusal));
     EXPECT_EQ(refusal, "Of 4 candidates, 5 cannot be selected: keep 1 to 4.");
 }
@@ -124,11 +126,13 @@ TEST(CandidateScoring, HowManyAreKept)
     EXPECT_FALSE(KeepRule::count(0).keptOf(10, 1.4, &refusal));
     EXPECT_EQ(refusal, "Of 10 candidates, 0 cannot be selected: keep 1 to 10.");
     EXPECT_FALSE(KeepRule::proportion(0.04).keptOf(10, 1.4, &refusal));
-    EXPECT_EQ(refusal, "Selecting 4 % of 10 candidates keeps none of them (0.4 rounds to 0): keep at least one "
-                       "candidate.");
+    EXPECT_EQ(refusal,
+              "Selecting 4 % of 10 candidates keeps none of them (0.4 rounds to 0): keep at least one "
+              "candidate.");
     EXPECT_FALSE(KeepRule::ofIntensity().keptOf(10, 0.0, &refusal));
-    EXPECT_EQ(refusal, "The index was constructed with a selection intensity of 0, which no proportion selected "
-                       "gives: say how many candidates to keep.");
+    EXPECT_EQ(refusal,
+              "The index was constructed with a selection intensity of 0, which no proportion selected "
+              "gives: say how many candidates to keep.");
 }
 
 // Names match whatever their case; semicolons and decimal commas as a
@@ -162,8 +166,9 @@ TEST(CandidateTableReading, RefusalsNameTheLineAndColumn)
     } cases[] = {
         {"", "The table is empty: its first line should name the columns."},
         {"id,1,2,3\n", "The candidate table names its columns on line 1 but lists no candidates below."},
-        {"id,x,y\nA,1,2\n", "Line 1 must name the identifier column and then columns of traits by number (1, 2, "
-                             "… or Trait 1, …); no column is named after a trait."},
+        {"id,x,y\nA,1,2\n",
+         "Line 1 must name the identifier column and then columns of traits by number (1, 2, "
+         "… or Trait 1, …); no column is named after a trait."},
         {"id,1,Trait 1\nA,1,2\n", "Line 1: column \"1\" and column \"Trait 1\" both hold trait 1 (Trait 1)."},
         {"id,1,2,3\nA,1,2,3\nB,1,,3\n", "Line 3, column \"2\": the value of candidate \"B\" is missing."},
         {"id,1,2,3\nA,1,2,3\nB,1,NA,3\n", "Line 3, column \"2\": the value of candidate \"B\" is missing."},

@@ -43,33 +43,35 @@ TEST(ScoreCandidates, SectionWordForWord)
     const ScoringOutcome outcome =
         scoreCandidates(window, index, CandidateSource::fromText(kFourCandidates, "bulls.csv"), KeepRule::count(2));
     ASSERT_TRUE(outcome.completed());
-    const QString expected = ReportBanner::text(kWhen, window.locale()) + QStringLiteral(
-        "\r\n\r\nSCORES AND SELECTION OF THE CANDIDATES\r\n"
-        "\r\n\r\nIndex : GENERAL SELECTION INDEX\r\n"
-        "\r\nCandidates : 4 from bulls.csv\r\n"
-        "\r\nSelected : the best 2 of 4 (50.0000 %)\r\n"
-        "\r\nSelection Intensity of this selection : 0.7979 (large population), 0.6632 (expected with 4 "
-        "candidates)\r\n"
-        "\r\n\r\nVector of Selection Criterion Coefficients (b) :\r\n\r\n"
-        "Trait       b\r\n"
-        "1      0.3147\r\n"
-        "2      0.2410\r\n"
-        "3      0.0162\r\n"
-        "\r\n\r\nSelection Differentials and Predicted Responses :\r\n\r\n"
-        "Trait  Mean of all  Mean of selected  Differential S  Predicted response\r\n"
-        "1          10.2500            9.5000         -0.7500              0.4183\r\n"
-        "2          21.0000           23.0000          2.0000              0.6223\r\n"
-        "3          30.0000           29.5000         -0.5000              0.1780\r\n"
-        "\r\nThe predicted responses are the genetic gains of the index report, at its selection intensity "
-        "1.0000.\r\n"
-        "\r\n\r\nRanking of the Candidates :\r\n\r\n"
-        "Rank  Identifier    Score  Selected        1        2        3\r\n"
-        "   1  C            0.2397  yes        8.0000  25.0000  29.0000\r\n"
-        "   2  D            0.2361  yes       11.0000  21.0000  30.0000\r\n"
-        "   3  B           -0.1560            12.0000  18.0000  31.0000\r\n"
-        "   4  A           -0.3197            10.0000  20.0000  30.0000\r\n"
-        "\r\n\r\nNote: the score of a candidate is the sum over the criterion traits of b times its value less the "
-        "mean of all candidates.\r\nEqual scores share the better rank.\r\n");
+    const QString expected =
+        ReportBanner::text(kWhen, window.locale())
+        + QStringLiteral(
+            "\r\n\r\nSCORES AND SELECTION OF THE CANDIDATES\r\n"
+            "\r\n\r\nIndex : GENERAL SELECTION INDEX\r\n"
+            "\r\nCandidates : 4 from bulls.csv\r\n"
+            "\r\nSelected : the best 2 of 4 (50.0000 %)\r\n"
+            "\r\nSelection Intensity of this selection : 0.7979 (large population), 0.6632 (expected with 4 "
+            "candidates)\r\n"
+            "\r\n\r\nVector of Selection Criterion Coefficients (b) :\r\n\r\n"
+            "Trait       b\r\n"
+            "1      0.3147\r\n"
+            "2      0.2410\r\n"
+            "3      0.0162\r\n"
+            "\r\n\r\nSelection Differentials and Predicted Responses :\r\n\r\n"
+            "Trait  Mean of all  Mean of selected  Differential S  Predicted response\r\n"
+            "1          10.2500            9.5000         -0.7500              0.4183\r\n"
+            "2          21.0000           23.0000          2.0000              0.6223\r\n"
+            "3          30.0000           29.5000         -0.5000              0.1780\r\n"
+            "\r\nThe predicted responses are the genetic gains of the index report, at its selection intensity "
+            "1.0000.\r\n"
+            "\r\n\r\nRanking of the Candidates :\r\n\r\n"
+            "Rank  Identifier    Score  Selected        1        2        3\r\n"
+            "   1  C            0.2397  yes        8.0000  25.0000  29.0000\r\n"
+            "   2  D            0.2361  yes       11.0000  21.0000  30.0000\r\n"
+            "   3  B           -0.1560            12.0000  18.0000  31.0000\r\n"
+            "   4  A           -0.3197            10.0000  20.0000  30.0000\r\n"
+            "\r\n\r\nNote: the score of a candidate is the sum over the criterion traits of b times its value less the "
+            "mean of all candidates.\r\nEqual scores share the better rank.\r\n");
     EXPECT_EQ(window.firstResultDocument().text().mid(before), expected);
     ASSERT_EQ(window.messages().size(), 1u);
     EXPECT_EQ(window.messages().front(), scoringCompleted());
@@ -88,9 +90,8 @@ TEST(ScoreCandidates, ATableGivesTheSameRankingAsAFileHoldingIt)
     means.columns = {{30, 31, 29, 30}, {10, 12, 8, 11}, {20, 18, 25, 21}};
     const ScoringOutcome fromTable =
         scoreCandidates(window, index, CandidateSource::fromTable(means), KeepRule::proportion(0.5));
-    const ScoringOutcome fromFile =
-        scoreCandidates(window, index, CandidateSource::fromText(kFourCandidates, "means.csv"),
-                        KeepRule::proportion(0.5));
+    const ScoringOutcome fromFile = scoreCandidates(
+        window, index, CandidateSource::fromText(kFourCandidates, "means.csv"), KeepRule::proportion(0.5));
     ASSERT_TRUE(fromTable.completed() && fromFile.completed());
     EXPECT_EQ(fromTable.ranking->scores(), fromFile.ranking->scores());
     EXPECT_EQ(fromTable.ranking->ranks(), fromFile.ranking->ranks());
@@ -105,7 +106,8 @@ TEST(ScoreCandidates, RefusalsAreShownAndNothingIsAppended)
         KeepRule keep;
         const char *message;
     } cases[] = {
-        {"id,1,2,3\nA,1,2,3\nB,1,,3\n", KeepRule::count(1), "Line 3, column \"2\": the value of candidate \"B\" is missing."},
+        {"id,1,2,3\nA,1,2,3\nB,1,,3\n", KeepRule::count(1),
+         "Line 3, column \"2\": the value of candidate \"B\" is missing."},
         {"id,1,2\nA,1,2\n", KeepRule::count(1),
          "The candidates from bulls.csv have no column for trait 3 (Trait 3) of the selection criterion, which "
          "the index needs."},

@@ -34,33 +34,35 @@ TEST(SubsetReport, WorkedExampleSectionWordForWord)
     InMemoryIndexWindowModel window;
     loadThreeTraitExample(window);
     window.setCurrentDateTime(kWhen);
-    const QString expected = ReportBanner::text(kWhen, window.locale()) + QStringLiteral(
-        "\r\n\r\nCOMPARISON OF TRAIT SUBSETS OF THE SELECTION CRITERION\r\n"
-        "\r\n\r\nTraits in the Selection Criterion :\r\n\r\n"
-        "1          2          3          "
-        "\r\n\r\n\r\nTraits in the Selection Objective :\r\n\r\n"
-        "1          2          "
-        "\r\n\r\nSelection Intensity : 1\r\n"
-        "\r\n\r\nGeneral Index on All Traits of the Selection Criterion :\r\n"
-        "\r\nOverall Response in the Aggregate Genotype = 1.0405\r\n"
-        "\r\nAccuracy of the Index = 0.5203\r\n"
-        "\r\n\r\nBest Subset of Each Size :\r\n\r\n"
-        "Size       R     rIH  RE all (%)  RE single (%)  Traits\r\n"
-        "   1  0.8333  0.4167     80.0862       100.0000  2\r\n"
-        "   2  1.0385  0.5193     99.8076       124.6252  1, 2\r\n"
-        "   3  1.0405  0.5203    100.0000       124.8654  1, 2, 3\r\n"
-        "\r\n\r\nAll 7 Subsets, Ranked by the Overall Response R :\r\n\r\n"
-        "Rank  Size       R     rIH  RE all (%)  RE single (%)  Traits (b)\r\n"
-        "   1     3  1.0405  0.5203    100.0000       124.8654  1 (0.3147), 2 (0.2410), 3 (0.0162)\r\n"
-        "   2     2  1.0385  0.5193     99.8076       124.6252  1 (0.3143), 2 (0.2429)\r\n"
-        "   3     2  0.8352  0.4176     80.2653       100.2235  2 (0.2762), 3 (0.0140)\r\n"
-        "   4     1  0.8333  0.4167     80.0862       100.0000  2 (0.2778)\r\n"
-        "   5     2  0.7603  0.3802     73.0718        91.2414  1 (0.3750), 3 (0.0313)\r\n"
-        "   6     1  0.7500  0.3750     72.0776        90.0000  1 (0.3750)\r\n"
-        "   7     1  0.1250  0.0625     12.0129        15.0000  3 (0.0313)\r\n"
-        "\r\n\r\nNote: R is the overall response in the aggregate genotype, rIH the accuracy of the index and b "
-        "its coefficients.\r\nRE is R as a percentage of R of the index on all traits (all) and of the best index on "
-        "a single trait (single).\r\n");
+    const QString expected =
+        ReportBanner::text(kWhen, window.locale())
+        + QStringLiteral(
+            "\r\n\r\nCOMPARISON OF TRAIT SUBSETS OF THE SELECTION CRITERION\r\n"
+            "\r\n\r\nTraits in the Selection Criterion :\r\n\r\n"
+            "1          2          3          "
+            "\r\n\r\n\r\nTraits in the Selection Objective :\r\n\r\n"
+            "1          2          "
+            "\r\n\r\nSelection Intensity : 1\r\n"
+            "\r\n\r\nGeneral Index on All Traits of the Selection Criterion :\r\n"
+            "\r\nOverall Response in the Aggregate Genotype = 1.0405\r\n"
+            "\r\nAccuracy of the Index = 0.5203\r\n"
+            "\r\n\r\nBest Subset of Each Size :\r\n\r\n"
+            "Size       R     rIH  RE all (%)  RE single (%)  Traits\r\n"
+            "   1  0.8333  0.4167     80.0862       100.0000  2\r\n"
+            "   2  1.0385  0.5193     99.8076       124.6252  1, 2\r\n"
+            "   3  1.0405  0.5203    100.0000       124.8654  1, 2, 3\r\n"
+            "\r\n\r\nAll 7 Subsets, Ranked by the Overall Response R :\r\n\r\n"
+            "Rank  Size       R     rIH  RE all (%)  RE single (%)  Traits (b)\r\n"
+            "   1     3  1.0405  0.5203    100.0000       124.8654  1 (0.3147), 2 (0.2410), 3 (0.0162)\r\n"
+            "   2     2  1.0385  0.5193     99.8076       124.6252  1 (0.3143), 2 (0.2429)\r\n"
+            "   3     2  0.8352  0.4176     80.2653       100.2235  2 (0.2762), 3 (0.0140)\r\n"
+            "   4     1  0.8333  0.4167     80.0862       100.0000  2 (0.2778)\r\n"
+            "   5     2  0.7603  0.3802     73.0718        91.2414  1 (0.3750), 3 (0.0313)\r\n"
+            "   6     1  0.7500  0.3750     72.0776        90.0000  1 (0.3750)\r\n"
+            "   7     1  0.1250  0.0625     12.0129        15.0000  3 (0.0313)\r\n"
+            "\r\n\r\nNote: R is the overall response in the aggregate genotype, rIH the accuracy of the index and b "
+            "its coefficients.\r\nRE is R as a percentage of R of the index on all traits (all) and of the best index on "
+            "a single trait (single).\r\n");
     EXPECT_EQ(appendedSection(window), expected);
 }
 
@@ -75,7 +77,8 @@ TEST(SubsetReport, NamesDecimalsAndHowManyAreListed)
     EXPECT_TRUE(section.contains("The 2 Best of 7 Subsets, Ranked by the Overall Response R :"));
     EXPECT_TRUE(section.contains("   1     3  1.04  0.52      100.00         124.87  Milk yield (0.31), Fat (0.24), "
                                  "Protein (0.02)\r\n"));
-    EXPECT_TRUE(section.contains("   2     2  1.04  0.52       99.81         124.63  Milk yield (0.31), Fat (0.24)\r\n"));
+    EXPECT_TRUE(
+        section.contains("   2     2  1.04  0.52       99.81         124.63  Milk yield (0.31), Fat (0.24)\r\n"));
     EXPECT_FALSE(section.contains("   3     2"));
     EXPECT_TRUE(section.contains("   1  0.83  0.42       80.09         100.00  Fat\r\n"));
 }
@@ -124,12 +127,25 @@ TEST(SubsetReport, StopsWhereTheGeneralIndexStopsWithTheSameMessage)
     const std::vector<std::pair<const char *, WindowStep>> spoilt = {
         {"P smaller than n", [](auto &w) { w.setCell(MatrixGridId::P, 3, 3, ""); }},
         {"no intensity", [](auto &w) { w.setText("txtIntensity", ""); }},
-        {"trait above n", [](auto &w) { w.setRow("txtIndex", {"1", "2", "", "4"}); }},
-        {"empty criterion", [](auto &w) { w.setRow("txtIndex", {"", "2"}); }},
+        {"trait above n",
+         [](auto &w) {
+             w.setRow("txtIndex", {"1", "2", "", "4"});
+         }},
+        {"empty criterion",
+         [](auto &w) {
+             w.setRow("txtIndex", {"", "2"});
+         }},
         {"empty objective", [](auto &w) { w.setRow("txtAggre", {}); }},
-        {"objective trait 0", [](auto &w) { w.setRow("txtAggre", {"1", "0"}); }},
+        {"objective trait 0",
+         [](auto &w) {
+             w.setRow("txtAggre", {"1", "0"});
+         }},
         {"weight not a number", [](auto &w) { w.setText("txtEcon", 2, "x"); }},
-        {"no genetic variance in the objective", [](auto &w) { w.setRow("txtAggre", {"3"}); w.setText("txtEcon", 3, "0"); }},
+        {"no genetic variance in the objective",
+         [](auto &w) {
+             w.setRow("txtAggre", {"3"});
+             w.setText("txtEcon", 3, "0");
+         }},
     };
     for (const auto &[name, spoil] : spoilt) {
         SCOPED_TRACE(name);

@@ -240,22 +240,21 @@ TEST(TraitSubsets, TiesKeepTheOrderOfTheTraitLists)
 {
     const Rows P = {{4, 0, 0}, {0, 4, 0}, {0, 0, 4}};
     const Rows G = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
-    const TraitSubsetComparison forward = TraitSubsetComparison::compute(
-        subsetProblem(P, G, {1, 1, 1}, 1.0, {1, 2, 3}, {1, 2, 3}));
-    EXPECT_EQ(rankedTraits(forward), (std::vector<std::vector<int>>{
-                                         {1, 2, 3}, {1, 2}, {1, 3}, {2, 3}, {1}, {2}, {3}}));
-    const TraitSubsetComparison backward = TraitSubsetComparison::compute(
-        subsetProblem(P, G, {1, 1, 1}, 1.0, {3, 1, 2}, {1, 2, 3}));
-    EXPECT_EQ(rankedTraits(backward), (std::vector<std::vector<int>>{
-                                          {3, 1, 2}, {3, 1}, {3, 2}, {1, 2}, {3}, {1}, {2}}));
+    const TraitSubsetComparison forward =
+        TraitSubsetComparison::compute(subsetProblem(P, G, {1, 1, 1}, 1.0, {1, 2, 3}, {1, 2, 3}));
+    EXPECT_EQ(rankedTraits(forward), (std::vector<std::vector<int>>{{1, 2, 3}, {1, 2}, {1, 3}, {2, 3}, {1}, {2}, {3}}));
+    const TraitSubsetComparison backward =
+        TraitSubsetComparison::compute(subsetProblem(P, G, {1, 1, 1}, 1.0, {3, 1, 2}, {1, 2, 3}));
+    EXPECT_EQ(rankedTraits(backward),
+              (std::vector<std::vector<int>>{{3, 1, 2}, {3, 1}, {3, 2}, {1, 2}, {3}, {1}, {2}}));
 }
 
 // A trait unrelated to the objective gives an index of zero variance: it
 // selects nothing, R = rIH = 0, and that is a result, not an error.
 TEST(TraitSubsets, TraitUnrelatedToTheObjectiveGivesNoResponse)
 {
-    const TraitSubsetComparison comparison = TraitSubsetComparison::compute(
-        subsetProblem({{4, 1}, {1, 9}}, {{1, 0}, {0, 2}}, {1, 0}, 1.5, {1, 2}, {1}));
+    const TraitSubsetComparison comparison =
+        TraitSubsetComparison::compute(subsetProblem({{4, 1}, {1, 9}}, {{1, 0}, {0, 2}}, {1, 0}, 1.5, {1, 2}, {1}));
     const TraitSubset &unrelated = subsetWithTraits(comparison, {2});
     ASSERT_TRUE(unrelated.hasIndex());
     EXPECT_EQ(unrelated.R, 0.0);

@@ -14,8 +14,7 @@ MessageAnswer ScriptedDialogService::message(QWidget *, const Message &message)
     }
     if (message.buttons == MessageButtons::Ok && !m_strict)
         return MessageAnswer::Ok;
-    ADD_FAILURE() << "Unexpected message box: " << message.title.toStdString() << ": "
-                  << message.text.toStdString();
+    ADD_FAILURE() << "Unexpected message box: " << message.title.toStdString() << ": " << message.text.toStdString();
     switch (message.buttons) {
     case MessageButtons::Ok:
         return MessageAnswer::Ok;

@@ -27,7 +27,11 @@ public:
 
     const std::vector<Message> &messages() const { return m_messages; }
     const std::vector<FileDialogRequest> &fileRequests() const { return m_fileRequests; }
-    void clear() { m_messages.clear(); m_fileRequests.clear(); }
+    void clear()
+    {
+        m_messages.clear();
+        m_fileRequests.clear();
+    }
     /// True when every scripted answer has been used.
     bool exhausted() const { return m_answers.empty() && m_files.empty() && m_printer.empty(); }
 

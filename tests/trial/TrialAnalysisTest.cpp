@@ -135,16 +135,16 @@ TEST(TrialAnalysisTest, QuantitiesTheDataLeaveUndefinedAreFlagged)
     QStringList ids;
     for (const TrialFlag &flag : a.flags)
         ids.append(flag.id + QLatin1Char(' ') + a.traits[flag.trait]);
-    EXPECT_EQ(ids, QStringList({"no-error-variation a", "zero-mean a", "no-error-variation b",
-                                "no-phenotypic-variation b"}));
+    EXPECT_EQ(
+        ids, QStringList({"no-error-variation a", "zero-mean a", "no-error-variation b", "no-phenotypic-variation b"}));
 }
 
 TEST(TrialAnalysisTest, ValuesTooLargeToSquareAreRefusedNamingTheTrait)
 {
-    const TrialRefusal refusal =
-        refusalOf(QStringLiteral("geno,rep,x\nG1,1,1E300\nG1,2,-1E300\nG2,1,3E300\nG2,2,1\n"));
-    EXPECT_EQ(refusal.text, QStringLiteral("The values of trait \"x\" are too large to analyse: their squares "
-                                           "exceed the range of double precision."));
+    const TrialRefusal refusal = refusalOf(QStringLiteral("geno,rep,x\nG1,1,1E300\nG1,2,-1E300\nG2,1,3E300\nG2,2,1\n"));
+    EXPECT_EQ(refusal.text,
+              QStringLiteral("The values of trait \"x\" are too large to analyse: their squares "
+                             "exceed the range of double precision."));
 }
 
 } // namespace

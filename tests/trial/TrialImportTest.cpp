@@ -71,11 +71,12 @@ TEST(TrialImportTest, TabTablesUseTheDecimalMarkOfTheLanguageSettings)
     const QString grouped = QStringLiteral("Sorte\tWdh\tErtrag\nA\t1\t1.234\nA\t2\t2\nB\t1\t3\nB\t2\t4\n");
     const std::optional<TrialTable> groupedTable = readTrialTable(grouped, QLocale(QLocale::German), &refusal);
     ASSERT_TRUE(groupedTable);
-    EXPECT_FALSE(analyseTrial(*groupedTable, groupedTable->proposedChoice(), QString(), QLocale(QLocale::German),
-                              &refusal));
-    EXPECT_EQ(refusal.text, QStringLiteral("Line 2, column \"Ertrag\": \"1.234\" (genotype \"A\" in replication "
-                                           "\"1\") is not a number; a TAB-separated table writes decimals with a "
-                                           "comma, as your language settings do, and no group separators."));
+    EXPECT_FALSE(
+        analyseTrial(*groupedTable, groupedTable->proposedChoice(), QString(), QLocale(QLocale::German), &refusal));
+    EXPECT_EQ(refusal.text,
+              QStringLiteral("Line 2, column \"Ertrag\": \"1.234\" (genotype \"A\" in replication "
+                             "\"1\") is not a number; a TAB-separated table writes decimals with a "
+                             "comma, as your language settings do, and no group separators."));
 }
 
 TEST(TrialImportTest, RWriteCsvWithRowNamesAndQuotedHeaders)
@@ -198,8 +199,9 @@ TEST(TrialImportTest, LongLayoutGivesTheSameMatricesAsItsWideForm)
     EXPECT_EQ(table.cells().columnName(choice.genotypeColumn), QStringLiteral("accession"));
     EXPECT_EQ(choice.traits, QStringList({"height", "yield"}));
 
-    const TrialAnalysis longForm =
-        analysisOf(text, [](TrialChoice &c) { c.traits = QStringList({"yield", "height"}); });
+    const TrialAnalysis longForm = analysisOf(text, [](TrialChoice &c) {
+        c.traits = QStringList({"yield", "height"});
+    });
     const TrialAnalysis wideForm = analysisOf(kHandWorkedTrial);
     expectSameMatrices(longForm, wideForm);
     EXPECT_EQ(longForm.genotypes, QStringList({"G1", "G2", "G3"}));
@@ -213,8 +215,8 @@ TEST(TrialImportTest, TheDataSetHoldsPAndGInTheGeneralNumberTextAndTheNames)
     EXPECT_EQ(data.total, QStringLiteral("2"));
     EXPECT_EQ(data.traitNames, QStringList({"yield", "height"}));
     // P = 16/3, 64/9, 268/27; G = 85/18, 257/36, 17/2 in at most 15 digits.
-    EXPECT_EQ(data.P, QList<QStringList>({{"5.33333333333333", "7.11111111111111"},
-                                          {"7.11111111111111", "9.92592592592593"}}));
+    EXPECT_EQ(data.P,
+              QList<QStringList>({{"5.33333333333333", "7.11111111111111"}, {"7.11111111111111", "9.92592592592593"}}));
     EXPECT_EQ(data.G, QList<QStringList>({{"4.72222222222222", "7.13888888888889"}, {"7.13888888888889", "8.5"}}));
     const DataSetTexts german = trialDataSet(a, QLocale(QLocale::German));
     EXPECT_EQ(german.G[1][1], QStringLiteral("8,5"));

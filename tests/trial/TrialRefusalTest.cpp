@@ -57,8 +57,7 @@ std::vector<RefusedCase> refusedCases()
          QStringLiteral("Genotype \"B\" has no plot in replication \"2\": no line holds both (columns \"genotype\" "
                         "and \"rep\")."),
          0, QStringLiteral("genotype")},
-        {"PlotGivenTwice", QStringLiteral("genotype,rep,yield\nA,1,10\nA,2,12\nB,1,14\nA,2,13\nB,2,15\n"),
-         asProposed,
+        {"PlotGivenTwice", QStringLiteral("genotype,rep,yield\nA,1,10\nA,2,12\nB,1,14\nA,2,13\nB,2,15\n"), asProposed,
          QStringLiteral("Lines 3 and 5 both hold the plot of genotype \"A\" in replication \"2\" (columns "
                         "\"genotype\" and \"rep\")."),
          5, QStringLiteral("genotype")},
@@ -100,8 +99,9 @@ std::vector<RefusedCase> refusedCases()
          QStringLiteral("genotype,rep,yield|CO_1:01,Yield|CO_1:02\nA,1,1,2\nA,2,1,2\nB,1,1,2\nB,2,1,2\n"), asProposed,
          QStringLiteral("Line 1: columns 3 and 4 both name the trait \"Yield\"; give each trait its own name."), 1,
          QStringLiteral("Yield|CO_1:02")},
-        {"DecimalMarksMixed", QStringLiteral("genotype;rep;yield;height\nA;1;10,5;20\nA;2;12;21.5\nB;1;14;22\n"
-                                             "B;2;15;23\n"),
+        {"DecimalMarksMixed",
+         QStringLiteral("genotype;rep;yield;height\nA;1;10,5;20\nA;2;12;21.5\nB;1;14;22\n"
+                        "B;2;15;23\n"),
          asProposed,
          QStringLiteral("Line 3, column \"height\": \"21.5\" has a decimal point, but \"10,5\" (line 2, column "
                         "\"yield\") has a decimal comma. A table writes its decimals one way; ZEV does not guess "
@@ -124,9 +124,8 @@ std::vector<RefusedCase> refusedCases()
         {"LongTraitGivenTwice",
          QStringLiteral("plot_id,genotype,rep,trait,value\n1,A,1,yield,10\n2,A,2,yield,12\n3,B,1,yield,14\n"
                         "4,B,2,yield,15\n4,B,2,yield,16\n"),
-         asProposed,
-         QStringLiteral("Lines 5 and 6 both give trait \"yield\" of genotype \"B\" in replication \"2\"."), 6,
-         QStringLiteral("trait")},
+         asProposed, QStringLiteral("Lines 5 and 6 both give trait \"yield\" of genotype \"B\" in replication \"2\"."),
+         6, QStringLiteral("trait")},
         {"LongTraitNotGiven",
          QStringLiteral("plot_id,genotype,rep,trait,value\n1,A,1,yield,10\n1,A,1,height,3\n2,A,2,yield,12\n"
                         "2,A,2,height,3\n3,B,1,yield,14\n4,B,2,yield,15\n4,B,2,height,3\n"),

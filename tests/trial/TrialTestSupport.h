@@ -68,8 +68,8 @@ TrialAnalysis analysisOf(const QString &text, Adjust adjust)
     TrialChoice choice = table.proposedChoice();
     adjust(choice);
     TrialRefusal refusal;
-    std::optional<TrialAnalysis> analysis = analyseTrial(table, choice, QStringLiteral("test.csv"), QLocale::c(),
-                                                         &refusal);
+    std::optional<TrialAnalysis> analysis =
+        analyseTrial(table, choice, QStringLiteral("test.csv"), QLocale::c(), &refusal);
     if (!analysis) {
         ADD_FAILURE() << "refused: " << refusal.text.toStdString();
         return TrialAnalysis();

@@ -679,9 +679,7 @@ QImage slideDnaHelix()
     const qreal centreY = 120;
     const qreal amplitude = 58;
     const qreal wave = 2 * M_PI / 150; // one turn every 150 pixels
-    auto strandY = [&](qreal x, int strand) {
-        return centreY + amplitude * qSin(wave * x + strand * M_PI);
-    };
+    auto strandY = [&](qreal x, int strand) { return centreY + amplitude * qSin(wave * x + strand * M_PI); };
     auto depth = [&](qreal x, int strand) { return qCos(wave * x + strand * M_PI); }; // > 0: in front
 
     const QColor strandColour[2] = {QColor(0x5d, 0xad, 0xe2), QColor(0xf5, 0xb0, 0x41)};
@@ -748,8 +746,8 @@ QImage slideBellCurve()
     const qreal left = 24, right = 296, baseline = 196, peak = 130;
     auto toX = [&](qreal z) { return left + (z + 3.4) / 6.8 * (right - left); };
     auto toY = [&](qreal z) { return baseline - peak * qExp(-z * z / 2); };
-    const qreal truncation = 1.0;                       // select the best 16 %
-    const qreal selectedMean = 0.24197 / 0.158655;       // phi(1) / (1 - Phi(1)) = i
+    const qreal truncation = 1.0;                  // select the best 16 %
+    const qreal selectedMean = 0.24197 / 0.158655; // phi(1) / (1 - Phi(1)) = i
 
     QPainterPath curve;
     curve.moveTo(toX(-3.4), baseline);
@@ -1203,8 +1201,10 @@ void iconCharts(QPainter &p)
         QRectF bar;
         QColor colour;
     } bars[] = {
-        {QRectF(5, 8, 3.2, 12), QColor(0x00, 0x72, 0xb2)},   {QRectF(8.4, 12, 3.2, 8), QColor(0xd5, 0x5e, 0x00)},
-        {QRectF(13.4, 4, 3.2, 16), QColor(0x00, 0x72, 0xb2)}, {QRectF(16.8, 10, 3.2, 10), QColor(0x00, 0x9e, 0x73)},
+        {QRectF(5, 8, 3.2, 12), QColor(0x00, 0x72, 0xb2)},
+        {QRectF(8.4, 12, 3.2, 8), QColor(0xd5, 0x5e, 0x00)},
+        {QRectF(13.4, 4, 3.2, 16), QColor(0x00, 0x72, 0xb2)},
+        {QRectF(16.8, 10, 3.2, 10), QColor(0x00, 0x9e, 0x73)},
     };
     for (const auto &b : bars) {
         p.setBrush(b.colour);
@@ -1299,7 +1299,7 @@ int main(int argc, char *argv[])
     }
 
     const std::vector<std::function<QImage()>> slides = {
-        slideWheatField, slideCow,      slideSheep,     slidePig,        slideChickens,
+        slideWheatField, slideCow,       slideSheep,    slidePig,        slideChickens,
         slideDnaHelix,   slideBellCurve, slidePedigree, slideRegression, slideMaize,
     };
     bool ok = true;
@@ -1307,10 +1307,10 @@ int main(int argc, char *argv[])
         ok &= save(slides[k](), out.filePath(QStringLiteral("splash/slide%1.png").arg(k + 1, 2, 10, QLatin1Char('0'))));
 
     const std::vector<std::pair<QString, IconPainter>> icons = {
-        {QStringLiteral("open"), iconOpen},   {QStringLiteral("save"), iconSave},
-        {QStringLiteral("print"), iconPrint}, {QStringLiteral("cut"), iconCut},
-        {QStringLiteral("copy"), iconCopy},   {QStringLiteral("paste"), iconPaste},
-        {QStringLiteral("data"), iconData},   {QStringLiteral("index"), iconIndex},
+        {QStringLiteral("open"), iconOpen},     {QStringLiteral("save"), iconSave},
+        {QStringLiteral("print"), iconPrint},   {QStringLiteral("cut"), iconCut},
+        {QStringLiteral("copy"), iconCopy},     {QStringLiteral("paste"), iconPaste},
+        {QStringLiteral("data"), iconData},     {QStringLiteral("index"), iconIndex},
         {QStringLiteral("charts"), iconCharts},
     };
     for (const auto &[name, paint] : icons) {

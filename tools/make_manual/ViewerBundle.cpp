@@ -43,8 +43,7 @@ QString resourceList(const QString &page, const QList<ManualPicture> &pictures)
 
 } // namespace
 
-bool writeViewerBundle(const QString &html, const QList<ManualPicture> &pictures, const QString &folder,
-                       QString &error)
+bool writeViewerBundle(const QString &html, const QList<ManualPicture> &pictures, const QString &folder, QString &error)
 {
     if (!QDir().mkpath(folder)) {
         error = QStringLiteral("cannot make the folder %1").arg(folder);

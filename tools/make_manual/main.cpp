@@ -141,8 +141,8 @@ int main(int argc, char *argv[])
     writer.setTitle(document.metaInformation(QTextDocument::DocumentTitle));
     writer.setCreator(QStringLiteral("ZEV make_manual"));
     writer.setResolution(kResolution);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
-                                     QPageLayout::Millimeter));
+    writer.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
     paginate(document, writer);
     const int moved = keepBlocksTogether(document);
     if (!printPages(document, writer) || QFileInfo(args.output).size() <= 0) {

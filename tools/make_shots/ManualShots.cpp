@@ -47,13 +47,14 @@ void loadMaizeTrial(ShotSession &zev)
 void constructAllOnMaize(ShotSession &zev)
 {
     loadMaizeTrial(zev);
-    zev.writeRequest(ShotSession::All, {
-                                           {QStringLiteral("txtIndex"), {"1", "2", "3", "4", "5"}},
-                                           {QStringLiteral("txtAggre"), {"1", "2", "4"}},
-                                           {QStringLiteral("txtRestr"), {"4"}},
-                                           {QStringLiteral("txtPartial"), {"0.5"}},
-                                           {QStringLiteral("txtDesire"), {"1", "-2", "0"}},
-                                       });
+    zev.writeRequest(ShotSession::All,
+                     {
+                         {QStringLiteral("txtIndex"), {"1", "2", "3", "4", "5"}},
+                         {QStringLiteral("txtAggre"), {"1", "2", "4"}},
+                         {QStringLiteral("txtRestr"), {"4"}},
+                         {QStringLiteral("txtPartial"), {"0.5"}},
+                         {QStringLiteral("txtDesire"), {"1", "-2", "0"}},
+                     });
     zev.construct();
 }
 
@@ -82,7 +83,8 @@ const std::vector<ManualShot> &manualShots()
              zev.showReportFrom(QStringLiteral("GENERAL SELECTION INDEX"));
              return &zev.mainWindow();
          }},
-        {"trial-import", [](ShotSession &zev) -> QWidget * { return zev.trialImportDialog(example("maize-trial.csv")); }},
+        {"trial-import",
+         [](ShotSession &zev) -> QWidget * { return zev.trialImportDialog(example("maize-trial.csv")); }},
         {"trial-analysis",
          [](ShotSession &zev) -> QWidget * {
              zev.importTrial(example("maize-trial.csv"));
@@ -128,10 +130,11 @@ const std::vector<ManualShot> &manualShots()
         {"chart-subsets",
          [](ShotSession &zev) -> QWidget * {
              loadMaizeTrial(zev);
-             zev.writeRequest(ShotSession::General, {
-                                                        {QStringLiteral("txtIndex"), {"1", "2", "3", "4", "5"}},
-                                                        {QStringLiteral("txtAggre"), {"1", "2", "4"}},
-                                                    });
+             zev.writeRequest(ShotSession::General,
+                              {
+                                  {QStringLiteral("txtIndex"), {"1", "2", "3", "4", "5"}},
+                                  {QStringLiteral("txtAggre"), {"1", "2", "4"}},
+                              });
              zev.compareTraitSubsets();
              zev.charts(zev::ChartKind::Subsets);
              return &zev.mainWindow();
@@ -139,10 +142,11 @@ const std::vector<ManualShot> &manualShots()
         {"chart-ranking",
          [](ShotSession &zev) -> QWidget * {
              loadMaizeTrial(zev);
-             zev.writeRequest(ShotSession::General, {
-                                                        {QStringLiteral("txtIndex"), {"1", "2", "3", "4", "5"}},
-                                                        {QStringLiteral("txtAggre"), {"1", "2", "4"}},
-                                                    });
+             zev.writeRequest(ShotSession::General,
+                              {
+                                  {QStringLiteral("txtIndex"), {"1", "2", "3", "4", "5"}},
+                                  {QStringLiteral("txtAggre"), {"1", "2", "4"}},
+                              });
              zev.construct();
              zev.scoreTrialMeans(4);
              zev.charts(zev::ChartKind::Ranking);

@@ -124,14 +124,15 @@ void ShotSession::loadData()
 
 void ShotSession::writeWorkedRequest(Option option)
 {
-    writeRequest(option, {
-                             {QStringLiteral("txtIndex"), {"1", "2", "3"}},
-                             {QStringLiteral("txtAggre"), {"1", "2"}},
-                             {QStringLiteral("txtCorr"), {"3"}},
-                             {QStringLiteral("txtRestr"), {"2"}},
-                             {QStringLiteral("txtPartial"), {"0.5"}},
-                             {QStringLiteral("txtDesire"), {"1", "2"}},
-                         });
+    writeRequest(option,
+                 {
+                     {QStringLiteral("txtIndex"), {"1", "2", "3"}},
+                     {QStringLiteral("txtAggre"), {"1", "2"}},
+                     {QStringLiteral("txtCorr"), {"3"}},
+                     {QStringLiteral("txtRestr"), {"2"}},
+                     {QStringLiteral("txtPartial"), {"0.5"}},
+                     {QStringLiteral("txtDesire"), {"1", "2"}},
+                 });
 }
 
 void ShotSession::writeRequest(Option option, const std::vector<std::pair<QString, QStringList>> &rows)
@@ -216,9 +217,8 @@ void ShotSession::showReportFrom(const QString &title)
     if (!document)
         return;
     QPlainTextEdit *text = document->txtLog();
-    const QTextBlock heading = text->document()->find(title, text->document()->characterCount(),
-                                                      QTextDocument::FindBackward)
-                                   .block();
+    const QTextBlock heading =
+        text->document()->find(title, text->document()->characterCount(), QTextDocument::FindBackward).block();
     settle();
     // A plain-text editor scrolls by lines: put the title's line at the top.
     if (heading.isValid())
@@ -297,9 +297,8 @@ QWidget *ShotSession::intensityDialog(const QString &percent, const QString &can
 QWidget *ShotSession::scoreCandidatesDialog(const QString &path)
 {
     zev::frmIndex &index = indexWindow();
-    m_scoreDialog = std::make_unique<zev::ScoreCandidatesDialog>(m_zev->dialogs(), QLocale(),
-                                                                 index.constructedIndices(), zev::IndexKind::General,
-                                                                 std::nullopt, &index);
+    m_scoreDialog = std::make_unique<zev::ScoreCandidatesDialog>(
+        m_zev->dialogs(), QLocale(), index.constructedIndices(), zev::IndexKind::General, std::nullopt, &index);
     m_scoreDialog->findChild<QLineEdit *>(QStringLiteral("txtFile"))->setText(path);
     showActive(*m_scoreDialog);
     settle();

@@ -100,7 +100,8 @@ int main(int argc, char *argv[])
         names << QLatin1String(shot.name);
     }
     QFile list(folder.filePath(QStringLiteral("shots.txt")));
-    if (!list.open(QIODevice::WriteOnly) || list.write((names.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8()) < 0) {
+    if (!list.open(QIODevice::WriteOnly)
+        || list.write((names.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8()) < 0) {
         fail(QStringLiteral("cannot write %1").arg(list.fileName()));
         return 1;
     }

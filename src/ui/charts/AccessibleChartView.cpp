@@ -15,7 +15,8 @@ QAccessibleInterface *chartViewFactory(const QString &className, QObject *object
 
 } // namespace
 
-AccessibleChartView::AccessibleChartView(ChartPageView *view) : QAccessibleWidget(view, QAccessible::Chart) {}
+AccessibleChartView::AccessibleChartView(ChartPageView *view) : QAccessibleWidget(view, QAccessible::Chart)
+{}
 
 void AccessibleChartView::install()
 {

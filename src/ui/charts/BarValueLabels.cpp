@@ -15,9 +15,9 @@ namespace zev {
 
 namespace {
 
-constexpr qreal kGap = 3.0;          // between a bar's end and its value
-constexpr qreal kStroke = 3.0;       // thickness of the stroke that marks a bar at zero
-constexpr qreal kShortestBar = 2.0;  // a bar shorter than this (in pixels) gets the stroke
+constexpr qreal kGap = 3.0;         // between a bar's end and its value
+constexpr qreal kStroke = 3.0;      // thickness of the stroke that marks a bar at zero
+constexpr qreal kShortestBar = 2.0; // a bar shorter than this (in pixels) gets the stroke
 
 } // namespace
 

@@ -18,7 +18,7 @@ struct BarLabel {
     int position = 0;   ///< which of the bars side by side in the category, from the left (or the bottom)
     int sideBySide = 1; ///< how many bars stand side by side in each category
     double value = 0.0;
-    QString text;     ///< the value as written beside the bar
+    QString text; ///< the value as written beside the bar
     QColor colour;
 };
 

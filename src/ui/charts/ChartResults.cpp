@@ -13,7 +13,7 @@ bool ChartResults::sameRequest(const IndexResult &result, const QStringList &tra
         return true;
     const IndexResult &kept = m_indices.begin()->second;
     return kept.criterionTraits == result.criterionTraits && kept.objectiveTraits == result.objectiveTraits
-           && kept.intensity == result.intensity && m_traitNames == traitNames;
+        && kept.intensity == result.intensity && m_traitNames == traitNames;
 }
 
 void ChartResults::addConstructions(const std::vector<ConstructionOutcome> &outcomes, const QStringList &traitNames)

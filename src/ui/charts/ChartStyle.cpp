@@ -202,8 +202,8 @@ void setCategories(QChart *chart, QBarCategoryAxis *axis, const QStringList &nam
         // than the number of categories, less its padding and the margins
         // of the rich text; wrapping a little early costs nothing.
         const qreal width = bars == Qt::Vertical && !names.isEmpty()
-                                ? 0.8 * chart->plotArea().width() / (names.size() + 1) - 12.0
-                                : metrics.averageCharWidth() * 14;
+            ? 0.8 * chart->plotArea().width() / (names.size() + 1) - 12.0
+            : metrics.averageCharWidth() * 14;
         const QStringList shown = axis->categories();
         for (int k = 0; k < names.size(); ++k) {
             const QString label = wrappedLabel(names[k], metrics, std::max<qreal>(width, 1.0));

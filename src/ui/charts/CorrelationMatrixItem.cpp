@@ -200,7 +200,7 @@ QString CorrelationMatrixItem::cellToolTip(int row, int column) const
 {
     const double r = m_values[size_t(row)][size_t(column)];
     QString text = m_what + QStringLiteral(" of ") + m_traits[row] + QStringLiteral(" and ") + m_traits[column]
-                   + QStringLiteral(": ") + m_numbers.fullText(r);
+        + QStringLiteral(": ") + m_numbers.fullText(r);
     if (!std::isfinite(r))
         text += QStringLiteral(" (not defined: a variance is not above zero)");
     return text;

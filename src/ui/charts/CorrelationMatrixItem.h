@@ -44,9 +44,9 @@ protected:
 private:
     struct Layout {
         QRectF title;
-        QRectF grid;     ///< the cells
-        qreal cell = 0;  ///< side of one cell
-        QRectF key;      ///< the colour key
+        QRectF grid;    ///< the cells
+        qreal cell = 0; ///< side of one cell
+        QRectF key;     ///< the colour key
         qreal rowLabels = 0;
     };
     Layout layout() const;

@@ -16,12 +16,12 @@ struct CandidateTable;
 /// `selected` of them) in a second colour, and the cut-off, the lowest
 /// score selected, as a line. Scores are the ranking's own, unrounded.
 struct RankingChartData {
-    QString source;        ///< where the candidates came from ("candidates.csv")
+    QString source;                      ///< where the candidates came from ("candidates.csv")
     IndexKind kind = IndexKind::General; ///< the index that scored them
-    QStringList ids;       ///< the candidates' identifiers, best first
-    std::vector<double> scores; ///< their scores, best first
-    std::vector<int> ranks;     ///< their ranks (equal scores share the better one)
-    int selected = 0;           ///< how many lead the order and are selected
+    QStringList ids;                     ///< the candidates' identifiers, best first
+    std::vector<double> scores;          ///< their scores, best first
+    std::vector<int> ranks;              ///< their ranks (equal scores share the better one)
+    int selected = 0;                    ///< how many lead the order and are selected
 
     int size() const { return static_cast<int>(ids.size()); }
     /// The cut-off: the score of the last candidate selected.

@@ -72,11 +72,11 @@ RankingChartPage::RankingChartPage(RankingChartData data, QGraphicsItem *parent)
 QString RankingChartPage::subtitle() const
 {
     const ChartNumberFormat numbers(m_data.scores);
-    const QString selected = m_data.selected == 1 ? QStringLiteral("the best one selected")
-                                                   : QStringLiteral("the best ") + countText(m_data.selected)
-                                                         + QStringLiteral(" selected");
+    const QString selected = m_data.selected == 1
+        ? QStringLiteral("the best one selected")
+        : QStringLiteral("the best ") + countText(m_data.selected) + QStringLiteral(" selected");
     return candidatesWord(m_data.size()) + QStringLiteral(" from ") + m_data.source + QStringLiteral("; ") + selected
-           + QStringLiteral(", cut-off at a score of ") + numbers.text(m_data.cutOff());
+        + QStringLiteral(", cut-off at a score of ") + numbers.text(m_data.cutOff());
 }
 
 QChart *RankingChartPage::createChart()
@@ -88,13 +88,12 @@ QChart *RankingChartPage::createChart()
     const ChartNumberFormat numbers(m_data.scores);
     const int n = m_data.size();
 
-    m_selected = createBars(0, m_data.selected,
-                            QStringLiteral("Selected (") + countText(m_data.selected) + QLatin1Char(')'),
-                            ChartStyle::indexKindColour(m_data.kind));
+    m_selected =
+        createBars(0, m_data.selected, QStringLiteral("Selected (") + countText(m_data.selected) + QLatin1Char(')'),
+                   ChartStyle::indexKindColour(m_data.kind));
     if (m_data.selected < n)
         m_others = createBars(m_data.selected, n,
-                              QStringLiteral("Not selected (") + countText(n - m_data.selected)
-                                  + QLatin1Char(')'),
+                              QStringLiteral("Not selected (") + countText(n - m_data.selected) + QLatin1Char(')'),
                               ChartStyle::weakColour());
     auto *cutOff = new QLineSeries;
     cutOff->setName(QStringLiteral("Cut-off: the lowest score selected (") + numbers.text(m_data.cutOff())
@@ -208,9 +207,9 @@ void RankingChartPage::labelAxis()
 QString RankingChartPage::candidateToolTip(int k) const
 {
     const ChartNumberFormat numbers(m_data.scores);
-    return QStringLiteral("Rank ") + countText(m_data.ranks[size_t(k)]) + QStringLiteral(": ")
-           + m_data.ids[k] + QStringLiteral(", score ") + numbers.fullText(m_data.scores[size_t(k)])
-           + (k < m_data.selected ? QStringLiteral(" (selected)") : QStringLiteral(" (not selected)"));
+    return QStringLiteral("Rank ") + countText(m_data.ranks[size_t(k)]) + QStringLiteral(": ") + m_data.ids[k]
+        + QStringLiteral(", score ") + numbers.fullText(m_data.scores[size_t(k)])
+        + (k < m_data.selected ? QStringLiteral(" (selected)") : QStringLiteral(" (not selected)"));
 }
 
 QString RankingChartPage::summary() const
@@ -218,16 +217,16 @@ QString RankingChartPage::summary() const
     const ChartNumberFormat numbers(m_data.scores);
     QStringList sentences;
     sentences << QStringLiteral("Candidates ranked by the ") + indexKindLegend(m_data.kind) + QStringLiteral(" index, ")
-                     + subtitle();
+            + subtitle();
     QStringList places;
     const int read = std::min(m_data.size(), kCandidatesRead);
     for (int k = 0; k < read; ++k)
         places << m_data.ids[k] + QLatin1Char(' ') + numbers.text(m_data.scores[size_t(k)])
-                      + (k < m_data.selected ? QStringLiteral(" selected") : QString());
+                + (k < m_data.selected ? QStringLiteral(" selected") : QString());
     sentences << QStringLiteral("Best first: ") + places.join(QStringLiteral(", "));
     if (read < m_data.size())
         sentences << QStringLiteral("And ") + candidatesWord(m_data.size() - read)
-                         + QStringLiteral(" more, each in its bar's tool-tip");
+                + QStringLiteral(" more, each in its bar's tool-tip");
     return sentences.join(QStringLiteral(". ")) + QLatin1Char('.');
 }
 

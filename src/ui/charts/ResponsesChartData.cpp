@@ -42,8 +42,8 @@ ResponsesChartData ResponsesChartData::from(const std::vector<IndexResult> &resu
                                          [kind](const IndexResult &result) { return result.kind == kind; });
         if (count > 1)
             throw std::invalid_argument("ResponsesChartData: two indices of one kind");
-        const auto result = std::find_if(results.begin(), results.end(),
-                                         [kind](const IndexResult &r) { return r.kind == kind; });
+        const auto result =
+            std::find_if(results.begin(), results.end(), [kind](const IndexResult &r) { return r.kind == kind; });
         if (result == results.end())
             continue;
         if (result->objectiveTraits != objective || result->Rsp.size() != objective.size())

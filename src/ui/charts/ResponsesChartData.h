@@ -17,7 +17,7 @@ struct IndexResponses {
     /// The response of the aggregate genotype (aggregateGenotypeResponse):
     /// DH, but for the desired-gain index the value of its gains.
     double overallResponse = 0.0;
-    double accuracy = 0.0;         ///< rIH
+    double accuracy = 0.0; ///< rIH
 };
 
 /// What the responses chart shows, without drawing it: for each objective
@@ -26,9 +26,9 @@ struct IndexResponses {
 /// Restricted traits stand at zero under the restricted indices; that is
 /// the point of the picture.
 struct ResponsesChartData {
-    QStringList traits;            ///< the objective traits' names, in list order
-    std::vector<int> traitNumbers; ///< their numbers in the data set
-    double intensity = 0.0;        ///< the selection intensity the responses are for
+    QStringList traits;                  ///< the objective traits' names, in list order
+    std::vector<int> traitNumbers;       ///< their numbers in the data set
+    double intensity = 0.0;              ///< the selection intensity the responses are for
     std::vector<IndexResponses> indices; ///< in the order General, Completely restricted, …
 
     /// The chart of indices constructed for one request: at most one result

@@ -42,8 +42,8 @@ ResponsesChartPage::ResponsesChartPage(ResponsesChartData data, QGraphicsItem *p
     }
     m_responses = createResponsesChart();
     m_overall = createIndexChart(QStringLiteral("Overall response"),
-                                 QStringLiteral("Value of the gains (in the weights' units)"), overall, 0.0,
-                                 0.0, QStringLiteral("overall response"));
+                                 QStringLiteral("Value of the gains (in the weights' units)"), overall, 0.0, 0.0,
+                                 QStringLiteral("overall response"));
     m_accuracy = createIndexChart(QStringLiteral("Accuracy of each index"),
                                   QStringLiteral("Correlation of index and aggregate genotype"), accuracy, 0.0, 1.0,
                                   QStringLiteral("accuracy"));
@@ -183,7 +183,7 @@ QString ResponsesChartPage::summary() const
     const ChartNumberFormat numbers(all);
     QStringList sentences;
     sentences << QStringLiteral("Response of each objective trait per round of selection, at selection intensity ")
-                     + QLocale().toString(m_data.intensity, 'g', 6);
+            + QLocale().toString(m_data.intensity, 'g', 6);
     for (int trait = 0; trait < static_cast<int>(m_data.traits.size()); ++trait) {
         QStringList parts;
         for (const IndexResponses &index : m_data.indices)

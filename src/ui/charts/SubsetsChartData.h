@@ -28,8 +28,8 @@ struct BestSubsetPoint {
 /// second axis. RE is R in per cent of the whole criterion's R, so one curve
 /// serves both axes. Numbers are the comparison's own, unrounded.
 struct SubsetsChartData {
-    double intensity = 0.0;        ///< the selection intensity of the comparison
-    int criterionSize = 0;         ///< how many traits the criterion lists
+    double intensity = 0.0;            ///< the selection intensity of the comparison
+    int criterionSize = 0;             ///< how many traits the criterion lists
     std::vector<BestSubsetPoint> best; ///< by size, smallest first; sizes without an index are left out
     /// R of the index on every criterion trait; none when P of the whole
     /// criterion gives no index.

@@ -78,8 +78,7 @@ SubsetsChartPage::SubsetsChartPage(SubsetsChartData data, QGraphicsItem *parent)
 QString SubsetsChartPage::subtitle() const
 {
     QString note = QStringLiteral("General index on subsets of the ") + traitsWord(m_data.criterionSize)
-                   + QStringLiteral(" of the criterion, at selection intensity ")
-                   + QLocale().toString(m_data.intensity, 'g', 6);
+        + QStringLiteral(" of the criterion, at selection intensity ") + QLocale().toString(m_data.intensity, 'g', 6);
     if (!m_data.allTraitsR)
         note += QStringLiteral("; all of them together give no index");
     return note;
@@ -105,13 +104,14 @@ QChart *SubsetsChartPage::createChart()
     for (const BestSubsetPoint &best : m_data.best) {
         curve->append(best.size, best.R);
         points->append(best.size, best.R);
-        labels.push_back({QPointF(best.size, best.R), best.relativeEfficiency ? percentText(*best.relativeEfficiency)
-                                                                              : numbers.text(best.R)});
+        labels.push_back({QPointF(best.size, best.R),
+                          best.relativeEfficiency ? percentText(*best.relativeEfficiency) : numbers.text(best.R)});
     }
     chart->addSeries(curve);
     connect(points, &QScatterSeries::hovered, chart, [this, chart](const QPointF &point, bool shown) {
-        const auto found = std::find_if(m_data.best.begin(), m_data.best.end(),
-                                        [&point](const BestSubsetPoint &best) { return best.size == qRound(point.x()); });
+        const auto found = std::find_if(m_data.best.begin(), m_data.best.end(), [&point](const BestSubsetPoint &best) {
+            return best.size == qRound(point.x());
+        });
         if (found != m_data.best.end())
             ChartStyle::showToolTip(chart, shown, pointToolTip(size_t(found - m_data.best.begin())));
     });
@@ -149,8 +149,8 @@ QChart *SubsetsChartPage::createChart()
     ChartStyle::setRoundTicks(response, low, high);
     ChartStyle::setAxisTitle(response, QStringLiteral("Overall response R (value of the gains)"));
     chart->addAxis(response, Qt::AlignLeft);
-    for (QXYSeries *series : {static_cast<QXYSeries *>(curve), static_cast<QXYSeries *>(points),
-                              static_cast<QXYSeries *>(reference)}) {
+    for (QXYSeries *series :
+         {static_cast<QXYSeries *>(curve), static_cast<QXYSeries *>(points), static_cast<QXYSeries *>(reference)}) {
         if (!series)
             continue;
         series->attachAxis(sizes);
@@ -178,10 +178,10 @@ QString SubsetsChartPage::pointToolTip(size_t k) const
     const BestSubsetPoint &best = m_data.best[k];
     const ChartNumberFormat numbers(responses(m_data));
     QString text = QStringLiteral("Best ") + traitsWord(best.size) + QStringLiteral(": ")
-                   + best.traits.join(QStringLiteral(", ")) + QStringLiteral("\nR ") + numbers.fullText(best.R);
+        + best.traits.join(QStringLiteral(", ")) + QStringLiteral("\nR ") + numbers.fullText(best.R);
     if (best.relativeEfficiency)
         text += QStringLiteral(" (") + QLocale().toString(*best.relativeEfficiency, 'g', 6)
-                + QStringLiteral(" % of all traits' R)");
+            + QStringLiteral(" % of all traits' R)");
     return text + QStringLiteral(", accuracy ") + numbers.fullText(best.accuracy);
 }
 
@@ -192,14 +192,15 @@ QString SubsetsChartPage::summary() const
     sentences << QStringLiteral("Best overall response for each number of traits, ") + subtitle();
     for (const BestSubsetPoint &best : m_data.best) {
         QString sentence = traitsWord(best.size) + QStringLiteral(" (") + best.traits.join(QStringLiteral(", "))
-                           + QStringLiteral("): R ") + numbers.text(best.R);
+            + QStringLiteral("): R ") + numbers.text(best.R);
         if (best.relativeEfficiency)
-            sentence += QStringLiteral(", ") + percentText(*best.relativeEfficiency) + QStringLiteral(" of all traits' R");
+            sentence +=
+                QStringLiteral(", ") + percentText(*best.relativeEfficiency) + QStringLiteral(" of all traits' R");
         sentences << sentence;
     }
     if (m_data.allTraitsR)
         sentences << QStringLiteral("All ") + traitsWord(m_data.criterionSize) + QStringLiteral(": R ")
-                         + numbers.text(*m_data.allTraitsR);
+                + numbers.text(*m_data.allTraitsR);
     return sentences.join(QStringLiteral(". ")) + QLatin1Char('.');
 }
 

@@ -26,13 +26,13 @@ enum class GenotypeTest {
 struct TrialChartData {
     static constexpr double kSignificanceLevel = 0.05;
 
-    QString source;                   ///< the trial's file name, or "the clipboard"
-    QString environment;              ///< the environment analysed, empty with one
-    TrialBasis basis = TrialBasis::GenotypeMean; ///< what h² is of
-    QStringList traits;               ///< names, in the order analysed
-    std::vector<double> heritability; ///< h² per trait
-    std::vector<double> pValues;      ///< p of the F-test of genotypes, per trait
-    std::vector<GenotypeTest> tests;  ///< from pValues at kSignificanceLevel
+    QString source;                                         ///< the trial's file name, or "the clipboard"
+    QString environment;                                    ///< the environment analysed, empty with one
+    TrialBasis basis = TrialBasis::GenotypeMean;            ///< what h² is of
+    QStringList traits;                                     ///< names, in the order analysed
+    std::vector<double> heritability;                       ///< h² per trait
+    std::vector<double> pValues;                            ///< p of the F-test of genotypes, per trait
+    std::vector<GenotypeTest> tests;                        ///< from pValues at kSignificanceLevel
     std::vector<std::vector<double>> genotypicCorrelations; ///< [trait][trait]
 
     static TrialChartData from(const TrialAnalysis &analysis);

@@ -62,12 +62,12 @@ QString TrialChartPage::testName(GenotypeTest test)
 TrialChartPage::TrialChartPage(TrialChartData data, QGraphicsItem *parent) : ChartPage(parent), m_data(std::move(data))
 {
     m_heritability = createHeritabilityChart();
-    m_correlations = new CorrelationMatrixItem(QStringLiteral("Genotypic correlations"),
-                                               QStringLiteral("Genotypic correlation"), m_data.traits,
-                                               m_data.genotypicCorrelations);
+    m_correlations =
+        new CorrelationMatrixItem(QStringLiteral("Genotypic correlations"), QStringLiteral("Genotypic correlation"),
+                                  m_data.traits, m_data.genotypicCorrelations);
     // Side by side, each with half the room.
-    for (QGraphicsWidget *half : {static_cast<QGraphicsWidget *>(m_heritability),
-                                  static_cast<QGraphicsWidget *>(m_correlations)}) {
+    for (QGraphicsWidget *half :
+         {static_cast<QGraphicsWidget *>(m_heritability), static_cast<QGraphicsWidget *>(m_correlations)}) {
         half->setMinimumSize(200, 200);
         half->setPreferredSize(400, 400);
         half->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -147,8 +147,8 @@ QChart *TrialChartPage::createHeritabilityChart()
 QString TrialChartPage::traitToolTip(int trait) const
 {
     const ChartNumberFormat numbers(m_data.heritability);
-    QString text = m_data.traits.value(trait) + QStringLiteral(": h² ")
-                   + numbers.fullText(m_data.heritability[size_t(trait)]);
+    QString text =
+        m_data.traits.value(trait) + QStringLiteral(": h² ") + numbers.fullText(m_data.heritability[size_t(trait)]);
     const double p = m_data.pValues[size_t(trait)];
     if (std::isfinite(p))
         text += QStringLiteral(", F-test of genotypes p = ") + numbers.fullText(p);
@@ -162,13 +162,13 @@ QString TrialChartPage::summary() const
     sentences << QStringLiteral("Heritability of each trait, ") + basisWords(m_data);
     for (int trait = 0; trait < static_cast<int>(m_data.traits.size()); ++trait)
         sentences << m_data.traits[trait] + QStringLiteral(": h² ") + numbers.text(m_data.heritability[size_t(trait)])
-                         + QStringLiteral(", ") + testName(m_data.tests[size_t(trait)]);
+                + QStringLiteral(", ") + testName(m_data.tests[size_t(trait)]);
     QStringList correlations;
     const ChartNumberFormat r({1.0});
     for (int a = 0; a < static_cast<int>(m_data.traits.size()); ++a)
         for (int b = a + 1; b < static_cast<int>(m_data.traits.size()); ++b)
             correlations << m_data.traits[a] + QStringLiteral(" and ") + m_data.traits[b] + QLatin1Char(' ')
-                                + r.text(m_data.genotypicCorrelations[size_t(a)][size_t(b)]);
+                    + r.text(m_data.genotypicCorrelations[size_t(a)][size_t(b)]);
     if (!correlations.isEmpty())
         sentences << QStringLiteral("Genotypic correlations: ") + correlations.join(QStringLiteral(", "));
     return sentences.join(QStringLiteral(". ")) + QLatin1Char('.');

@@ -51,11 +51,11 @@ frmCharts::frmCharts(ChartResults &results, DialogService &dialogs, ResultPrinte
     m_cmdExport = commandButton(QStringLiteral("cmdExport"), QStringLiteral("E&xport..."),
                                 QStringLiteral("Export the chart as a file"),
                                 QStringLiteral("Save the chart as a PNG picture, an SVG drawing or a PDF file"), this);
-    m_cmdPrint = commandButton(QStringLiteral("cmdPrint"), QStringLiteral("&Print"),
-                               QStringLiteral("Print the chart"), QStringLiteral("Print the chart (Ctrl+P)"), this);
-    m_cmdCopy = commandButton(QStringLiteral("cmdCopy"), QStringLiteral("&Copy"),
-                              QStringLiteral("Copy the chart as a picture"),
-                              QStringLiteral("Copy the chart to the clipboard as a picture (Ctrl+C)"), this);
+    m_cmdPrint = commandButton(QStringLiteral("cmdPrint"), QStringLiteral("&Print"), QStringLiteral("Print the chart"),
+                               QStringLiteral("Print the chart (Ctrl+P)"), this);
+    m_cmdCopy =
+        commandButton(QStringLiteral("cmdCopy"), QStringLiteral("&Copy"), QStringLiteral("Copy the chart as a picture"),
+                      QStringLiteral("Copy the chart to the clipboard as a picture (Ctrl+C)"), this);
     connect(m_cmdExport, &QPushButton::clicked, this, &frmCharts::cmdExport_Click);
     connect(m_cmdPrint, &QPushButton::clicked, this, &frmCharts::cmdPrint_Click);
     connect(m_cmdCopy, &QPushButton::clicked, this, &frmCharts::cmdCopy_Click);
@@ -215,9 +215,9 @@ void frmCharts::cmdExport_Click()
                        QStringLiteral("PDF Document (*.pdf)")};
     request.defaultSuffix = QStringLiteral("png");
     const QString folder = m_lastExport.isEmpty() ? QDir::homePath() : QFileInfo(m_lastExport).absolutePath();
-    const QString name = m_lastExport.isEmpty() ? chartFileName(*kind) + QStringLiteral(".png")
-                                                : chartFileName(*kind) + QLatin1Char('.')
-                                                      + QFileInfo(m_lastExport).suffix();
+    const QString name = m_lastExport.isEmpty()
+        ? chartFileName(*kind) + QStringLiteral(".png")
+        : chartFileName(*kind) + QLatin1Char('.') + QFileInfo(m_lastExport).suffix();
     request.directory = folder;
     request.fileName = name;
     const QString path = m_dialogs.saveFileName(this, request);

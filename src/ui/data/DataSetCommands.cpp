@@ -18,8 +18,7 @@ DataSetCommands::DataSetCommands(frmDataGrd &window, DialogService &dialogs, Res
                                  std::function<IndexWindowModel &()> indexWindow)
     : m_window(window), m_dialogs(dialogs), m_documents(documents), m_indexWindow(std::move(indexWindow)),
       m_runParametersDialog([](ParametersDialog &dialog) { return dialog.exec() == QDialog::Accepted; })
-{
-}
+{}
 
 void DataSetCommands::showMessage(const QString &text, MessageIcon icon)
 {
@@ -67,8 +66,8 @@ void DataSetCommands::showParameters()
 void DataSetCommands::setDataSetFilters()
 {
     FileDialogRequest &request = m_window.fileDialog();
-    request.filters = QStringList{QStringLiteral("ZEV Data Sets (*.%1)").arg(DataSetFile::suffix()),
-                                  QStringLiteral("All Files (*)")};
+    request.filters =
+        QStringList{QStringLiteral("ZEV Data Sets (*.%1)").arg(DataSetFile::suffix()), QStringLiteral("All Files (*)")};
     request.selectedFilter.clear();
     request.defaultSuffix = DataSetFile::suffix();
 }

@@ -69,16 +69,18 @@ IntensityDialog::Reading IntensityDialog::read() const
     const NumberText numbers(m_locale);
     const QString proportion = m_txtProportion->text().trimmed();
     if (!numbers.isNumeric(proportion))
-        return {std::nullopt, QStringLiteral("Enter the proportion selected in percent, for example 10 to keep the "
-                                             "best tenth.")};
+        return {std::nullopt,
+                QStringLiteral("Enter the proportion selected in percent, for example 10 to keep the "
+                               "best tenth.")};
     const double p = numbers.toReal(proportion) / 100.0;
     std::optional<int> candidates;
     const QString count = m_txtCandidates->text().trimmed();
     if (!count.isEmpty()) {
         const double n = numbers.isNumeric(count) ? numbers.toReal(count) : -1.0;
         if (n != std::floor(n) || n < 0.0 || n > std::numeric_limits<int>::max())
-            return {std::nullopt, QStringLiteral("The number of candidates must be a whole number, or left empty "
-                                                 "for a large population.")};
+            return {std::nullopt,
+                    QStringLiteral("The number of candidates must be a whole number, or left empty "
+                                   "for a large population.")};
         candidates = static_cast<int>(n);
     }
     const QString refusal = SelectionIntensity::refusal(p, candidates);

@@ -7,7 +7,8 @@
 
 namespace zev {
 
-MatrixGrid::MatrixGrid(QObject *parent) : QObject(parent) {}
+MatrixGrid::MatrixGrid(QObject *parent) : QObject(parent)
+{}
 
 QString MatrixGrid::formatText()
 {
@@ -75,8 +76,8 @@ void MatrixGrid::setCurrentCell(int row, int column)
     checkCell(row, column);
     const int previousRow = m_currentRow;
     const int previousColumn = m_currentColumn;
-    const bool selectionMoved = m_cornerRow != row || m_cornerColumn != column || previousRow != row
-        || previousColumn != column;
+    const bool selectionMoved =
+        m_cornerRow != row || m_cornerColumn != column || previousRow != row || previousColumn != column;
     m_currentRow = row;
     m_currentColumn = column;
     m_cornerRow = row;

@@ -76,10 +76,10 @@ void MatrixGridView::showSelection()
 {
     const QModelIndex current = m_items->index(m_grid.currentRow() - 1, m_grid.currentColumn() - 1);
     const QModelIndex corner = m_items->index(m_grid.cornerRow() - 1, m_grid.cornerColumn() - 1);
-    const QModelIndex topLeft = m_items->index(std::min(current.row(), corner.row()),
-                                               std::min(current.column(), corner.column()));
-    const QModelIndex bottomRight = m_items->index(std::max(current.row(), corner.row()),
-                                                   std::max(current.column(), corner.column()));
+    const QModelIndex topLeft =
+        m_items->index(std::min(current.row(), corner.row()), std::min(current.column(), corner.column()));
+    const QModelIndex bottomRight =
+        m_items->index(std::max(current.row(), corner.row()), std::max(current.column(), corner.column()));
     // The current cell keeps its own highlight inside the selected block.
     QItemSelection block(topLeft, bottomRight);
     block.merge(QItemSelection(current, current), QItemSelectionModel::Deselect);

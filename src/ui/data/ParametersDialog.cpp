@@ -110,8 +110,10 @@ void ParametersDialog::createControls()
     m_grdTraits->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     m_grdTraits->horizontalHeader()->setStretchLastSection(true);
     m_grdTraits->setColumnWidth(NameColumn, fontMetrics().horizontalAdvance(QStringLiteral("Protein yield (kg) xx")));
-    m_grdTraits->setColumnWidth(SpreadColumn, fontMetrics().horizontalAdvance(QStringLiteral("Phenotypic variance xx")));
-    m_grdTraits->setColumnWidth(HeritabilityColumn, fontMetrics().horizontalAdvance(QStringLiteral("Heritability h² xx")));
+    m_grdTraits->setColumnWidth(SpreadColumn,
+                                fontMetrics().horizontalAdvance(QStringLiteral("Phenotypic variance xx")));
+    m_grdTraits->setColumnWidth(HeritabilityColumn,
+                                fontMetrics().horizontalAdvance(QStringLiteral("Heritability h² xx")));
     // The whole table in view: its three columns, the row numbers up to 10
     // and room for a vertical scroll bar.
     m_grdTraits->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -196,8 +198,7 @@ void ParametersDialog::showSpreadHeading()
         m_cboSpread->currentIndex() == 1 ? PhenotypicSpread::Variance : PhenotypicSpread::StandardDeviation;
     QString spreadHeading = ParameterChecks::spreadName(spread);
     spreadHeading[0] = spreadHeading[0].toUpper();
-    m_grdTraits->setHorizontalHeaderLabels(
-        {QStringLiteral("Trait"), spreadHeading, QStringLiteral("Heritability h²")});
+    m_grdTraits->setHorizontalHeaderLabels({QStringLiteral("Trait"), spreadHeading, QStringLiteral("Heritability h²")});
 }
 
 // The grids' headings name the traits in their tool-tips.
@@ -232,7 +233,8 @@ void ParametersDialog::setParameters(const GeneticParameters &parameters)
     const struct {
         MatrixGrid &grid;
         const Matrix &values;
-    } grids[] = {{m_gridPhenotypic, parameters.phenotypicCorrelations}, {m_gridGenetic, parameters.geneticCorrelations}};
+    } grids[] = {{m_gridPhenotypic, parameters.phenotypicCorrelations},
+                 {m_gridGenetic, parameters.geneticCorrelations}};
     for (const auto &g : grids) {
         g.grid.clearAll();
         for (int j = 1; j <= n; ++j)
@@ -303,28 +305,30 @@ bool ParametersDialog::readTraits(GeneticParameters &parameters)
             return refuseTraitCell(row, NameColumn,
                                    QStringLiteral("the name %1 is trait %2's too").arg(quoted(name)).arg(earlier));
         parameters.traitNames.append(name);
-        const QString label = name.isEmpty() ? QStringLiteral("trait %1").arg(k)
-                                             : QStringLiteral("trait %1 (%2)").arg(k).arg(name);
+        const QString label =
+            name.isEmpty() ? QStringLiteral("trait %1").arg(k) : QStringLiteral("trait %1 (%2)").arg(k).arg(name);
         const struct {
             int column;
             QString what;
             double &value;
-        } cells[] = {{SpreadColumn, QStringLiteral("the %1 of %2").arg(spread, label), parameters.spreads[row]},
-                     {HeritabilityColumn, QStringLiteral("the heritability of %1").arg(label),
-                      parameters.heritabilities[row]}};
+        } cells[] = {
+            {SpreadColumn, QStringLiteral("the %1 of %2").arg(spread, label), parameters.spreads[row]},
+            {HeritabilityColumn, QStringLiteral("the heritability of %1").arg(label), parameters.heritabilities[row]}};
         for (const auto &cell : cells) {
             const QString text = m_grdTraits->item(row, cell.column)->text();
             if (!numbers.isNumeric(text))
                 return refuseTraitCell(row, cell.column,
-                                       cell.what + (text.trimmed().isEmpty() ? QStringLiteral(" is empty")
-                                                                             : QStringLiteral(" is %1, not a number")
-                                                                                   .arg(quoted(text))));
+                                       cell.what
+                                           + (text.trimmed().isEmpty()
+                                                  ? QStringLiteral(" is empty")
+                                                  : QStringLiteral(" is %1, not a number").arg(quoted(text))));
             cell.value = numbers.toReal(text);
             const QString rule = cell.column == SpreadColumn
                 ? ParameterChecks::spreadProblem(cell.value, parameters.spread)
                 : ParameterChecks::heritabilityProblem(cell.value);
             if (!rule.isEmpty())
-                return refuseTraitCell(row, cell.column, QStringLiteral("%1 is %2; %3").arg(cell.what, text.trimmed(), rule));
+                return refuseTraitCell(row, cell.column,
+                                       QStringLiteral("%1 is %2; %3").arg(cell.what, text.trimmed(), rule));
         }
     }
     return true;
@@ -348,13 +352,15 @@ bool ParametersDialog::readCorrelations(MatrixGrid &grid, MatrixGridView *view, 
             if (!numbers.isNumeric(text))
                 return refuseGridCell(view, j, k,
                                       where + pair
-                                          + (text.trimmed().isEmpty() ? QStringLiteral(" is empty")
-                                                                      : QStringLiteral(" is %1, not a number").arg(quoted(text))));
+                                          + (text.trimmed().isEmpty()
+                                                 ? QStringLiteral(" is empty")
+                                                 : QStringLiteral(" is %1, not a number").arg(quoted(text))));
             r(j, k) = numbers.toReal(text);
             const QString rule = j == k ? ParameterChecks::selfCorrelationProblem(r(j, k))
                                         : ParameterChecks::correlationProblem(r(j, k));
             if (!rule.isEmpty())
-                return refuseGridCell(view, j, k, where + QStringLiteral("%1 is %2; %3").arg(pair, text.trimmed(), rule));
+                return refuseGridCell(view, j, k,
+                                      where + QStringLiteral("%1 is %2; %3").arg(pair, text.trimmed(), rule));
             if (k < j && r(j, k) != r(k, j))
                 return refuseGridCell(view, j, k,
                                       QStringLiteral("%1, cells (%2, %3) and (%3, %2): %4 is %5 in one and %6 in the "
@@ -371,9 +377,10 @@ bool ParametersDialog::readCorrelations(MatrixGrid &grid, MatrixGridView *view, 
 bool ParametersDialog::refuseTraitCell(int row, int column, const QString &text)
 {
     const QString heading = m_grdTraits->horizontalHeaderItem(column)->text();
-    m_dialogs.message(this, Message{title(),
-                                    QStringLiteral("Traits, row %1, column %2: %3.").arg(row + 1).arg(quoted(heading), text),
-                                    MessageIcon::Critical, MessageButtons::Ok});
+    m_dialogs.message(this,
+                      Message{title(),
+                              QStringLiteral("Traits, row %1, column %2: %3.").arg(row + 1).arg(quoted(heading), text),
+                              MessageIcon::Critical, MessageButtons::Ok});
     m_grdTraits->setCurrentCell(row, column);
     m_grdTraits->setFocus();
     return false;

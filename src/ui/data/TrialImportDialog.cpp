@@ -115,8 +115,8 @@ void TrialImportDialog::createControls()
     m_lstTraits->setObjectName(QStringLiteral("lstTraits"));
     m_lstTraits->setAccessibleName(QStringLiteral("Traits to analyse, at most %1").arg(kMaxTraits));
     auto *traitColumn = new QVBoxLayout;
-    traitColumn->addWidget(buddyLabel(QStringLiteral("&Traits to analyse (at most %1):").arg(kMaxTraits),
-                                      m_lstTraits, this));
+    traitColumn->addWidget(
+        buddyLabel(QStringLiteral("&Traits to analyse (at most %1):").arg(kMaxTraits), m_lstTraits, this));
     traitColumn->addWidget(m_lstTraits, 1);
     m_lblTraitCount = new QLabel(this);
     m_lblTraitCount->setObjectName(QStringLiteral("lblTraitCount"));
@@ -131,8 +131,8 @@ void TrialImportDialog::createControls()
                                   basis);
     m_optMeans->setObjectName(QStringLiteral("optMeans"));
     m_optMeans->setAccessibleName(QStringLiteral("Basis: genotype means over the replications"));
-    m_optPlots = new QRadioButton(QStringLiteral("Single &plots\n(selection of single plots or plants): P = G + E"),
-                                  basis);
+    m_optPlots =
+        new QRadioButton(QStringLiteral("Single &plots\n(selection of single plots or plants): P = G + E"), basis);
     m_optPlots->setObjectName(QStringLiteral("optPlots"));
     m_optPlots->setAccessibleName(QStringLiteral("Basis: single plots"));
     m_optMeans->setChecked(true);
@@ -209,9 +209,9 @@ void TrialImportDialog::fillColumnLists()
 
     m_cboEnvironment->addItems(m_table.environments());
     const bool several = m_table.environmentColumn() >= 0;
-    m_lblEnvironment->setText(several ? QStringLiteral("&Environment (%1):")
-                                            .arg(cells.columnName(m_table.environmentColumn()))
-                                      : QStringLiteral("&Environment:"));
+    m_lblEnvironment->setText(
+        several ? QStringLiteral("&Environment (%1):").arg(cells.columnName(m_table.environmentColumn()))
+                : QStringLiteral("&Environment:"));
     m_lblEnvironment->setVisible(several);
     m_cboEnvironment->setVisible(several);
 
@@ -252,10 +252,8 @@ int TrialImportDialog::tickedTraits() const
 void TrialImportDialog::showTraitCount()
 {
     const int ticked = tickedTraits();
-    m_lblTraitCount->setText(QStringLiteral("%1 of %2 traits ticked (at most %3).")
-                                 .arg(ticked)
-                                 .arg(m_lstTraits->count())
-                                 .arg(kMaxTraits));
+    m_lblTraitCount->setText(
+        QStringLiteral("%1 of %2 traits ticked (at most %3).").arg(ticked).arg(m_lstTraits->count()).arg(kMaxTraits));
 }
 
 // An eleventh tick is taken back at once, with a word why.
@@ -302,8 +300,8 @@ void TrialImportDialog::accept()
 }
 
 std::optional<TrialAnalysis> TrialImportDialog::importTrial(QWidget *parent, DialogService &dialogs,
-                                                           const QString &text, const QString &source,
-                                                           const Runner &run)
+                                                            const QString &text, const QString &source,
+                                                            const Runner &run)
 {
     TrialRefusal refusal;
     const std::optional<TrialTable> table = readTrialTable(text, QLocale(), &refusal);

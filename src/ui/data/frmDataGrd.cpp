@@ -43,7 +43,8 @@ constexpr int kButtonHeight = 375;
 constexpr int kHeadingColumnWidth = 300;
 
 const QString kNumericTotal = QStringLiteral("Enter total number of traits in numeric form");
-const QString kIntensityEnter = QStringLiteral("Click INFO tab and enter required information for construction of Index");
+const QString kIntensityEnter =
+    QStringLiteral("Click INFO tab and enter required information for construction of Index");
 const QString kAskLoad = QStringLiteral("Do you want to load the data before closing this window?");
 const QString kEnterTotal = QStringLiteral("Please enter total number of traits.");
 const QString kLoadError = QStringLiteral("Error in Data entered! Please check your data.");
@@ -141,7 +142,8 @@ void frmDataGrd::createControls()
     layout->addLayout(totalRow);
 
     const int headingWidth = twipsToPixelsX(kHeadingColumnWidth);
-    layout->addWidget(makeLabel(QStringLiteral("Label2"), QStringLiteral("Phenotypic Variance-Covariance Matrix"), this));
+    layout->addWidget(
+        makeLabel(QStringLiteral("Label2"), QStringLiteral("Phenotypic Variance-Covariance Matrix"), this));
     m_grdP = new MatrixGridView(m_gridP, this);
     m_grdP->setObjectName(QStringLiteral("grdP"));
     m_grdP->setAccessibleName(QStringLiteral("Phenotypic Variance-Covariance Matrix"));
@@ -250,11 +252,12 @@ void frmDataGrd::createMenus()
 
     QMenu *file = bar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    addCommands(file, {{"mnuFileNew", "&New", &frmDataGrd::mnuFileNewP_Click, &frmDataGrd::mnuFileNewG_Click},
-                       {"mnuFileOpen", "Open", &frmDataGrd::mnuFileOpenP_Click, &frmDataGrd::mnuFileOpenG_Click},
-                       separator,
-                       {"mnuFileSave", "Save", &frmDataGrd::mnuFileSaveP_Click, &frmDataGrd::mnuFileSaveG_Click},
-                       separator});
+    addCommands(file,
+                {{"mnuFileNew", "&New", &frmDataGrd::mnuFileNewP_Click, &frmDataGrd::mnuFileNewG_Click},
+                 {"mnuFileOpen", "Open", &frmDataGrd::mnuFileOpenP_Click, &frmDataGrd::mnuFileOpenG_Click},
+                 separator,
+                 {"mnuFileSave", "Save", &frmDataGrd::mnuFileSaveP_Click, &frmDataGrd::mnuFileSaveG_Click},
+                 separator});
     QAction *importTrial = file->addAction(QStringLiteral("&Import Trial Data..."));
     importTrial->setObjectName(QStringLiteral("mnuFileImportTrial"));
     connect(importTrial, &QAction::triggered, this, &frmDataGrd::mnuFileImportTrial_Click);
@@ -521,8 +524,8 @@ void frmDataGrd::forgetTrial()
 
 void frmDataGrd::mnuFileImportTrial_Click()
 {
-    m_fileDialog.filters = QStringList{QStringLiteral("Trial Tables (*.csv *.tsv *.txt)"),
-                                       QStringLiteral("All Files (*)")};
+    m_fileDialog.filters =
+        QStringList{QStringLiteral("Trial Tables (*.csv *.tsv *.txt)"), QStringLiteral("All Files (*)")};
     m_fileDialog.selectedFilter.clear();
     m_fileDialog.defaultSuffix.clear();
     const QString path = m_dialogs.openFileName(this, m_fileDialog);
@@ -532,8 +535,8 @@ void frmDataGrd::mnuFileImportTrial_Click()
     TrialRefusal refusal;
     const std::optional<QString> text = readTrialFile(path, &refusal);
     if (!text) {
-        m_dialogs.message(this, Message{TrialImportDialog::title(), refusal.text, MessageIcon::Critical,
-                                        MessageButtons::Ok});
+        m_dialogs.message(this,
+                          Message{TrialImportDialog::title(), refusal.text, MessageIcon::Critical, MessageButtons::Ok});
         return;
     }
     importTrial(*text, QFileInfo(path).fileName());
@@ -559,7 +562,8 @@ void frmDataGrd::setMatrices(const DataSetTexts &data)
         grid->clearAll();
         const QList<QStringList> &cells = grid == &m_gridP ? data.P : data.G;
         for (int row = 1; row <= std::min(static_cast<int>(cells.size()), MatrixGrid::kSize); ++row)
-            for (int column = 1; column <= std::min(static_cast<int>(cells[row - 1].size()), MatrixGrid::kSize); ++column)
+            for (int column = 1; column <= std::min(static_cast<int>(cells[row - 1].size()), MatrixGrid::kSize);
+                 ++column)
                 grid->setCell(row, column, cells[row - 1][column - 1]);
         grid->setCurrentCell(1, 1);
     }

@@ -44,8 +44,8 @@ class frmDataGrd : public QDialog {
     Q_OBJECT
 
 public:
-    frmDataGrd(DialogService &dialogs, ResultDocumentSource &documents,
-               std::function<IndexWindowModel &()> indexWindow, QWidget *parent = nullptr);
+    frmDataGrd(DialogService &dialogs, ResultDocumentSource &documents, std::function<IndexWindowModel &()> indexWindow,
+               QWidget *parent = nullptr);
     ~frmDataGrd() override;
 
     MatrixGrid &gridP() { return m_gridP; }

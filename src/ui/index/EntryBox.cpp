@@ -18,7 +18,8 @@ bool isMoveInsideWindow(Qt::FocusReason reason)
 
 } // namespace
 
-EntryBox::EntryBox(QWidget *parent) : QLineEdit(parent) {}
+EntryBox::EntryBox(QWidget *parent) : QLineEdit(parent)
+{}
 
 QColor EntryBox::highlightColour()
 {

@@ -61,9 +61,8 @@ QLineEdit *entry(const QString &name, const QString &accessibleName, QWidget *pa
 } // namespace
 
 ScoreCandidatesDialog::ScoreCandidatesDialog(DialogService &dialogs, const QLocale &locale,
-                                             const std::map<IndexKind, ConstructedIndex> &indices,
-                                             IndexKind preferred, std::optional<CandidateTable> trialMeans,
-                                             QWidget *parent)
+                                             const std::map<IndexKind, ConstructedIndex> &indices, IndexKind preferred,
+                                             std::optional<CandidateTable> trialMeans, QWidget *parent)
     : QDialog(parent), m_dialogs(dialogs), m_locale(locale), m_trialMeans(std::move(trialMeans))
 {
     setObjectName(QStringLiteral("dlgScoreCandidates"));
@@ -145,11 +144,11 @@ QWidget *ScoreCandidatesDialog::createKeepFrame()
     auto *frame = new QGroupBox(QStringLiteral("Select"), this);
     frame->setObjectName(QStringLiteral("fraKeep"));
     m_optKeepIntensity = option(QStringLiteral("optKeepIntensity"), QString(), frame);
-    m_optKeepProportion = option(QStringLiteral("optKeepProportion"), QStringLiteral("The best &proportion (%):"),
-                                 frame);
+    m_optKeepProportion =
+        option(QStringLiteral("optKeepProportion"), QStringLiteral("The best &proportion (%):"), frame);
     m_optKeepNumber = option(QStringLiteral("optKeepNumber"), QStringLiteral("The best &number:"), frame);
-    m_txtKeepProportion = entry(QStringLiteral("txtKeepProportion"), QStringLiteral("Proportion selected in percent"),
-                                frame);
+    m_txtKeepProportion =
+        entry(QStringLiteral("txtKeepProportion"), QStringLiteral("Proportion selected in percent"), frame);
     m_txtKeepNumber = entry(QStringLiteral("txtKeepNumber"), QStringLiteral("Number of candidates selected"), frame);
     connect(m_txtKeepProportion, &QLineEdit::textEdited, m_optKeepProportion,
             [this] { m_optKeepProportion->setChecked(true); });

@@ -46,17 +46,14 @@ namespace {
 
 // The rows of boxes in which the breeder types the request; they get the
 // Enter and focus behaviour of EntryBox.
-const QStringList kEntryRows = {box::txtIndex,   box::txtAggre,
-                                box::txtCorr,    box::txtRestr,
-                                box::txtPartial, box::txtDesire};
+const QStringList kEntryRows = {box::txtIndex, box::txtAggre,   box::txtCorr,
+                                box::txtRestr, box::txtPartial, box::txtDesire};
 
 // The boxes of the request's counts and of the data set; every other box of
 // the window holds a result.
-const QStringList kPlainBoxes = {box::txtIndexTotal, box::txtAggreTotal,
-                                 box::txtCorrTotal,  box::txtRestrTotal,
-                                 box::txtPartialTotal, box::txtDesireTotal,
-                                 box::txtEcon,       box::txtIntensity,
-                                 box::txtTotal};
+const QStringList kPlainBoxes = {box::txtIndexTotal, box::txtAggreTotal,   box::txtCorrTotal,
+                                 box::txtRestrTotal, box::txtPartialTotal, box::txtDesireTotal,
+                                 box::txtEcon,       box::txtIntensity,    box::txtTotal};
 
 // Grids hold the heading row and column 0 plus ten traits.
 constexpr int kGridSize = kMaxTraits + 1;
@@ -163,10 +160,7 @@ QLabel *heading(const QString &text)
 } // namespace
 
 frmIndex::frmIndex(DialogService &dialogs, ResultDocumentSource &documents, QWidget *parent)
-    : QDialog(parent),
-      m_dialogs(dialogs),
-      m_documents(documents),
-      m_boxes([this](const QString &name) -> QLineEdit * {
+    : QDialog(parent), m_dialogs(dialogs), m_documents(documents), m_boxes([this](const QString &name) -> QLineEdit * {
           if (kEntryRows.contains(name))
               return new EntryBox(this);
           if (kPlainBoxes.contains(name))
@@ -303,36 +297,33 @@ QWidget *frmIndex::createConstructionTab()
         QStringLiteral("Enter Trait Number(s) for which Correlated Response(s) to be estimated"),
     };
     std::vector<std::pair<QLabel *, QString>> generalRows;
-    const QString generalBoxes[] = {box::txtIndex, box::txtAggre,
-                                    box::txtCorr};
+    const QString generalBoxes[] = {box::txtIndex, box::txtAggre, box::txtCorr};
     for (int k = 0; k < 3; ++k) {
         QLabel *label = namedLabel(QStringLiteral("lblGeneral"), generalTexts[k]);
         setIndex(label, k);
         generalRows.emplace_back(label, generalBoxes[k]);
     }
     m_fraGeneral = createEntryFrame(QStringLiteral("fraGeneral"), QStringLiteral("General Selection Index"),
-                                    generalRows,
-                                    {box::txtIndexTotal, box::txtAggreTotal,
-                                     box::txtCorrTotal});
+                                    generalRows, {box::txtIndexTotal, box::txtAggreTotal, box::txtCorrTotal});
 
     m_lblRestr = namedLabel(QStringLiteral("lblRestr"),
                             QStringLiteral("Enter Trait Number(s) to be restricted in the Selection Objective"));
     m_fraRestr = createEntryFrame(QStringLiteral("fraRestr"), QStringLiteral("Completely Restricted Selection Index"),
                                   {{m_lblRestr, box::txtRestr}}, {box::txtRestrTotal});
 
-    m_lblPartial = namedLabel(
-        QStringLiteral("lblPartial"),
-        QStringLiteral("Enter Degree of Restriction for Trait(s) restricted in Selection Objective"));
-    m_fraPartial = createEntryFrame(QStringLiteral("fraPartial"), QStringLiteral("Partially Restricted Selection Index"),
-                                    {{m_lblPartial, box::txtPartial}},
-                                    {box::txtPartialTotal});
+    m_lblPartial =
+        namedLabel(QStringLiteral("lblPartial"),
+                   QStringLiteral("Enter Degree of Restriction for Trait(s) restricted in Selection Objective"));
+    m_fraPartial =
+        createEntryFrame(QStringLiteral("fraPartial"), QStringLiteral("Partially Restricted Selection Index"),
+                         {{m_lblPartial, box::txtPartial}}, {box::txtPartialTotal});
 
-    m_lblDesire = namedLabel(
-        QStringLiteral("lblDesire"),
-        QStringLiteral("Enter Desired Gain for each Trait(s) included in the Selection Objective"));
-    m_fraDesire = createEntryFrame(QStringLiteral("fraDesire"),
-                                   QStringLiteral("Selection Index with Desired Genetic Gain"),
-                                   {{m_lblDesire, box::txtDesire}}, {box::txtDesireTotal});
+    m_lblDesire =
+        namedLabel(QStringLiteral("lblDesire"),
+                   QStringLiteral("Enter Desired Gain for each Trait(s) included in the Selection Objective"));
+    m_fraDesire =
+        createEntryFrame(QStringLiteral("fraDesire"), QStringLiteral("Selection Index with Desired Genetic Gain"),
+                         {{m_lblDesire, box::txtDesire}}, {box::txtDesireTotal});
 
     for (QGroupBox *frame : {m_fraGeneral, m_fraRestr, m_fraPartial, m_fraDesire})
         layout->addWidget(frame);
@@ -357,8 +348,8 @@ QGroupBox *frmIndex::createInfoFrame()
     auto *results = new QVBoxLayout(fraRslt);
     setFrameMargins(results);
     results->setSpacing(0);
-    const char *const checkCaptions[] = {"Phenotypic Var-Covar Matrix", "Genetic Var-Covar Matrix",
-                                         "Economic weight", "Heritability && Genetic-Phenotypic Correlation"};
+    const char *const checkCaptions[] = {"Phenotypic Var-Covar Matrix", "Genetic Var-Covar Matrix", "Economic weight",
+                                         "Heritability && Genetic-Phenotypic Correlation"};
     for (int k = 0; k < 4; ++k) {
         m_chkResult[k] = new QCheckBox(QString::fromLatin1(checkCaptions[k]));
         m_chkResult[k]->setObjectName(QStringLiteral("chkResult"));
@@ -551,8 +542,8 @@ QWidget *frmIndex::createResultTab()
     layout->setSpacing(4);
     layout->addWidget(createResultFrame(QStringLiteral("fraResultGeneral"), QStringLiteral("General Selection Index"),
                                         IndexKind::General));
-    layout->addWidget(createResultFrame(QStringLiteral("fraResultRestr"),
-                                        QStringLiteral("Restricted Selection Index"), IndexKind::CompletelyRestricted));
+    layout->addWidget(createResultFrame(QStringLiteral("fraResultRestr"), QStringLiteral("Restricted Selection Index"),
+                                        IndexKind::CompletelyRestricted));
     layout->addWidget(createResultFrame(QStringLiteral("fraResultPartial"),
                                         QStringLiteral("Partial Restricted Selection Index"),
                                         IndexKind::PartiallyRestricted));
@@ -930,8 +921,9 @@ void frmIndex::mnuIndexDesire_Click()
 
 void frmIndex::mnuIndexAll_Click()
 {
-    constructWhenChosen(IndexKind::All,
-                        QStringLiteral("Please select the option for 'All Indices' in in Info section of Index window"));
+    constructWhenChosen(
+        IndexKind::All,
+        QStringLiteral("Please select the option for 'All Indices' in in Info section of Index window"));
 }
 
 void frmIndex::mnuIndexSubsets_Click()

@@ -173,9 +173,9 @@ private:
     IndexBoxRegistry m_boxes;
 
     QTabWidget *m_tabs = nullptr;
-    std::array<QCheckBox *, 4> m_chkResult {};
+    std::array<QCheckBox *, 4> m_chkResult{};
     QComboBox *m_cboDecimal = nullptr;
-    std::array<QRadioButton *, 5> m_optIndex {};
+    std::array<QRadioButton *, 5> m_optIndex{};
     QButtonGroup *m_options = nullptr;
     QLabel *m_lblOpt = nullptr;
     QGroupBox *m_fraGeneral = nullptr;

@@ -17,7 +17,8 @@ QAccessibleInterface *comboBoxFactory(const QString &className, QObject *object)
 
 } // namespace
 
-AccessibleComboBox::AccessibleComboBox(QComboBox *comboBox) : QAccessibleWidget(comboBox, QAccessible::ComboBox) {}
+AccessibleComboBox::AccessibleComboBox(QComboBox *comboBox) : QAccessibleWidget(comboBox, QAccessible::ComboBox)
+{}
 
 void AccessibleComboBox::install()
 {

@@ -21,7 +21,8 @@ QString withoutMnemonics(QString text)
 
 } // namespace
 
-AccessibleTab::AccessibleTab(QTabBar *tabBar, int index) : m_tabBar(tabBar), m_index(index) {}
+AccessibleTab::AccessibleTab(QTabBar *tabBar, int index) : m_tabBar(tabBar), m_index(index)
+{}
 
 bool AccessibleTab::isValid() const
 {

@@ -17,7 +17,8 @@ QAccessibleInterface *tabBarFactory(const QString &className, QObject *object)
 
 } // namespace
 
-AccessibleTabBar::AccessibleTabBar(QTabBar *tabBar) : QAccessibleWidget(tabBar, QAccessible::PageTabList) {}
+AccessibleTabBar::AccessibleTabBar(QTabBar *tabBar) : QAccessibleWidget(tabBar, QAccessible::PageTabList)
+{}
 
 AccessibleTabBar::~AccessibleTabBar()
 {

@@ -16,9 +16,9 @@ struct FileDialogRequest {
     QString title;
     QStringList filters;
     QString selectedFilter;
-    QString defaultSuffix;   ///< appended when the name has no extension
-    QString directory;       ///< initial folder, empty for the dialog's own
-    QString fileName;        ///< initial file name
+    QString defaultSuffix; ///< appended when the name has no extension
+    QString directory;     ///< initial folder, empty for the dialog's own
+    QString fileName;      ///< initial file name
 };
 
 /// Every message box and standard dialog of the windows goes through this

@@ -9,7 +9,8 @@
 
 namespace zev {
 
-ResultPrinter::ResultPrinter(DialogService &dialogs) : m_dialogs(dialogs), m_printer(QPrinter::HighResolution) {}
+ResultPrinter::ResultPrinter(DialogService &dialogs) : m_dialogs(dialogs), m_printer(QPrinter::HighResolution)
+{}
 
 bool ResultPrinter::hasPrinter() const
 {
@@ -37,13 +38,13 @@ ResultPrinter::Outcome ResultPrinter::print(const PrintJob &job, QWidget *parent
     if (job.printOn(m_printer)) {
         // Paper shows itself; a file chosen in Print Setup is named.
         if (toFile)
-            report(parent, QStringLiteral("The ") + job.noun + QStringLiteral(" has been printed to the file:") + kCrLf
-                               + where,
+            report(parent,
+                   QStringLiteral("The ") + job.noun + QStringLiteral(" has been printed to the file:") + kCrLf + where,
                    false);
         return Outcome::Printed;
     }
-    report(parent, QStringLiteral("The ") + job.noun + QStringLiteral(" could not be printed on ") + where
-                       + QLatin1Char('.'),
+    report(parent,
+           QStringLiteral("The ") + job.noun + QStringLiteral(" could not be printed on ") + where + QLatin1Char('.'),
            true);
     return Outcome::Failed;
 }
@@ -72,8 +73,9 @@ ResultPrinter::Outcome ResultPrinter::saveAsPdf(const PrintJob &job, QWidget *pa
         report(parent, QStringLiteral("The PDF file could not be written: ") + path, true);
         return Outcome::Failed;
     }
-    report(parent, QStringLiteral("No printer is installed, so the ") + job.noun
-                       + QStringLiteral(" has been saved as a PDF file:") + kCrLf + path,
+    report(parent,
+           QStringLiteral("No printer is installed, so the ") + job.noun
+               + QStringLiteral(" has been saved as a PDF file:") + kCrLf + path,
            false);
     return Outcome::SavedAsPdf;
 }
@@ -92,8 +94,9 @@ QString ResultPrinter::suggestedPdfName(const PrintJob &job) const
 
 void ResultPrinter::report(QWidget *parent, const QString &text, bool failure)
 {
-    m_dialogs.message(parent, Message{kAppTitle, text, failure ? MessageIcon::Critical : MessageIcon::Information,
-                                      MessageButtons::Ok});
+    m_dialogs.message(
+        parent,
+        Message{kAppTitle, text, failure ? MessageIcon::Critical : MessageIcon::Information, MessageButtons::Ok});
 }
 
 } // namespace zev

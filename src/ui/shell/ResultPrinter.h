@@ -14,9 +14,9 @@ class frmText;
 
 /// What Print prints: a result document, a chart.
 struct PrintJob {
-    QString noun;     ///< what the messages call it: "document", "chart"
-    QString ownFile;  ///< the file it was saved as, if any: its PDF is suggested beside it
-    QString pdfName;  ///< else the PDF file's suggested name, "Result.pdf"
+    QString noun;    ///< what the messages call it: "document", "chart"
+    QString ownFile; ///< the file it was saved as, if any: its PDF is suggested beside it
+    QString pdfName; ///< else the PDF file's suggested name, "Result.pdf"
     /// Prints it on the printer as one job; false when the printer could not
     /// be started.
     std::function<bool(QPrinter &)> printOn;

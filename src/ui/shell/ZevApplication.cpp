@@ -96,8 +96,8 @@ frmIndex &ZevApplication::indexWindow()
 frmDataGrd &ZevApplication::dataWindow()
 {
     if (!m_dataWindow) {
-        m_dataWindow = new frmDataGrd(*m_dialogs, *m_mainWindow,
-                                      [this]() -> IndexWindowModel & { return indexWindow(); }, m_mainWindow);
+        m_dataWindow = new frmDataGrd(
+            *m_dialogs, *m_mainWindow, [this]() -> IndexWindowModel & { return indexWindow(); }, m_mainWindow);
         frmDataGrd *window = m_dataWindow;
         connect(window, &frmDataGrd::dataSetLoaded, &m_chartResults, &ChartResults::forgetConstructions);
         connect(window, &frmDataGrd::importedTrialChanged, this,

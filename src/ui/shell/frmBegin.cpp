@@ -39,8 +39,7 @@ QFont pixelFont(int pixelSize, bool bold)
     return font;
 }
 
-QLabel *makeLabel(QWidget *parent, const QString &name, const QRect &geometry, const QFont &font,
-                  const QColor &colour)
+QLabel *makeLabel(QWidget *parent, const QString &name, const QRect &geometry, const QFont &font, const QColor &colour)
 {
     auto *label = new QLabel(parent);
     label->setObjectName(name);

@@ -29,8 +29,7 @@
 
 namespace zev {
 
-frmMain::frmMain(DialogService &dialogs, QWidget *parent)
-    : QMainWindow(parent), m_dialogs(dialogs), m_printing(dialogs)
+frmMain::frmMain(DialogService &dialogs, QWidget *parent) : QMainWindow(parent), m_dialogs(dialogs), m_printing(dialogs)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Zevatrix"));
@@ -100,8 +99,8 @@ void frmMain::createActions()
 {
     const CommandDefinition commands[] = {
         {"mnuFileNew", "&New Result", "Ctrl+N", &frmMain::mnuFileNew_Click},
-        {"mnuFileOpen", "&Open Result...", "Ctrl+O", &frmMain::mnuFileOpen_Click, "Open", "Open",
-         ":/icons/open.png", QStyle::SP_DialogOpenButton},
+        {"mnuFileOpen", "&Open Result...", "Ctrl+O", &frmMain::mnuFileOpen_Click, "Open", "Open", ":/icons/open.png",
+         QStyle::SP_DialogOpenButton},
         {"mnuFileClose", "&Close", "", &frmMain::mnuFileClose_Click},
         {"mnuFileSave", "&Save", "Ctrl+S", &frmMain::mnuFileSave_Click, "Save", "Save", ":/icons/save.png",
          QStyle::SP_DialogSaveButton},
@@ -118,12 +117,12 @@ void frmMain::createActions()
          QStyle::SP_DialogApplyButton},
         {"mnuEditClear", "Clea&r", "", &frmMain::mnuEditClear_Click},
         {"mnuEditSelect", "Select &All", "Ctrl+A", &frmMain::mnuEditSelect_Click},
-        {"mnuIndexData", "&Data Window...", "", &frmMain::mnuIndexData_Click, "Data", "Data Window",
-         ":/icons/data.png", QStyle::SP_FileDialogDetailedView},
+        {"mnuIndexData", "&Data Window...", "", &frmMain::mnuIndexData_Click, "Data", "Data Window", ":/icons/data.png",
+         QStyle::SP_FileDialogDetailedView},
         {"mnuIndexConstruct", "&Index Window...", "", &frmMain::mnuIndexConstruct_Click, "Index", "Index Window",
          ":/icons/index.png", QStyle::SP_FileDialogContentsView},
-        {"mnuIndexCharts", "&Charts...", "", &frmMain::mnuIndexCharts_Click, "Charts", "Charts",
-         ":/icons/charts.png", QStyle::SP_FileDialogInfoView},
+        {"mnuIndexCharts", "&Charts...", "", &frmMain::mnuIndexCharts_Click, "Charts", "Charts", ":/icons/charts.png",
+         QStyle::SP_FileDialogInfoView},
         {"mnuHelpZEV", "Help on ZEV...", "", &frmMain::mnuHelpZEV_Click},
         {"mnuHelpAbout", "&About ZEV...", "", &frmMain::mnuHelpAbout_Click},
     };
@@ -152,12 +151,11 @@ QMenu *frmMain::addMenu(const QString &name, const QString &caption, std::initia
 void frmMain::createMenus()
 {
     QMenu *file = addMenu(QStringLiteral("mnuFile"), QStringLiteral("&File"),
-                          {"mnuFileNew", "mnuFileOpen", "mnuFileClose", "-mnuFileBar1", "mnuFileSave",
-                           "mnuFileSaveAs", "-mnuFileBar2", "mnuFilePrintSetup", "mnuFilePrint", "-mnuFileBar3",
-                           "mnuFileExit"});
-    QMenu *edit = addMenu(QStringLiteral("mnuEdit"), QStringLiteral("&Edit"),
-                          {"mnuEditCut", "mnuEditCopy", "mnuEditPaste", "mnuEditClear", "-mnuEditSep1",
-                           "mnuEditSelect"});
+                          {"mnuFileNew", "mnuFileOpen", "mnuFileClose", "-mnuFileBar1", "mnuFileSave", "mnuFileSaveAs",
+                           "-mnuFileBar2", "mnuFilePrintSetup", "mnuFilePrint", "-mnuFileBar3", "mnuFileExit"});
+    QMenu *edit =
+        addMenu(QStringLiteral("mnuEdit"), QStringLiteral("&Edit"),
+                {"mnuEditCut", "mnuEditCopy", "mnuEditPaste", "mnuEditClear", "-mnuEditSep1", "mnuEditSelect"});
     addMenu(QStringLiteral("View"), QStringLiteral("&Index"), {"mnuIndexData", "mnuIndexConstruct", "mnuIndexCharts"});
     addMenu(QStringLiteral("mnuHelp"), QStringLiteral("&Help"), {"mnuHelpZEV", "-mnuHelpSep1", "mnuHelpAbout"});
     connect(file, &QMenu::aboutToShow, this, &frmMain::mnuFile_Click);
@@ -583,8 +581,9 @@ void frmMain::closeEvent(QCloseEvent *event)
             return;
         }
     }
-    m_dialogs.message(this, Message{QStringLiteral("Gristel"), QStringLiteral("This session of ZEV will end now!"),
-                                    MessageIcon::Information, MessageButtons::Ok});
+    m_dialogs.message(this,
+                      Message{QStringLiteral("Gristel"), QStringLiteral("This session of ZEV will end now!"),
+                              MessageIcon::Information, MessageButtons::Ok});
     m_ending = true;
     event->accept();
     if (m_sessionEnd)

@@ -42,7 +42,10 @@ namespace {
 
 class AccessibleNames : public ::testing::Test {
 protected:
-    AccessibleNames() { m_main.setSessionEnd([] {}); }
+    AccessibleNames()
+    {
+        m_main.setSessionEnd([] {});
+    }
 
     void show(QWidget &window)
     {
@@ -69,8 +72,9 @@ protected:
         for (int page = 0; page < tabs->count(); ++page) {
             tabs->setCurrentIndex(page);
             for (const AccessibleControl &control : reachableControls(&index)) {
-                const bool seen = std::any_of(controls.begin(), controls.end(),
-                                              [&](const AccessibleControl &c) { return c.object == control.object && c.what == control.what; });
+                const bool seen = std::any_of(controls.begin(), controls.end(), [&](const AccessibleControl &c) {
+                    return c.object == control.object && c.what == control.what;
+                });
                 if (!seen)
                     controls.push_back(control);
             }
@@ -170,11 +174,10 @@ TEST_F(AccessibleNames, ChartWindowOnEveryTab)
     problem.data.selectionIntensity = 1.0;
     problem.criterionTraits = problem.objectiveTraits = {1, 2};
     ChartResults results;
-    results.addConstructions(
-        {{IndexKind::General, ConstructionEnd::Completed, IndexEngine::general(problem)}}, QStringList());
-    const std::optional<TrialTable> table =
-        readTrialTable(QStringLiteral("genotype,rep,yield\nG1,1,10\nG1,2,12\nG2,1,14\nG2,2,15\n"), QLocale::c(),
-                       nullptr);
+    results.addConstructions({{IndexKind::General, ConstructionEnd::Completed, IndexEngine::general(problem)}},
+                             QStringList());
+    const std::optional<TrialTable> table = readTrialTable(
+        QStringLiteral("genotype,rep,yield\nG1,1,10\nG1,2,12\nG2,1,14\nG2,2,15\n"), QLocale::c(), nullptr);
     ASSERT_TRUE(table.has_value());
     const std::optional<TrialAnalysis> trial =
         analyseTrial(*table, table->proposedChoice(), QStringLiteral("trial.csv"), QLocale::c(), nullptr);
@@ -258,7 +261,7 @@ TEST_F(AccessibleNames, IndexWindowNamesAreTheSameUnderEveryOption)
         for (auto it = first.constBegin(); it != first.constEnd(); ++it)
             if (!it.key().contains(QLatin1String("cmdIndex")))
                 EXPECT_EQ(names.value(it.key()).toStdString(), it.value().toStdString())
-                << it.key().toStdString() << " under option " << k;
+                    << it.key().toStdString() << " under option " << k;
     }
 
     const struct {
@@ -289,8 +292,8 @@ TEST_F(AccessibleNames, HelpersThatOnlyHoldStateAreNotInTheTree)
     show(index);
     const std::vector<QObject *> indexObjects = accessibleObjects(&index);
     std::vector<QObject *> helpers = {index.control(QStringLiteral("lblOpt"))};
-    for (const char *count : {"txtIndexTotal", "txtAggreTotal", "txtCorrTotal", "txtRestrTotal", "txtPartialTotal",
-                              "txtDesireTotal"})
+    for (const char *count :
+         {"txtIndexTotal", "txtAggreTotal", "txtCorrTotal", "txtRestrTotal", "txtPartialTotal", "txtDesireTotal"})
         helpers.push_back(index.box(QString::fromLatin1(count)));
     for (QObject *helper : helpers) {
         ASSERT_NE(helper, nullptr);

@@ -20,7 +20,7 @@ QString describe(QAccessibleInterface *node)
     QString what = QStringLiteral("role %1").arg(static_cast<int>(node->role()));
     if (QObject *object = node->object()) {
         what += QLatin1Char(' ') + QString::fromLatin1(object->metaObject()->className()) + QLatin1Char(' ')
-                + object->objectName();
+            + object->objectName();
         const QVariant index = object->property("index");
         if (index.isValid())
             what += QStringLiteral("(%1)").arg(index.toInt());

@@ -184,7 +184,8 @@ TEST_F(KeyboardOnly, TheTypicalRequestFromDataToPrintedReport)
     chooseMenu(Qt::Key_I, Qt::Key_I);
     ASSERT_FALSE(index.isVisible());
     EXPECT_EQ(m_dialogs->messages().back().text,
-              QStringLiteral("Construction of General Selection Index completed\r\n\r\nCheck Result window to view the result"));
+              QStringLiteral(
+                  "Construction of General Selection Index completed\r\n\r\nCheck Result window to view the result"));
     waitForKeyboard(main);
 
     // Save the report (Ctrl+S asks for a name the first time) and print it:

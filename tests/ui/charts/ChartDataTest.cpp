@@ -45,8 +45,8 @@ std::vector<IndexResult> allFourIndices()
 TEST(ResponsesChartData, HoldsEachIndexResponsesOverallResponseAndAccuracy)
 {
     const std::vector<IndexResult> results = allFourIndices();
-    const ResponsesChartData data =
-        ResponsesChartData::from(results, {QStringLiteral("yield"), QStringLiteral("height"), QStringLiteral("weight")});
+    const ResponsesChartData data = ResponsesChartData::from(
+        results, {QStringLiteral("yield"), QStringLiteral("height"), QStringLiteral("weight")});
 
     EXPECT_EQ(data.traits, (QStringList{QStringLiteral("yield"), QStringLiteral("height")}));
     EXPECT_EQ(data.traitNumbers, (std::vector<int>{1, 2}));
@@ -93,8 +93,8 @@ TEST(ResponsesChartData, HoldsEachIndexResponsesOverallResponseAndAccuracy)
 
 TEST(ResponsesChartData, ShowsOnlyTheKindsConstructedInTheirOrder)
 {
-    const ResponsesChartData data = ResponsesChartData::from(
-        {workedIndex(IndexKind::DesiredGain), workedIndex(IndexKind::General)}, QStringList());
+    const ResponsesChartData data =
+        ResponsesChartData::from({workedIndex(IndexKind::DesiredGain), workedIndex(IndexKind::General)}, QStringList());
     ASSERT_EQ(data.indices.size(), 2u);
     EXPECT_EQ(data.indices[0].kind, IndexKind::General);
     EXPECT_EQ(data.indices[1].kind, IndexKind::DesiredGain);
@@ -105,9 +105,9 @@ TEST(ResponsesChartData, ShowsOnlyTheKindsConstructedInTheirOrder)
 TEST(ResponsesChartData, RefusesWhatIsNoComparison)
 {
     EXPECT_THROW(ResponsesChartData::from({}, QStringList()), std::invalid_argument);
-    EXPECT_THROW(ResponsesChartData::from({workedIndex(IndexKind::General), workedIndex(IndexKind::General)},
-                                          QStringList()),
-                 std::invalid_argument);
+    EXPECT_THROW(
+        ResponsesChartData::from({workedIndex(IndexKind::General), workedIndex(IndexKind::General)}, QStringList()),
+        std::invalid_argument);
     IndexResult other = workedIndex(IndexKind::DesiredGain);
     other.objectiveTraits = {1, 3};
     EXPECT_THROW(ResponsesChartData::from({workedIndex(IndexKind::General), other}, QStringList()),
@@ -125,8 +125,9 @@ TEST(TrialChartData, HoldsHeritabilityTestsAndGenotypicCorrelations)
     const TrialAnalysis analysis = handWorkedTrial();
     const TrialChartData data = TrialChartData::from(analysis);
 
-    EXPECT_EQ(data.traits, (QStringList{QStringLiteral("yield"), QStringLiteral("height"), QStringLiteral("even"),
-                                        QStringLiteral("additive")}));
+    EXPECT_EQ(data.traits,
+              (QStringList{QStringLiteral("yield"), QStringLiteral("height"), QStringLiteral("even"),
+                           QStringLiteral("additive")}));
     EXPECT_EQ(data.source, QStringLiteral("hand.csv"));
     EXPECT_EQ(data.basis, TrialBasis::GenotypeMean);
     // The analysis's own numbers, NaN where it has no number ...
@@ -148,8 +149,9 @@ TEST(TrialChartData, HoldsHeritabilityTestsAndGenotypicCorrelations)
     EXPECT_NEAR(data.pValues[1], 5929.0 / 119025.0, 1e-10);
     EXPECT_NEAR(data.pValues[2], 1.0, 1e-12);
     EXPECT_TRUE(std::isnan(data.pValues[3]));
-    EXPECT_EQ(data.tests, (std::vector<GenotypeTest>{GenotypeTest::Significant, GenotypeTest::Significant,
-                                                     GenotypeTest::NotSignificant, GenotypeTest::NotDefined}));
+    EXPECT_EQ(data.tests,
+              (std::vector<GenotypeTest>{GenotypeTest::Significant, GenotypeTest::Significant,
+                                         GenotypeTest::NotSignificant, GenotypeTest::NotDefined}));
 
     ASSERT_EQ(data.genotypicCorrelations.size(), 4u);
     for (int a = 0; a < 4; ++a) {
@@ -253,8 +255,9 @@ TEST(RankingChartData, HoldsTheScoresBestFirstAndTheSelected)
 
     EXPECT_EQ(data.source, QStringLiteral("candidates.csv"));
     EXPECT_EQ(data.kind, IndexKind::General);
-    EXPECT_EQ(data.ids, (QStringList{QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("E"),
-                                     QStringLiteral("B"), QStringLiteral("A")}));
+    EXPECT_EQ(data.ids,
+              (QStringList{QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("E"), QStringLiteral("B"),
+                           QStringLiteral("A")}));
     EXPECT_EQ(data.ranks, (std::vector<int>{1, 2, 2, 4, 5}));
     EXPECT_EQ(data.selected, 2);
     const double expected[] = {107.0 / 556, 105.0 / 556, 105.0 / 556, -113.0 / 556, -204.0 / 556};
@@ -268,8 +271,7 @@ TEST(RankingChartData, HoldsTheScoresBestFirstAndTheSelected)
     EXPECT_EQ(data.cutOff(), data.scores[1]);
 
     // Every candidate kept: all selected, the cut-off at the lowest score.
-    const RankingChartData everyone =
-        RankingChartData::from(table, workedRanking(table, 5), IndexKind::DesiredGain);
+    const RankingChartData everyone = RankingChartData::from(table, workedRanking(table, 5), IndexKind::DesiredGain);
     EXPECT_EQ(everyone.selected, 5);
     EXPECT_EQ(everyone.kind, IndexKind::DesiredGain);
     EXPECT_NEAR(everyone.cutOff(), -204.0 / 556, 1e-14);

@@ -49,7 +49,8 @@ std::unique_ptr<ChartPage> subsetsPage()
 std::unique_ptr<ChartPage> rankingPage()
 {
     const CandidateTable table = fiveCandidates();
-    return std::make_unique<RankingChartPage>(RankingChartData::from(table, workedRanking(table, 2), IndexKind::General));
+    return std::make_unique<RankingChartPage>(
+        RankingChartData::from(table, workedRanking(table, 2), IndexKind::General));
 }
 
 QByteArray bytesOf(const QString &path)
@@ -69,10 +70,9 @@ QString pdfInfo(const QString &path)
 
 QString pdfField(const QString &info, const QString &field)
 {
-    const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("^") + field + QStringLiteral(":\\s*(.*)$"),
-                           QRegularExpression::MultilineOption)
-            .match(info);
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("^") + field + QStringLiteral(":\\s*(.*)$"),
+                                                             QRegularExpression::MultilineOption)
+                                              .match(info);
     return match.hasMatch() ? match.captured(1).trimmed() : QString();
 }
 
@@ -169,8 +169,8 @@ TEST_F(ChartPictures, PrintsOnOnePageTurnedToLandscapeAndBack)
     EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
     const QString info = pdfInfo(file);
     EXPECT_EQ(pdfField(info, QStringLiteral("Pages")), QStringLiteral("1"));
-    const QRegularExpressionMatch size =
-        QRegularExpression(QStringLiteral("([\\d.]+) x ([\\d.]+) pts")).match(pdfField(info, QStringLiteral("Page size")));
+    const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("([\\d.]+) x ([\\d.]+) pts"))
+                                             .match(pdfField(info, QStringLiteral("Page size")));
     ASSERT_TRUE(size.hasMatch()) << info.toStdString();
     EXPECT_GT(size.captured(1).toDouble(), size.captured(2).toDouble()) << "landscape";
 }

@@ -67,8 +67,14 @@ TEST(ChartResults, AnotherRequestOrDataSetStartsAfresh)
         const char *name;
         std::function<void(ConstructionOutcome &, QStringList &)> change;
     } cases[] = {
-        {"other objective traits", [](ConstructionOutcome &o, QStringList &) { o.result.objectiveTraits = {1, 3}; }},
-        {"other criterion traits", [](ConstructionOutcome &o, QStringList &) { o.result.criterionTraits = {1, 2}; }},
+        {"other objective traits",
+         [](ConstructionOutcome &o, QStringList &) {
+             o.result.objectiveTraits = {1, 3};
+         }},
+        {"other criterion traits",
+         [](ConstructionOutcome &o, QStringList &) {
+             o.result.criterionTraits = {1, 2};
+         }},
         {"another intensity", [](ConstructionOutcome &o, QStringList &) { o.result.intensity = 1.755; }},
         {"other trait names", [](ConstructionOutcome &, QStringList &names) { names[0] = QStringLiteral("grain"); }},
     };

@@ -134,8 +134,9 @@ TEST(SubsetsChart, DrawsTheBestOfEachSizeAndTheWholeCriterion)
     ASSERT_NE(labels, nullptr);
     EXPECT_TRUE(labels->valuesShown());
 
-    EXPECT_EQ(page->pointToolTip(1),
-              QStringLiteral("Best 2 traits: yield, height\nR 1.03854 (99.8076 % of all traits' R), accuracy 0.519271"));
+    EXPECT_EQ(
+        page->pointToolTip(1),
+        QStringLiteral("Best 2 traits: yield, height\nR 1.03854 (99.8076 % of all traits' R), accuracy 0.519271"));
     const QString summary = page->summary();
     for (const char *part : {"at selection intensity 1", "1 trait (height): R 0.83, 80.1 % of all traits' R",
                              "3 traits (yield, height, weight): R 1.04, 100.0 %", "All 3 traits: R 1.04"})
@@ -225,7 +226,7 @@ TEST(RankingChart, DrawsEachScoreOnceTheSelectedApartAndTheCutOff)
     EXPECT_EQ(page->candidateToolTip(0), QStringLiteral("Rank 1: C, score 0.192446 (selected)"));
     EXPECT_TRUE(chart->title().contains(QStringLiteral("Candidates ranked by the General index")));
     EXPECT_TRUE(page->summary().contains(QStringLiteral("Best first: C 0.192 selected, D 0.189 selected, E 0.189, "
-                                                         "B -0.203, A -0.367")))
+                                                        "B -0.203, A -0.367")))
         << page->summary().toStdString();
 }
 
@@ -253,9 +254,8 @@ TEST(RankingChart, ThousandsOfCandidatesAreCountedOnTheAxisAndNamedInToolTips)
         QSize(900, 560));
     EXPECT_EQ(page->axisLabels(), RankingChartPage::AxisLabels::Ranks);
     EXPECT_EQ(page->candidateAxis()->categoriesLabels(),
-              (QStringList{QStringLiteral("1"), QStringLiteral("500"), QStringLiteral("1000"),
-                           QStringLiteral("1500"), QStringLiteral("2000"), QStringLiteral("2500"),
-                           QStringLiteral("3000")}));
+              (QStringList{QStringLiteral("1"), QStringLiteral("500"), QStringLiteral("1000"), QStringLiteral("1500"),
+                           QStringLiteral("2000"), QStringLiteral("2500"), QStringLiteral("3000")}));
     EXPECT_EQ(page->selectedBars()->upperSeries()->count(), 2 * 300 + 2);
     EXPECT_EQ(page->otherBars()->upperSeries()->count(), 2 * 2700 + 2);
     const double b1 = 175.0 / 556;

@@ -181,8 +181,8 @@ TEST_F(ChartsEndToEnd, TheChartWindowFollowsSubsetsAndScoring)
     });
     index.findChild<QAction *>(QStringLiteral("mnuIndexScore"))->trigger();
     ASSERT_TRUE(seen);
-    EXPECT_EQ(charts->shownCharts(), (std::vector<ChartKind>{ChartKind::Responses, ChartKind::Subsets,
-                                                            ChartKind::Trial, ChartKind::Ranking}));
+    EXPECT_EQ(charts->shownCharts(),
+              (std::vector<ChartKind>{ChartKind::Responses, ChartKind::Subsets, ChartKind::Trial, ChartKind::Ranking}));
     const std::optional<RankingChartData> &ranking = m_zev->chartResults().ranking();
     ASSERT_TRUE(ranking.has_value());
     EXPECT_EQ(ranking->kind, IndexKind::General);

@@ -60,8 +60,9 @@ protected:
         std::vector<ConstructionOutcome> outcomes;
         for (IndexKind kind : kConstructionKinds)
             outcomes.push_back(completedOutcome(kind));
-        m_results.addConstructions(outcomes, {QStringLiteral("grain yield (t/ha)"),
-                                              QStringLiteral("days to anthesis"), QStringLiteral("ear height (cm)")});
+        m_results.addConstructions(outcomes,
+                                   {QStringLiteral("grain yield (t/ha)"), QStringLiteral("days to anthesis"),
+                                    QStringLiteral("ear height (cm)")});
     }
 
     QPushButton *button(const char *name) { return window().findChild<QPushButton *>(QString::fromLatin1(name)); }
@@ -139,8 +140,8 @@ TEST_F(ChartWindow, ScreenReadersHearEveryValue)
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->accessibleName(), QStringLiteral("Responses chart"));
     const QString summary = view->accessibleDescription();
-    for (const char *part : {"at selection intensity 1", "grain yield (t/ha): General 0.418", "Completely restricted 0.000",
-                             "Accuracy: General 0.520"})
+    for (const char *part : {"at selection intensity 1", "grain yield (t/ha): General 0.418",
+                             "Completely restricted 0.000", "Accuracy: General 0.520"})
         EXPECT_TRUE(summary.contains(QString::fromUtf8(part))) << part << " in " << summary.toStdString();
 }
 
@@ -236,21 +237,24 @@ TEST_F(ChartWindow, TraitSubsetsAndRankingTabsAppearWithTheirResults)
     const CandidateTable table = fiveCandidates();
     m_results.setRanking(table, workedRanking(table, 2), IndexKind::General);
     m_results.setSubsets(workedSubsets(), QStringList());
-    EXPECT_EQ(window().shownCharts(), (std::vector<ChartKind>{ChartKind::Responses, ChartKind::Subsets,
-                                                             ChartKind::Trial, ChartKind::Ranking}));
+    EXPECT_EQ(window().shownCharts(),
+              (std::vector<ChartKind>{ChartKind::Responses, ChartKind::Subsets, ChartKind::Trial, ChartKind::Ranking}));
     QStringList captions;
     for (int k = 0; k < tabs()->count(); ++k)
         captions << tabs()->tabText(k);
-    EXPECT_EQ(captions, (QStringList{QStringLiteral("Responses"), QStringLiteral("Trait subsets"),
-                                     QStringLiteral("Field trial"), QStringLiteral("Ranking")}));
+    EXPECT_EQ(captions,
+              (QStringList{QStringLiteral("Responses"), QStringLiteral("Trait subsets"), QStringLiteral("Field trial"),
+                           QStringLiteral("Ranking")}));
     EXPECT_EQ(window().view(ChartKind::Subsets)->accessibleName(), QStringLiteral("Trait subsets chart"));
-    EXPECT_TRUE(window().view(ChartKind::Ranking)->accessibleDescription().contains(QStringLiteral("C 0.192 selected")));
+    EXPECT_TRUE(
+        window().view(ChartKind::Ranking)->accessibleDescription().contains(QStringLiteral("C 0.192 selected")));
 
     // A new scoring of all five: the tab draws it in place.
     window().showChart(ChartKind::Ranking);
     m_results.setRanking(table, workedRanking(table, 5), IndexKind::General);
     EXPECT_EQ(window().currentChart(), ChartKind::Ranking);
-    EXPECT_TRUE(window().view(ChartKind::Ranking)->accessibleDescription().contains(QStringLiteral("the best 5 selected")));
+    EXPECT_TRUE(
+        window().view(ChartKind::Ranking)->accessibleDescription().contains(QStringLiteral("the best 5 selected")));
     m_results.setTrial(nullptr);
     m_results.forgetConstructions();
     EXPECT_EQ(window().shownCharts(), (std::vector<ChartKind>{ChartKind::Subsets, ChartKind::Ranking}));

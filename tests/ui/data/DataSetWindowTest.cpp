@@ -245,9 +245,10 @@ TEST_F(DataSetWindowTest, AFailedSaveSaysWhyAndLeavesTheOldFile)
     dialogs.chooseFile(m_dir.path());
     data.mnuFileSaveDataSet_Click();
     ASSERT_EQ(dialogs.messages().size(), 1u);
-    EXPECT_EQ(dialogs.messages()[0].text, QStringLiteral("The data set could not be saved to %1: %1 is not a regular "
-                                                         "file.")
-                                              .arg(m_dir.path()));
+    EXPECT_EQ(dialogs.messages()[0].text,
+              QStringLiteral("The data set could not be saved to %1: %1 is not a regular "
+                             "file.")
+                  .arg(m_dir.path()));
     EXPECT_EQ(dialogs.messages()[0].icon, MessageIcon::Critical);
 }
 

@@ -82,7 +82,8 @@ protected:
 
 TEST_F(DataToIndexEndToEndTest, TypedDataGiveTheGeneralIndexReport)
 {
-    frmDataGrd data(dialogs, mainWindow, [this]() -> IndexWindowModel & { return indexWindow(); }, &mainWindow);
+    frmDataGrd data(
+        dialogs, mainWindow, [this]() -> IndexWindowModel & { return indexWindow(); }, &mainWindow);
     showActive(data);
 
     QTest::keyClicks(data.findChild<QLineEdit *>(QStringLiteral("txtTotal")), QStringLiteral("3"));
@@ -118,7 +119,8 @@ TEST_F(DataToIndexEndToEndTest, TypedDataGiveTheGeneralIndexReport)
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages().back().title, QStringLiteral("Selection Index"));
     EXPECT_EQ(dialogs.messages().back().text,
-              QStringLiteral("Construction of General Selection Index completed\r\n\r\nCheck Result window to view the result"));
+              QStringLiteral(
+                  "Construction of General Selection Index completed\r\n\r\nCheck Result window to view the result"));
     EXPECT_EQ(index.text(QStringLiteral("txtb"), 1), QStringLiteral("0.314748201438849"));
 
     frmText *document = mainWindow.activeDocument();
@@ -127,12 +129,11 @@ TEST_F(DataToIndexEndToEndTest, TypedDataGiveTheGeneralIndexReport)
     const QString note = QStringLiteral("\r\n\r\nData on 3 traits are loaded successfully");
     ASSERT_TRUE(report.contains(note));
     const QString afterNote = report.mid(report.indexOf(note) + note.size());
-    for (const char *line : {"GENERAL SELECTION INDEX", "Selection Intensity : 1.40", "b(1) = 0.3147\r\n",
-                             "b(2) = 0.2410\r\n", "b(3) = 0.0162\r\n", "Contribution(1) = 0.1973\r\n",
-                             "Response(1) = 0.5856\r\n", "Response(2) = 0.8712\r\n",
-                             "Variance of the Index (Selection Criterion) = 1.0827\r\n",
-                             "Overall Response in the Aggregate Genotype = 1.4568\r\n",
-                             "Accuracy of the Index = 0.5203\r\n"})
+    for (const char *line :
+         {"GENERAL SELECTION INDEX", "Selection Intensity : 1.40", "b(1) = 0.3147\r\n", "b(2) = 0.2410\r\n",
+          "b(3) = 0.0162\r\n", "Contribution(1) = 0.1973\r\n", "Response(1) = 0.5856\r\n", "Response(2) = 0.8712\r\n",
+          "Variance of the Index (Selection Criterion) = 1.0827\r\n",
+          "Overall Response in the Aggregate Genotype = 1.4568\r\n", "Accuracy of the Index = 0.5203\r\n"})
         EXPECT_TRUE(afterNote.contains(QLatin1String(line))) << line;
 
     // Save the document and read the file back: the text and one more line break.

@@ -92,9 +92,9 @@ TEST_F(DataWindowFileTest, FailedSaveReportsTheNameAndKeepsTheAreaSelected)
     window.mnuFileSaveP_Click();
 
     ASSERT_EQ(dialogs.messages().size(), 1u);
-    EXPECT_EQ(dialogs.messages().front(),
-              zevMessage(QStringLiteral("Unknown error has occured while opening file ") + m_dir.path(),
-                         MessageIcon::None));
+    EXPECT_EQ(
+        dialogs.messages().front(),
+        zevMessage(QStringLiteral("Unknown error has occured while opening file ") + m_dir.path(), MessageIcon::None));
     EXPECT_TRUE(wholeAreaSelected(window.gridP()));
 }
 

@@ -55,9 +55,15 @@ TEST_F(DataWindowTest, ControlsCarryTheirNamesAndTexts)
 TEST_F(DataWindowTest, MenusHoldAPAndAGItemForEveryCommand)
 {
     const std::pair<const char *, const char *> commands[] = {
-        {"mnuFileNew", "&New"},          {"mnuFileOpen", "Open"},       {"mnuFileSave", "Save"},
-        {"mnuEditCut", "C&ut"},          {"mnuEditCopy", "&Copy"},      {"mnuEditPaste", "&Paste in"},
-        {"mnuEditPasteXl", "Paste &Excel Data in"}, {"mnuEditClear", "Clea&r"}, {"mnuEditSelect", "&Select"},
+        {"mnuFileNew", "&New"},
+        {"mnuFileOpen", "Open"},
+        {"mnuFileSave", "Save"},
+        {"mnuEditCut", "C&ut"},
+        {"mnuEditCopy", "&Copy"},
+        {"mnuEditPaste", "&Paste in"},
+        {"mnuEditPasteXl", "Paste &Excel Data in"},
+        {"mnuEditClear", "Clea&r"},
+        {"mnuEditSelect", "&Select"},
     };
     for (const auto &[name, text] : commands) {
         auto *menu = window.findChild<QMenu *>(QLatin1String(name));
@@ -121,9 +127,10 @@ TEST_F(DataWindowTest, TabVisitsTheControlsInOrder)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited.append(focusName());
     }
-    EXPECT_EQ(visited, (QStringList{"txtTotal", "grdP", "grdG", "txtEcon1", "txtEcon2", "txtEcon3", "txtEcon4",
-                                    "txtEcon5", "txtEcon6", "txtEcon7", "txtEcon8", "txtEcon9", "txtEcon10",
-                                    "txtIntensity", "cmdIntensity", "cmdLoad", "cmdClose", "txtTotal"}));
+    EXPECT_EQ(visited,
+              (QStringList{"txtTotal", "grdP", "grdG", "txtEcon1", "txtEcon2", "txtEcon3", "txtEcon4", "txtEcon5",
+                           "txtEcon6", "txtEcon7", "txtEcon8", "txtEcon9", "txtEcon10", "txtIntensity", "cmdIntensity",
+                           "cmdLoad", "cmdClose", "txtTotal"}));
 }
 
 TEST_F(DataWindowTest, TotalThatIsNotANumberIsReportedOnEveryChange)

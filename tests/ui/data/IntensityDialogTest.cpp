@@ -35,8 +35,9 @@ TEST_F(IntensityDialogTest, ShowsTheIntensityAsTheBreederTypes)
     dialog.candidatesBox()->setText("20");
     EXPECT_EQ(dialog.previewText(), generalText(SelectionIntensity::forCandidates(2, 20)));
     dialog.candidatesBox()->setText("4");
-    EXPECT_EQ(dialog.previewText(), "Selecting 10 % of 4 candidates keeps none of them (0.4 rounds to 0): keep at "
-                                    "least one candidate.");
+    EXPECT_EQ(dialog.previewText(),
+              "Selecting 10 % of 4 candidates keeps none of them (0.4 rounds to 0): keep at "
+              "least one candidate.");
 }
 
 TEST_F(IntensityDialogTest, RefusesAndStaysOpen)
@@ -52,8 +53,9 @@ TEST_F(IntensityDialogTest, RefusesAndStaysOpen)
         {"100", "", "A proportion selected of 100 % is not possible: it must be more than 0 % and less than 100 %."},
         {"-5", "", "A proportion selected of -5 % is not possible: it must be more than 0 % and less than 100 %."},
         {"10", "2.5", "The number of candidates must be a whole number, or left empty for a large population."},
-        {"10", "3", "Selecting 10 % of 3 candidates keeps none of them (0.3 rounds to 0): keep at least one "
-                    "candidate."},
+        {"10", "3",
+         "Selecting 10 % of 3 candidates keeps none of them (0.3 rounds to 0): keep at least one "
+         "candidate."},
     };
     for (const auto &c : cases) {
         dialogs.clear();

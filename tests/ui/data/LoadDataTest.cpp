@@ -34,8 +34,10 @@ protected:
         for (int r = 1; r <= 10; ++r)
             for (int c = 1; c <= 10; ++c) {
                 const bool copied = r <= traits && c <= traits;
-                EXPECT_EQ(index.cell(MatrixGridId::P, r, c), copied ? window.gridP().cell(r, c) : QStringLiteral("old"));
-                EXPECT_EQ(index.cell(MatrixGridId::G, r, c), copied ? window.gridG().cell(r, c) : QStringLiteral("old"));
+                EXPECT_EQ(index.cell(MatrixGridId::P, r, c),
+                          copied ? window.gridP().cell(r, c) : QStringLiteral("old"));
+                EXPECT_EQ(index.cell(MatrixGridId::G, r, c),
+                          copied ? window.gridG().cell(r, c) : QStringLiteral("old"));
             }
         for (int k = 1; k <= 4; ++k)
             EXPECT_EQ(index.text(QStringLiteral("txtEcon"), k),
@@ -96,7 +98,8 @@ TEST_F(LoadDataTest, ATotalBeyondTheGridsCopiesNothing)
         EXPECT_EQ(index.text(QStringLiteral("txtIntensity")), QStringLiteral("1.20"));
         EXPECT_EQ(note(), QString());
         ASSERT_EQ(dialogs.messages().size(), 1u) << total;
-        EXPECT_EQ(dialogs.messages().front(), zevMessage(QStringLiteral("Error in Data entered! Please check your data.")));
+        EXPECT_EQ(dialogs.messages().front(),
+                  zevMessage(QStringLiteral("Error in Data entered! Please check your data.")));
         EXPECT_TRUE(window.isVisible());
     }
 }
@@ -216,8 +219,7 @@ TEST_F(LoadDataTest, DataThatFailADataCheckAreListedAndNoLeavesEverythingAsItWas
     EXPECT_EQ(index.text(QStringLiteral("txtTotal")), QStringLiteral("4"));
     EXPECT_EQ(note(), QString());
     ASSERT_EQ(dialogs.messages().size(), 1u);
-    EXPECT_EQ(dialogs.messages().front(),
-              zevMessage(kImpossible, MessageIcon::Warning, MessageButtons::YesNo));
+    EXPECT_EQ(dialogs.messages().front(), zevMessage(kImpossible, MessageIcon::Warning, MessageButtons::YesNo));
     EXPECT_TRUE(window.isVisible());
 }
 
@@ -260,9 +262,9 @@ TEST_F(LoadDataTest, CloseAnsweredYesThenNoToTheDataChecksStaysOpen)
     expectCopied(0);
     EXPECT_TRUE(window.isVisible());
     ASSERT_EQ(dialogs.messages().size(), 2u);
-    EXPECT_TRUE(dialogs.messages().back().text.contains(QStringLiteral(
-        "\u2022 Phenotypic correlation of traits 1 and 2 is 1.16667 (|P(1,2)| = 7 is larger than "
-        "\u221a(P(1,1)\u00b7P(2,2)) = 6).")));
+    EXPECT_TRUE(dialogs.messages().back().text.contains(
+        QStringLiteral("\u2022 Phenotypic correlation of traits 1 and 2 is 1.16667 (|P(1,2)| = 7 is larger than "
+                       "\u221a(P(1,1)\u00b7P(2,2)) = 6).")));
 }
 
 } // namespace

@@ -11,9 +11,9 @@
 namespace zev {
 namespace {
 
+using test::allCells;
 using test::Cell;
 using test::Cells;
-using test::allCells;
 
 void fill(MatrixGrid &grid, const Cells &cells)
 {
@@ -66,19 +66,25 @@ INSTANTIATE_TEST_SUITE_P(
         TypingCase{"NumberIsMirrored", {1, 2}, {}, "12.5", {{{1, 2}, "12.5"}, {{2, 1}, "12.5"}}, {1, 2}},
         TypingCase{"DiagonalCellHasNoMirror", {3, 3}, {}, "7", {{{3, 3}, "7"}}, {3, 3}},
         TypingCase{"SignsAndPointsAnywhere", {4, 4}, {}, "1-2..3", {{{4, 4}, "1-2..3"}}, {4, 4}},
-        TypingCase{"LetterOnlyCopiesToTheMirror", {2, 4}, {{{2, 4}, "5"}, {{4, 2}, "x"}}, "a",
-                   {{{4, 2}, "5"}}, {2, 4}},
-        TypingCase{"BackspaceRemovesTheLastCharacter", {1, 2}, {{{1, 2}, "12"}, {{2, 1}, "12"}}, "\b",
-                   {{{1, 2}, "1"}, {{2, 1}, "1"}}, {1, 2}},
+        TypingCase{"LetterOnlyCopiesToTheMirror", {2, 4}, {{{2, 4}, "5"}, {{4, 2}, "x"}}, "a", {{{4, 2}, "5"}}, {2, 4}},
+        TypingCase{"BackspaceRemovesTheLastCharacter",
+                   {1, 2},
+                   {{{1, 2}, "12"}, {{2, 1}, "12"}},
+                   "\b",
+                   {{{1, 2}, "1"}, {{2, 1}, "1"}},
+                   {1, 2}},
         TypingCase{"BackspaceInAnEmptyCell", {5, 5}, {}, "\b", {}, {5, 5}},
         TypingCase{"EnterMovesDown", {3, 4}, {}, "\r", {}, {4, 4}},
         TypingCase{"EnterWrapsToTheNextColumn", {10, 4}, {{{1, 5}, "8"}}, "\r", {{{5, 1}, "8"}}, {1, 5}},
         TypingCase{"EnterInTheLastCellStays", {10, 10}, {}, "\r", {}, {10, 10}},
         // The mirror step runs after the move, on the newly entered cell.
-        TypingCase{"EnterMirrorsTheNewCell", {1, 1}, {{{2, 1}, "3"}, {{1, 2}, "old"}}, "\r", {{{1, 2}, "3"}},
-                   {2, 1}},
-        TypingCase{"TypingAWholeColumn", {1, 2}, {}, "4\r9\r1",
-                   {{{1, 2}, "4"}, {{2, 1}, "4"}, {{2, 2}, "9"}, {{3, 2}, "1"}, {{2, 3}, "1"}}, {3, 2}}),
+        TypingCase{"EnterMirrorsTheNewCell", {1, 1}, {{{2, 1}, "3"}, {{1, 2}, "old"}}, "\r", {{{1, 2}, "3"}}, {2, 1}},
+        TypingCase{"TypingAWholeColumn",
+                   {1, 2},
+                   {},
+                   "4\r9\r1",
+                   {{{1, 2}, "4"}, {{2, 1}, "4"}, {{2, 2}, "9"}, {{3, 2}, "1"}, {{2, 3}, "1"}},
+                   {3, 2}}),
     [](const ::testing::TestParamInfo<TypingCase> &info) { return std::string(info.param.name); });
 
 TEST(MatrixGridTest, DeleteEmptiesTheCellAndItsMirror)

@@ -158,17 +158,19 @@ TEST_F(ParametersDialogTest, TheDialogStartsFromTheGridsDataSetAndCancelChangesN
         return dialog.result() == QDialog::Accepted;
     });
     window.mnuFileEnterParameters_Click();
-    EXPECT_EQ(shown, (QStringList{"Weight", "10", "0.25", "Height", "2", "0.36", "Girth", "3", "0.49", "-0.2", "-0.2",
-                                  "0.1", "1"}));
+    EXPECT_EQ(
+        shown,
+        (QStringList{"Weight", "10", "0.25", "Height", "2", "0.36", "Girth", "3", "0.49", "-0.2", "-0.2", "0.1", "1"}));
     EXPECT_EQ(allCells(window.gridP()), p);
 }
 
 TEST_F(ParametersDialogTest, OpenReadsAParametersFileIntoTheControls)
 {
-    const QString file = write("pig.csv", "trait,variance,h2\n"
-                                          "ADG,6400,0.3\nBackfat,9,0.45\n"
-                                          "phenotypic correlations\n1\n0.15,1\n"
-                                          "genetic correlations\n1\n-0.1,1\n");
+    const QString file = write("pig.csv",
+                               "trait,variance,h2\n"
+                               "ADG,6400,0.3\nBackfat,9,0.45\n"
+                               "phenotypic correlations\n1\n0.15,1\n"
+                               "genetic correlations\n1\n-0.1,1\n");
     m_adjust = [this, file](ParametersDialog &dialog) {
         dialogs.chooseFile(file);
         dialog.findChild<QPushButton *>(QStringLiteral("cmdOpen"))->click();
@@ -292,14 +294,16 @@ TEST_P(ParametersDialogRefusal, NamesTheCellKeepsTheDialogOpenAndTheGridsAsTheyW
     m_afterOk = [this](ParametersDialog &dialog) {
         EXPECT_TRUE(dialog.result() != QDialog::Accepted);
         ASSERT_EQ(dialogs.messages().size(), 1u);
-        EXPECT_EQ(dialogs.messages()[0], (Message{QStringLiteral("Enter Parameters"), GetParam().message,
-                                                  MessageIcon::Critical, MessageButtons::Ok}));
+        EXPECT_EQ(dialogs.messages()[0],
+                  (Message{QStringLiteral("Enter Parameters"), GetParam().message, MessageIcon::Critical,
+                           MessageButtons::Ok}));
         if (QLatin1String(GetParam().focus) == QLatin1String("grdTraits")) {
             EXPECT_EQ(traits(dialog)->currentRow(), GetParam().row);
             EXPECT_EQ(traits(dialog)->currentColumn(), GetParam().column);
         } else {
             const MatrixGrid &g = grid(dialog, GetParam().focus)->grid();
-            EXPECT_EQ(std::make_pair(g.currentRow(), g.currentColumn()), std::make_pair(GetParam().row, GetParam().column));
+            EXPECT_EQ(std::make_pair(g.currentRow(), g.currentColumn()),
+                      std::make_pair(GetParam().row, GetParam().column));
         }
     };
     window.mnuFileEnterParameters_Click();
@@ -365,9 +369,11 @@ TEST_F(ParametersDialogTest, ShowParametersAppendsThemToTheResultDocument)
     window.mnuEditShowParameters_Click();
     const QString appended = documents.document()->text().mid(before.size());
     EXPECT_TRUE(appended.contains(QStringLiteral("Genetic Parameters of the Data Set")));
-    EXPECT_TRUE(appended.contains(QStringLiteral(" 3 Girth                     3                   9              0.4900\r\n")))
+    EXPECT_TRUE(
+        appended.contains(QStringLiteral(" 3 Girth                     3                   9              0.4900\r\n")))
         << appended.toStdString();
-    EXPECT_TRUE(appended.contains(QStringLiteral(" 3 Girth     -0.5000    0.1000    1.0000\r\n"))) << appended.toStdString();
+    EXPECT_TRUE(appended.contains(QStringLiteral(" 3 Girth     -0.5000    0.1000    1.0000\r\n")))
+        << appended.toStdString();
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].text,
               QStringLiteral("The genetic parameters of the 3 traits are appended to the result document."));

@@ -138,12 +138,13 @@ TEST_F(TrialImportWindowTest, ARefusedFileLeavesTheGridsAsTheyWere)
     EXPECT_EQ(appended(), QString());
     EXPECT_EQ(window.importedTrial(), nullptr);
     ASSERT_EQ(dialogs.messages().size(), 1u);
-    EXPECT_EQ(dialogs.messages()[0],
-              (Message{QStringLiteral("Import Trial Data"),
-                       QStringLiteral("Line 6, column \"height\": \"2x4\" (genotype \"G2\" in replication \"2\") is not "
-                                      "a number; a comma-separated table writes decimals with a point and no group "
-                                      "separators."),
-                       MessageIcon::Critical, MessageButtons::Ok}));
+    EXPECT_EQ(
+        dialogs.messages()[0],
+        (Message{QStringLiteral("Import Trial Data"),
+                 QStringLiteral("Line 6, column \"height\": \"2x4\" (genotype \"G2\" in replication \"2\") is not "
+                                "a number; a comma-separated table writes decimals with a point and no group "
+                                "separators."),
+                 MessageIcon::Critical, MessageButtons::Ok}));
 }
 
 TEST_F(TrialImportWindowTest, AnUnreadableTableIsRefusedBeforeTheDialogOpens)

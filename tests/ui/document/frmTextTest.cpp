@@ -23,8 +23,7 @@ using zev::test::ScriptedDialogService;
 
 namespace {
 
-const QString kPromptText =
-    QStringLiteral("The text in this window has been modified.\rDo you wish to save it?");
+const QString kPromptText = QStringLiteral("The text in this window has been modified.\rDo you wish to save it?");
 
 QByteArray readBytes(const QString &path)
 {
@@ -192,8 +191,9 @@ TEST_F(ResultDocumentWindow, AFileThatCannotBeOpenedLeavesTheTextAndSaysSo)
     EXPECT_FALSE(m_doc->LoadFile(file));
 
     ASSERT_EQ(m_dialogs.messages().size(), 1u);
-    EXPECT_EQ(m_dialogs.messages()[0], (Message{QStringLiteral("ZEV"), QStringLiteral("Error while opening file: ") + file,
-                                                MessageIcon::Critical, MessageButtons::Ok}));
+    EXPECT_EQ(m_dialogs.messages()[0],
+              (Message{QStringLiteral("ZEV"), QStringLiteral("Error while opening file: ") + file,
+                       MessageIcon::Critical, MessageButtons::Ok}));
     EXPECT_EQ(m_doc->text(), ResultDocument::introductoryText());
     EXPECT_TRUE(m_doc->filename().isEmpty());
 }
@@ -224,8 +224,9 @@ TEST_F(ResultDocumentWindow, AFailedSaveKeepsTheOldFileAndTheModifiedFlag)
     EXPECT_FALSE(m_doc->SaveFile(bad));
 
     ASSERT_EQ(m_dialogs.messages().size(), 1u);
-    EXPECT_EQ(m_dialogs.messages()[0], (Message{QStringLiteral("ZEV"), QStringLiteral("Error while writing file: ") + bad,
-                                                MessageIcon::Critical, MessageButtons::Ok}));
+    EXPECT_EQ(m_dialogs.messages()[0],
+              (Message{QStringLiteral("ZEV"), QStringLiteral("Error while writing file: ") + bad, MessageIcon::Critical,
+                       MessageButtons::Ok}));
     EXPECT_TRUE(m_doc->IsDirty());
     EXPECT_EQ(m_doc->filename(), old);
     EXPECT_FALSE(QFileInfo::exists(bad));
@@ -241,8 +242,9 @@ TEST_F(ResultDocumentWindow, ASaveOntoAFileThatIsNotARegularFileIsRefused)
     EXPECT_FALSE(m_doc->SaveFile(fifo));
 
     ASSERT_EQ(m_dialogs.messages().size(), 1u);
-    EXPECT_EQ(m_dialogs.messages()[0], (Message{QStringLiteral("ZEV"), QStringLiteral("Error while writing file: ") + fifo,
-                                                MessageIcon::Critical, MessageButtons::Ok}));
+    EXPECT_EQ(m_dialogs.messages()[0],
+              (Message{QStringLiteral("ZEV"), QStringLiteral("Error while writing file: ") + fifo,
+                       MessageIcon::Critical, MessageButtons::Ok}));
     EXPECT_TRUE(m_doc->IsDirty());
     EXPECT_TRUE(m_doc->filename().isEmpty());
     struct stat info {};
@@ -261,7 +263,8 @@ TEST_F(ResultDocumentWindow, AskFilenameOffersBothFiltersAndStartsAtTheLastChoic
 
     const auto &requests = m_dialogs.fileRequests();
     ASSERT_EQ(requests.size(), 2u);
-    EXPECT_EQ(requests[0].filters, (QStringList{QStringLiteral("All Files (*)"), QStringLiteral("Text Files (*.txt)")}));
+    EXPECT_EQ(requests[0].filters,
+              (QStringList{QStringLiteral("All Files (*)"), QStringLiteral("Text Files (*.txt)")}));
     EXPECT_EQ(requests[0].title, QStringLiteral("Save As"));
     EXPECT_EQ(requests[1].title, QStringLiteral("Open"));
     EXPECT_EQ(QDir(requests[1].directory), QDir(m_dir.path()));
@@ -274,11 +277,11 @@ namespace {
 // answers, and what must follow.
 struct PromptCase {
     const char *name;
-    bool savedBefore;              // the document has a file name already
-    bool askedBefore;              // its dialog returned a name earlier
+    bool savedBefore; // the document has a file name already
+    bool askedBefore; // its dialog returned a name earlier
     MessageAnswer answer;
-    const char *dialogChoice;      // nullptr: no dialog expected; "": Cancel
-    bool failingFile;              // the save goes to a folder that does not exist
+    const char *dialogChoice; // nullptr: no dialog expected; "": Cancel
+    bool failingFile;         // the save goes to a folder that does not exist
     bool closes;
     bool written;
 };

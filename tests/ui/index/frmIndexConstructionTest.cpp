@@ -26,8 +26,8 @@ const QString kDesiredDone = QStringLiteral("Construction of Selection Index wit
 // Restricted trait 2 with no degree of restriction: the partially
 // restricted construction stops at its own check.
 const Message kNoDegree{QStringLiteral("Error in Entry of Degree of Restriction"),
-                        QStringLiteral("You have not entered degree of restriction for Trait Number 2") + kCrLf +
-                            kCrLf + QStringLiteral("Check under partial restriction in Info tab"),
+                        QStringLiteral("You have not entered degree of restriction for Trait Number 2") + kCrLf + kCrLf
+                            + QStringLiteral("Check under partial restriction in Info tab"),
                         MessageIcon::Information, MessageButtons::Ok};
 
 // With no data loaded every construction stops at its first check.
@@ -110,8 +110,7 @@ void PrintTo(const MenuItem &item, std::ostream *out)
     *out << item.name;
 }
 
-class MenuConditionTest : public IndexWindowFixture,
-                          public ::testing::WithParamInterface<std::tuple<MenuItem, int>> {};
+class MenuConditionTest : public IndexWindowFixture, public ::testing::WithParamInterface<std::tuple<MenuItem, int>> {};
 
 TEST_P(MenuConditionTest, AnItemRunsUnderItsOptionAndOtherwiseSaysWhichOptionItNeeds)
 {
@@ -133,8 +132,8 @@ TEST_P(MenuConditionTest, AnItemRunsUnderItsOptionAndOtherwiseSaysWhichOptionItN
 INSTANTIATE_TEST_SUITE_P(EveryItemUnderEveryOption, MenuConditionTest,
                          ::testing::Combine(::testing::ValuesIn(kMenuItems), ::testing::Range(0, 5)),
                          [](const auto &info) {
-                             return std::string(std::get<0>(info.param).name) + "Option" +
-                                    std::to_string(std::get<1>(info.param));
+                             return std::string(std::get<0>(info.param).name) + "Option"
+                                 + std::to_string(std::get<1>(info.param));
                          });
 
 TEST_F(ConstructionTest, TheGeneralMenuItemConstructsWhileAnotherOptionIsSelected)
@@ -161,9 +160,9 @@ TEST_F(ConstructionTest, AllRunsEveryConstructionAlthoughOneFails)
     typeRow("txtDesire", {"1", "2"});
     clickButton("cmdIndex");
 
-    EXPECT_EQ(m_dialogs.messages(), (std::vector<Message>{completionMessage(kGeneralDone),
-                                                         completionMessage(kRestrictedDone), kNoDegree,
-                                                         completionMessage(kDesiredDone)}));
+    EXPECT_EQ(m_dialogs.messages(),
+              (std::vector<Message>{completionMessage(kGeneralDone), completionMessage(kRestrictedDone), kNoDegree,
+                                    completionMessage(kDesiredDone)}));
     const QString document = documentText();
     EXPECT_EQ(occurrences(document, "GENERAL SELECTION INDEX"), 1);
     EXPECT_EQ(occurrences(document, "RESTRICTED SELECTION INDEX"), 1);
@@ -227,10 +226,10 @@ TEST_F(ConstructionTest, ConstructGeneralSIShowsTheResultsAndWritesTheReport)
     const QString document = documentText();
     ASSERT_TRUE(document.startsWith(before));
     const QString report = document.mid(before.size());
-    for (const char *line : {"GENERAL SELECTION INDEX", "b(1) = 0.3147", "b(2) = 0.2410", "b(3) = 0.0162",
-                             "Contribution(1) = 0.1973", "Response(1) = 0.4183", "Response(2) = 0.6223",
-                             "Corr. Response(3) = 0.1780", "Standard Deviation of the Index = 1.0405",
-                             "Accuracy of the Index = 0.5203", "Selection Intensity : 1"}) {
+    for (const char *line :
+         {"GENERAL SELECTION INDEX", "b(1) = 0.3147", "b(2) = 0.2410", "b(3) = 0.0162", "Contribution(1) = 0.1973",
+          "Response(1) = 0.4183", "Response(2) = 0.6223", "Corr. Response(3) = 0.1780",
+          "Standard Deviation of the Index = 1.0405", "Accuracy of the Index = 0.5203", "Selection Intensity : 1"}) {
         EXPECT_TRUE(report.contains(kCrLf + QString::fromLatin1(line) + kCrLf)) << line;
     }
 }

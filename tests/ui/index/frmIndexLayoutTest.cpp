@@ -68,8 +68,8 @@ TEST_F(LayoutTest, LoadsWithItsDesignTimeState)
     auto *lblOpt = static_cast<QLabel *>(control("lblOpt"));
     EXPECT_EQ(lblOpt->text(), "0");
     EXPECT_FALSE(lblOpt->isVisible());
-    for (const char *count : {"txtIndexTotal", "txtAggreTotal", "txtCorrTotal", "txtRestrTotal", "txtPartialTotal",
-                              "txtDesireTotal"}) {
+    for (const char *count :
+         {"txtIndexTotal", "txtAggreTotal", "txtCorrTotal", "txtRestrTotal", "txtPartialTotal", "txtDesireTotal"}) {
         EXPECT_FALSE(box(count)->isVisible()) << count;
         EXPECT_EQ(box(count)->text(), "0") << count;
     }
@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(EveryOption, OptionRuleTest,
                                                               OptionChange::AccessibleToggle)),
                          [](const auto &info) {
                              return "Option" + std::to_string(std::get<0>(info.param).k) + "By"
-                                    + changeName(std::get<1>(info.param));
+                                 + changeName(std::get<1>(info.param));
                          });
 
 TEST_F(LayoutTest, TheFirstOptionIsAppliedAtLoad)
@@ -218,12 +218,18 @@ TEST_F(LayoutTest, MenusCarryTheirCaptionsAndNames)
     ASSERT_NE(index, nullptr);
     EXPECT_EQ(index->title(), "&Index");
     const QList<QAction *> actions = index->actions();
-    const char *const names[] = {"mnuIndexGeneral", "mnuIndexRestr", "mnuIndexPartial", "mnuIndexDesire",
-                                 "mnuIndexSep1",    "mnuIndexAll",   "mnuIndexSep2",    "mnuIndexSubsets",
-                                 "mnuIndexScore"};
-    const char *const captions[] = {"&General Index", "Completely &Restricted Index", "&Partially Restricted Index",
-                                    "SI with &Desired Genetic Gain", "", "&All Indices Simultaneously", "",
-                                    "Compare Trait &Subsets", "Score &Candidates..."};
+    const char *const names[] = {"mnuIndexGeneral", "mnuIndexRestr",   "mnuIndexPartial",
+                                 "mnuIndexDesire",  "mnuIndexSep1",    "mnuIndexAll",
+                                 "mnuIndexSep2",    "mnuIndexSubsets", "mnuIndexScore"};
+    const char *const captions[] = {"&General Index",
+                                    "Completely &Restricted Index",
+                                    "&Partially Restricted Index",
+                                    "SI with &Desired Genetic Gain",
+                                    "",
+                                    "&All Indices Simultaneously",
+                                    "",
+                                    "Compare Trait &Subsets",
+                                    "Score &Candidates..."};
     ASSERT_EQ(actions.size(), static_cast<qsizetype>(std::size(names)));
     for (size_t k = 0; k < std::size(names); ++k) {
         EXPECT_EQ(actions[k]->objectName(), names[k]);
@@ -322,7 +328,7 @@ TEST_F(LayoutTest, GridCellsAreTheCellsOfTheRealGrids)
         window().setCell(id, 2, 3, "0.5");
         EXPECT_EQ(grid->item(2, 3)->text(), "0.5");
         EXPECT_EQ(grid->item(2, 3)->toolTip(), "0.5"); // the whole text, however narrow the cell
-        EXPECT_EQ(grid->item(3, 2)->text(), ""); // no mirroring here: Load Data copies both halves
+        EXPECT_EQ(grid->item(3, 2)->text(), "");       // no mirroring here: Load Data copies both halves
         window().setCell(id, 10, 10, "16");
         EXPECT_EQ(window().cell(id, 10, 10), "16");
     }

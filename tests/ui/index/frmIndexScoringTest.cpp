@@ -94,7 +94,9 @@ TEST_F(ScoringWindowTest, ScoresCandidatesFromAFileAndExportsTheRanking)
         EXPECT_TRUE(child<QRadioButton>(dialog, "optFile")->isChecked());
         EXPECT_FALSE(child<QRadioButton>(dialog, "optTrial")->isEnabled());
         // i = 1 is what selecting 38.11 % of a large population gives.
-        EXPECT_TRUE(child<QRadioButton>(dialog, "optKeepIntensity")->text().endsWith("&intensity, 1 (38.11 % of a large population)"));
+        EXPECT_TRUE(child<QRadioButton>(dialog, "optKeepIntensity")
+                        ->text()
+                        .endsWith("&intensity, 1 (38.11 % of a large population)"));
         child<QLineEdit>(dialog, "txtFile")->setText(path);
         child<QRadioButton>(dialog, "optKeepNumber")->setChecked(true);
         child<QLineEdit>(dialog, "txtKeepNumber")->setText("2");
@@ -112,7 +114,8 @@ TEST_F(ScoringWindowTest, ScoresCandidatesFromAFileAndExportsTheRanking)
     QFile file(exported);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());
-    EXPECT_TRUE(text.startsWith("identifier,score,rank,selected,Trait 1,Trait 2,Trait 3\r\nC,0.239658273381295,1,yes,"));
+    EXPECT_TRUE(
+        text.startsWith("identifier,score,rank,selected,Trait 1,Trait 2,Trait 3\r\nC,0.239658273381295,1,yes,"));
     EXPECT_EQ(m_dialogs.fileRequests().back().defaultSuffix, "csv");
 }
 
@@ -135,8 +138,9 @@ TEST_F(ScoringWindowTest, TheDialogRefusesWhatItCannotUseAndStaysOpen)
     EXPECT_EQ(m_dialogs.messages()[0], scoringRefused("Choose the file that holds the candidates."));
     EXPECT_EQ(m_dialogs.messages()[1],
               scoringRefused("Enter the proportion selected in percent, for example 10 to keep the best tenth."));
-    EXPECT_EQ(m_dialogs.messages()[2].text, "The candidates could not be read: " + m_dir.filePath("missing.csv") +
-                                                " cannot be opened: No such file or directory.");
+    EXPECT_EQ(m_dialogs.messages()[2].text,
+              "The candidates could not be read: " + m_dir.filePath("missing.csv")
+                  + " cannot be opened: No such file or directory.");
     EXPECT_FALSE(action("mnuFileExport")->isEnabled());
 }
 

@@ -140,14 +140,22 @@ struct MenuItem {
 };
 
 const MenuItem kMenuItems[] = {
-    {"mnuFileNew", "&New Result", "Ctrl+N"},   {"mnuFileOpen", "&Open Result...", "Ctrl+O"},
-    {"mnuFileClose", "&Close", ""},            {"mnuFileSave", "&Save", "Ctrl+S"},
-    {"mnuFileSaveAs", "Save &As...", "Ctrl+E"}, {"mnuFilePrintSetup", "Print Set&up...", ""},
-    {"mnuFilePrint", "&Print", "Ctrl+P"},      {"mnuFileExit", "E&xit", ""},
-    {"mnuEditCut", "Cu&t", "Ctrl+X"},          {"mnuEditCopy", "&Copy", "Ctrl+C"},
-    {"mnuEditPaste", "&Paste", "Ctrl+V"},      {"mnuEditClear", "Clea&r", ""},
-    {"mnuEditSelect", "Select &All", "Ctrl+A"}, {"mnuIndexData", "&Data Window...", ""},
-    {"mnuIndexConstruct", "&Index Window...", ""}, {"mnuIndexCharts", "&Charts...", ""},
+    {"mnuFileNew", "&New Result", "Ctrl+N"},
+    {"mnuFileOpen", "&Open Result...", "Ctrl+O"},
+    {"mnuFileClose", "&Close", ""},
+    {"mnuFileSave", "&Save", "Ctrl+S"},
+    {"mnuFileSaveAs", "Save &As...", "Ctrl+E"},
+    {"mnuFilePrintSetup", "Print Set&up...", ""},
+    {"mnuFilePrint", "&Print", "Ctrl+P"},
+    {"mnuFileExit", "E&xit", ""},
+    {"mnuEditCut", "Cu&t", "Ctrl+X"},
+    {"mnuEditCopy", "&Copy", "Ctrl+C"},
+    {"mnuEditPaste", "&Paste", "Ctrl+V"},
+    {"mnuEditClear", "Clea&r", ""},
+    {"mnuEditSelect", "Select &All", "Ctrl+A"},
+    {"mnuIndexData", "&Data Window...", ""},
+    {"mnuIndexConstruct", "&Index Window...", ""},
+    {"mnuIndexCharts", "&Charts...", ""},
     {"mnuHelpZEV", "Help on ZEV...", ""},
     {"mnuHelpAbout", "&About ZEV...", ""},
 };
@@ -160,8 +168,9 @@ TEST_F(MainWindow, HasTheMenusOfTheProgram)
     QStringList titles;
     for (QAction *item : m_main->menuBar()->actions())
         titles << item->menu()->objectName() + QLatin1Char('=') + item->text();
-    EXPECT_EQ(titles, (QStringList{QStringLiteral("mnuFile=&File"), QStringLiteral("mnuEdit=&Edit"),
-                                   QStringLiteral("View=&Index"), QStringLiteral("mnuHelp=&Help")}));
+    EXPECT_EQ(titles,
+              (QStringList{QStringLiteral("mnuFile=&File"), QStringLiteral("mnuEdit=&Edit"),
+                           QStringLiteral("View=&Index"), QStringLiteral("mnuHelp=&Help")}));
     for (const MenuItem &item : kMenuItems) {
         QAction *found = action(item.name);
         ASSERT_NE(found, nullptr);
@@ -177,8 +186,9 @@ TEST_F(MainWindow, ToolbarHasNineButtonsWithTheirTips)
     QStringList tips;
     for (QAction *item : toolBar()->actions())
         tips << (item->isSeparator() ? QStringLiteral("|") : item->toolTip());
-    EXPECT_EQ(tips, (QStringList{"Open", "Save", "Print", "|", "Cut", "Copy", "Paste", "|", "Charts", "Data Window",
-                                 "Index Window"}));
+    EXPECT_EQ(tips,
+              (QStringList{"Open", "Save", "Print", "|", "Cut", "Copy", "Paste", "|", "Charts", "Data Window",
+                           "Index Window"}));
     for (QAction *item : toolBar()->actions())
         EXPECT_TRUE(item->isSeparator() || !item->icon().isNull()) << item->toolTip().toStdString();
 }
@@ -257,9 +267,9 @@ TEST_F(MainWindow, MenuAndToolbarShareOneActionPerCommand)
     const struct {
         const char *key;
         const char *command;
-    } buttons[] = {{"Open", "mnuFileOpen"},   {"Save", "mnuFileSave"},   {"Print", "mnuFilePrint"},
-                   {"Cut", "mnuEditCut"},     {"Copy", "mnuEditCopy"},   {"Paste", "mnuEditPaste"},
-                   {"Data", "mnuIndexData"},  {"Index", "mnuIndexConstruct"}, {"Charts", "mnuIndexCharts"}};
+    } buttons[] = {{"Open", "mnuFileOpen"},  {"Save", "mnuFileSave"},        {"Print", "mnuFilePrint"},
+                   {"Cut", "mnuEditCut"},    {"Copy", "mnuEditCopy"},        {"Paste", "mnuEditPaste"},
+                   {"Data", "mnuIndexData"}, {"Index", "mnuIndexConstruct"}, {"Charts", "mnuIndexCharts"}};
     for (const auto &button : buttons) {
         QAction *shared = action(button.command);
         EXPECT_EQ(toolButton(button.key)->defaultAction(), shared) << button.key;
@@ -294,8 +304,8 @@ TEST_F(MainWindow, CommandStatesFollowTheDocumentWithoutOpeningAMenu)
     document->IsDirty(false);
     action("mnuFileClose")->trigger();
     processDeletions();
-    for (const char *name : {"mnuFileClose", "mnuFileSave", "mnuFileSaveAs", "mnuFilePrint", "mnuEditCut",
-                             "mnuEditCopy", "mnuEditPaste"})
+    for (const char *name :
+         {"mnuFileClose", "mnuFileSave", "mnuFileSaveAs", "mnuFilePrint", "mnuEditCut", "mnuEditCopy", "mnuEditPaste"})
         EXPECT_FALSE(action(name)->isEnabled()) << "document closed: " << name;
 }
 
@@ -494,7 +504,8 @@ TEST_F(MainWindow, HelpShowsTheManualItselfWhenTheDesktopCannot)
     EXPECT_TRUE(viewer->isVisible());
     EXPECT_EQ(viewer->windowTitle(), QStringLiteral("ZEV User Manual"));
     EXPECT_TRUE(viewer->txtManual()->toPlainText().contains(QStringLiteral("Starting ZEV")));
-    const QVariant shown = viewer->txtManual()->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("shots/main.png")));
+    const QVariant shown =
+        viewer->txtManual()->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("shots/main.png")));
     const QImage loaded = shown.canConvert<QImage>() ? shown.value<QImage>() : QImage::fromData(shown.toByteArray());
     EXPECT_EQ(loaded.size(), QSize(16, 8));
 
@@ -596,8 +607,9 @@ TEST_F(MainWindow, ExitAnsweredNoChangesNothing)
     action("mnuFileExit")->trigger();
 
     ASSERT_EQ(m_dialogs.messages().size(), 1u);
-    EXPECT_EQ(m_dialogs.messages()[0], (Message{QStringLiteral("ZEV"), QStringLiteral("Do you to close ZEV now?"),
-                                                MessageIcon::Information, MessageButtons::YesNo}));
+    EXPECT_EQ(m_dialogs.messages()[0],
+              (Message{QStringLiteral("ZEV"), QStringLiteral("Do you to close ZEV now?"), MessageIcon::Information,
+                       MessageButtons::YesNo}));
     EXPECT_TRUE(m_main->isVisible());
     EXPECT_EQ(m_main->resultDocuments(), QList<frmText *>{document});
     EXPECT_EQ(m_sessionEnds, 0);
@@ -610,8 +622,9 @@ TEST_F(MainWindow, ExitAnsweredYesEndsTheSessionWithTheNotice)
     action("mnuFileExit")->trigger();
 
     ASSERT_EQ(m_dialogs.messages().size(), 2u);
-    EXPECT_EQ(m_dialogs.messages()[1], (Message{QStringLiteral("Gristel"), QStringLiteral("This session of ZEV will end now!"),
-                                                MessageIcon::Information, MessageButtons::Ok}));
+    EXPECT_EQ(m_dialogs.messages()[1],
+              (Message{QStringLiteral("Gristel"), QStringLiteral("This session of ZEV will end now!"),
+                       MessageIcon::Information, MessageButtons::Ok}));
     EXPECT_FALSE(m_main->isVisible());
     EXPECT_EQ(m_sessionEnds, 1);
 }

@@ -34,11 +34,9 @@ TEST_P(AboutLabel, ShowsItsText)
 
 INSTANTIATE_TEST_SUITE_P(
     Labels, AboutLabel,
-    ::testing::Values(AboutText{"Label1", QStringLiteral("ZEV 2.0 ")},
-                      AboutText{"Label7", QStringLiteral("Zevatrix")},
+    ::testing::Values(AboutText{"Label1", QStringLiteral("ZEV 2.0 ")}, AboutText{"Label7", QStringLiteral("Zevatrix")},
                       AboutText{"Label2", QStringLiteral("Concept && Design:")},
-                      AboutText{"Label3", ProgramInfo::author()},
-                      AboutText{"Label4", ProgramInfo::institute()},
+                      AboutText{"Label3", ProgramInfo::author()}, AboutText{"Label4", ProgramInfo::institute()},
                       AboutText{"Label6", QStringLiteral("E-mail: ") + ProgramInfo::email()},
                       AboutText{"Label5", QStringLiteral("Web: ") + ProgramInfo::web()}),
     [](const ::testing::TestParamInfo<AboutText> &info) { return std::string(info.param.control); });

@@ -36,26 +36,24 @@ TEST_P(CompiledInPicture, LoadsAtItsSize)
     EXPECT_EQ(image.height(), slide ? 240 : GetParam().size);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ToolbarIcons, CompiledInPicture,
-    ::testing::Values(Picture{":/icons/open.png", 24}, Picture{":/icons/save.png", 24},
-                      Picture{":/icons/print.png", 24}, Picture{":/icons/cut.png", 24},
-                      Picture{":/icons/copy.png", 24}, Picture{":/icons/paste.png", 24},
-                      Picture{":/icons/data.png", 24}, Picture{":/icons/index.png", 24},
-                      Picture{":/icons/open@2x.png", 48}, Picture{":/icons/save@2x.png", 48},
-                      Picture{":/icons/print@2x.png", 48}, Picture{":/icons/cut@2x.png", 48},
-                      Picture{":/icons/copy@2x.png", 48}, Picture{":/icons/paste@2x.png", 48},
-                      Picture{":/icons/data@2x.png", 48}, Picture{":/icons/index@2x.png", 48},
-                      Picture{":/icons/zev.png", 256}),
-    pictureName);
+INSTANTIATE_TEST_SUITE_P(ToolbarIcons, CompiledInPicture,
+                         ::testing::Values(Picture{":/icons/open.png", 24}, Picture{":/icons/save.png", 24},
+                                           Picture{":/icons/print.png", 24}, Picture{":/icons/cut.png", 24},
+                                           Picture{":/icons/copy.png", 24}, Picture{":/icons/paste.png", 24},
+                                           Picture{":/icons/data.png", 24}, Picture{":/icons/index.png", 24},
+                                           Picture{":/icons/open@2x.png", 48}, Picture{":/icons/save@2x.png", 48},
+                                           Picture{":/icons/print@2x.png", 48}, Picture{":/icons/cut@2x.png", 48},
+                                           Picture{":/icons/copy@2x.png", 48}, Picture{":/icons/paste@2x.png", 48},
+                                           Picture{":/icons/data@2x.png", 48}, Picture{":/icons/index@2x.png", 48},
+                                           Picture{":/icons/zev.png", 256}),
+                         pictureName);
 
-INSTANTIATE_TEST_SUITE_P(
-    SplashSlides, CompiledInPicture,
-    ::testing::Values(Picture{":/splash/slide01.png", 320}, Picture{":/splash/slide02.png", 320},
-                      Picture{":/splash/slide03.png", 320}, Picture{":/splash/slide04.png", 320},
-                      Picture{":/splash/slide05.png", 320}, Picture{":/splash/slide06.png", 320},
-                      Picture{":/splash/slide07.png", 320}, Picture{":/splash/slide08.png", 320},
-                      Picture{":/splash/slide09.png", 320}, Picture{":/splash/slide10.png", 320}),
-    pictureName);
+INSTANTIATE_TEST_SUITE_P(SplashSlides, CompiledInPicture,
+                         ::testing::Values(Picture{":/splash/slide01.png", 320}, Picture{":/splash/slide02.png", 320},
+                                           Picture{":/splash/slide03.png", 320}, Picture{":/splash/slide04.png", 320},
+                                           Picture{":/splash/slide05.png", 320}, Picture{":/splash/slide06.png", 320},
+                                           Picture{":/splash/slide07.png", 320}, Picture{":/splash/slide08.png", 320},
+                                           Picture{":/splash/slide09.png", 320}, Picture{":/splash/slide10.png", 320}),
+                         pictureName);
 
 } // namespace

@@ -45,7 +45,8 @@ TEST(Splash, ShowsTheLoadingNoticeThenOffersOk)
     frmBegin splash;
     EXPECT_EQ(label(splash, "Label2"), QStringLiteral("ZEV"));
     EXPECT_EQ(label(splash, "Label3"), QString());
-    EXPECT_EQ(label(splash, "Label1"), QStringLiteral("ZEV is loading ...") + kCrLf + kCrLf + QStringLiteral("Please wait..."));
+    EXPECT_EQ(label(splash, "Label1"),
+              QStringLiteral("ZEV is loading ...") + kCrLf + kCrLf + QStringLiteral("Please wait..."));
     ASSERT_NE(okButton(splash), nullptr);
     EXPECT_EQ(okButton(splash)->text(), QStringLiteral("Loading..."));
     EXPECT_FALSE(okButton(splash)->isEnabled());
@@ -53,8 +54,9 @@ TEST(Splash, ShowsTheLoadingNoticeThenOffersOk)
     finishLoading();
 
     EXPECT_TRUE(splash.isLoaded());
-    EXPECT_EQ(label(splash, "Label1"), QStringLiteral("ZEV has been loaded ...") + kCrLf + kCrLf
-                                           + QStringLiteral("Click OK to begin.   Happy Indexing !"));
+    EXPECT_EQ(label(splash, "Label1"),
+              QStringLiteral("ZEV has been loaded ...") + kCrLf + kCrLf
+                  + QStringLiteral("Click OK to begin.   Happy Indexing !"));
     EXPECT_EQ(okButton(splash)->text(), QStringLiteral("OK"));
     EXPECT_TRUE(okButton(splash)->isEnabled());
 }

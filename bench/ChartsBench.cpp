@@ -99,16 +99,3 @@ void BM_RankingAsBarSeries(benchmark::State &state)
 
 BENCHMARK(BM_RankingChart)->Arg(20)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RankingAsBarSeries)->Arg(20)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-int main(int argc, char *argv[])
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,11 +1,11 @@
 // zev-index as a whole process, and many General constructions in one.
 
+#include "ZevIndexProcess.h"
 #include "datafile/ClipText.h"
 #include "datafile/MatrixDataFile.h"
 #include "engine/InMemoryIndexWindowModel.h"
 #include "engine/IndexConstructions.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -68,14 +68,7 @@ void BM_ZevIndexProcessAllJson(benchmark::State &state)
                                    "--desired",    "1,1,1,1,1,1,1,1,1,1",
                                    "--kind",       "all",
                                    "--json"};
-    for (auto _ : state) {
-        QProcess process;
-        process.start(QStringLiteral(ZEV_INDEX_PATH), arguments);
-        process.waitForFinished(-1);
-        if (process.exitCode() != 0)
-            state.SkipWithError("zev-index failed");
-        benchmark::DoNotOptimize(process.readAllStandardOutput());
-    }
+    runZevIndexProcess(state, arguments);
 }
 BENCHMARK(BM_ZevIndexProcessAllJson)->Unit(benchmark::kMillisecond)->UseRealTime();
 

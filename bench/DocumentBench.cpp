@@ -91,16 +91,3 @@ void BM_ThousandthReport(benchmark::State &state)
 // The 1000th report must cost no more than 1.5 times the first.
 BENCHMARK(BM_FirstReport)->Unit(benchmark::kMicrosecond)->Iterations(50);
 BENCHMARK(BM_ThousandthReport)->Unit(benchmark::kMicrosecond)->Iterations(50);
-
-int main(int argc, char *argv[])
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -3,12 +3,12 @@
 // (beside a run that only starts and prints its help, which is what the
 // machine's process start costs).
 
+#include "ZevIndexProcess.h"
 #include "datafile/ClipText.h"
 #include "datafile/MatrixDataFile.h"
 #include "engine/IndexProblem.h"
 #include "subsets/TraitSubsetComparison.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -83,14 +83,7 @@ void BM_ZevIndexSubsetsProcessJson(benchmark::State &state)
                                    "--kind",      "subsets",
                                    "--top",       QString::number(state.range(0)),
                                    "--json"};
-    for (auto _ : state) {
-        QProcess process;
-        process.start(QStringLiteral(ZEV_INDEX_PATH), arguments);
-        process.waitForFinished(-1);
-        if (process.exitCode() != 0)
-            state.SkipWithError("zev-index failed");
-        benchmark::DoNotOptimize(process.readAllStandardOutput());
-    }
+    runZevIndexProcess(state, arguments);
 }
 // --top 20 (the default) and --top 0 (every subset, 650 kB of JSON).
 BENCHMARK(BM_ZevIndexSubsetsProcessJson)->Arg(20)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -98,12 +91,7 @@ BENCHMARK(BM_ZevIndexSubsetsProcessJson)->Arg(20)->Arg(0)->Unit(benchmark::kMill
 // The process that does nothing but start and print its help, for scale.
 void BM_ZevIndexProcessHelp(benchmark::State &state)
 {
-    for (auto _ : state) {
-        QProcess process;
-        process.start(QStringLiteral(ZEV_INDEX_PATH), {QStringLiteral("--help")});
-        process.waitForFinished(-1);
-        benchmark::DoNotOptimize(process.readAllStandardOutput());
-    }
+    runZevIndexProcess(state, {QStringLiteral("--help")});
 }
 BENCHMARK(BM_ZevIndexProcessHelp)->Unit(benchmark::kMillisecond)->UseRealTime();
 

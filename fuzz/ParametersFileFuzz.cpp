@@ -20,18 +20,6 @@ using namespace zev;
 
 namespace {
 
-int lineCount(const QString &text)
-{
-    int lines = 1;
-    for (qsizetype k = 0; k < text.size(); ++k) {
-        if (text[k] == QLatin1Char('\n'))
-            ++lines;
-        else if (text[k] == QLatin1Char('\r') && (k + 1 == text.size() || text[k + 1] != QLatin1Char('\n')))
-            ++lines;
-    }
-    return lines;
-}
-
 void checkCorrelations(const Matrix &r, int n)
 {
     fuzz::require(r.rows() == n && r.columns() == n, "an n x n correlation matrix");
@@ -89,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         checkParameters(*parameters);
         return 0;
     }
-    fuzz::require(refusal.line >= 1 && refusal.line <= lineCount(text), "a refusal blames a line of the text");
+    fuzz::require(refusal.line >= 1 && refusal.line <= fuzz::lineCount(text), "a refusal blames a line of the text");
     fuzz::require(refusal.text.startsWith(QStringLiteral("Line %1: ").arg(refusal.line))
                       && refusal.text.endsWith(QLatin1Char('.')),
                   "a refusal is a sentence that names its line");

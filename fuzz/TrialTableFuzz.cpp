@@ -21,26 +21,12 @@ using namespace zev;
 
 namespace {
 
-// The 1-based number of the text's last line, counting CR LF, LF and CR as
-// one line end each, as the table reader does.
-int lineCount(const QString &text)
-{
-    int lines = 1;
-    for (qsizetype k = 0; k < text.size(); ++k) {
-        if (text[k] == QLatin1Char('\n'))
-            ++lines;
-        else if (text[k] == QLatin1Char('\r') && (k + 1 == text.size() || text[k + 1] != QLatin1Char('\n')))
-            ++lines;
-    }
-    return lines;
-}
-
 // A refusal is one sentence; the line it blames lies in the text and is
 // named in the sentence ("Line 7", "Lines 3 and 7", "line 7").
 void checkRefusal(const TrialRefusal &refusal, const QString &text)
 {
     fuzz::require(!refusal.text.isEmpty() && refusal.text.endsWith(QLatin1Char('.')), "a refusal is a sentence");
-    fuzz::require(refusal.line >= 0 && refusal.line <= lineCount(text), "a refusal blames a line of the text");
+    fuzz::require(refusal.line >= 0 && refusal.line <= fuzz::lineCount(text), "a refusal blames a line of the text");
     if (refusal.line > 0) {
         const QRegularExpression named(QStringLiteral("\\b%1\\b").arg(refusal.line));
         fuzz::require(named.match(refusal.text).hasMatch(), "a refusal names the line it blames");
@@ -70,7 +56,7 @@ void checkCells(const DelimitedTable &cells, const QString &text)
     for (qsizetype k = 0; k < cells.records.size(); ++k) {
         fuzz::require(cells.records[k].size() == cells.columns.size(), "exactly one field per column");
         const int line = cells.lines[static_cast<size_t>(k)];
-        fuzz::require(line > previous && line <= lineCount(text), "records stand on later lines of the text");
+        fuzz::require(line > previous && line <= fuzz::lineCount(text), "records stand on later lines of the text");
         previous = line;
     }
 }

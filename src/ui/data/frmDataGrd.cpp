@@ -84,14 +84,6 @@ QLabel *makeLabel(const QString &name, const QString &text, QWidget *parent)
     return label;
 }
 
-QLineEdit *makeBox(const QString &name, const QString &accessibleName, QWidget *parent)
-{
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setAccessibleName(accessibleName);
-    return box;
-}
-
 } // namespace
 
 frmDataGrd::frmDataGrd(DialogService &dialogs, ResultDocumentSource &documents,
@@ -134,7 +126,7 @@ void frmDataGrd::createControls()
     auto *totalRow = new QHBoxLayout;
     QLabel *label3 = makeLabel(QStringLiteral("Label3"), QStringLiteral("Total Number of Traits"), this);
     label3->setMinimumWidth(twipsToPixelsX(kLabelWidth));
-    m_txtTotal = makeBox(QStringLiteral("txtTotal"), label3->text(), this);
+    m_txtTotal = namedEntryBox(QStringLiteral("txtTotal"), label3->text(), this);
     m_txtTotal->setFixedWidth(twipsToPixelsX(kBoxWidth));
     totalRow->addWidget(label3);
     totalRow->addWidget(m_txtTotal);
@@ -165,7 +157,7 @@ void frmDataGrd::createControls()
     for (int k = 1; k <= kMaxTraits; ++k) {
         QLabel *number = makeLabel(QStringLiteral("Label7"), QString::number(k), this);
         number->setProperty("index", k);
-        QLineEdit *box = makeBox(QStringLiteral("txtEcon"), QStringLiteral("Economic weight %1").arg(k), this);
+        QLineEdit *box = namedEntryBox(QStringLiteral("txtEcon"), QStringLiteral("Economic weight %1").arg(k), this);
         box->setProperty("index", k);
         box->setFixedWidth(twipsToPixelsX(kWeightBoxWidth));
         box->installEventFilter(this);
@@ -179,7 +171,7 @@ void frmDataGrd::createControls()
     auto *intensityRow = new QHBoxLayout;
     QLabel *label6 = makeLabel(QStringLiteral("Label6"), QStringLiteral("Intensity of Selection"), this);
     label6->setMinimumWidth(twipsToPixelsX(kLabelWidth));
-    m_txtIntensity = makeBox(QStringLiteral("txtIntensity"), label6->text(), this);
+    m_txtIntensity = namedEntryBox(QStringLiteral("txtIntensity"), label6->text(), this);
     m_txtIntensity->setFixedWidth(twipsToPixelsX(kBoxWidth));
     m_txtIntensity->setText(QStringLiteral("1.40"));
     m_txtIntensity->installEventFilter(this);

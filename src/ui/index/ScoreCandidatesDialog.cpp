@@ -4,6 +4,7 @@
 #include "report/ReportKind.h"
 #include "scoring/SelectionIntensity.h"
 #include "ui/shell/DialogService.h"
+#include "ui/shell/WindowUtilities.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -48,14 +49,6 @@ QRadioButton *option(const QString &name, const QString &text, QWidget *parent)
     auto *button = new QRadioButton(text, parent);
     button->setObjectName(name);
     return button;
-}
-
-QLineEdit *entry(const QString &name, const QString &accessibleName, QWidget *parent)
-{
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setAccessibleName(accessibleName);
-    return box;
 }
 
 } // namespace
@@ -112,7 +105,7 @@ QWidget *ScoreCandidatesDialog::createSourceFrame()
     m_optTrial = option(QStringLiteral("optTrial"), QStringLiteral("Genotype means of the imported &trial"), frame);
     m_optFile = option(QStringLiteral("optFile"), QStringLiteral("From a &file:"), frame);
     m_optClipboard = option(QStringLiteral("optClipboard"), QStringLiteral("From the &clipboard"), frame);
-    m_txtFile = entry(QStringLiteral("txtFile"), QStringLiteral("Candidate file"), frame);
+    m_txtFile = namedEntryBox(QStringLiteral("txtFile"), QStringLiteral("Candidate file"), frame);
     m_cmdBrowse = new QPushButton(QStringLiteral("&Browse..."), frame);
     m_cmdBrowse->setObjectName(QStringLiteral("cmdBrowse"));
     m_cmdBrowse->setAccessibleName(QStringLiteral("Choose the candidate file"));
@@ -148,8 +141,9 @@ QWidget *ScoreCandidatesDialog::createKeepFrame()
         option(QStringLiteral("optKeepProportion"), QStringLiteral("The best &proportion (%):"), frame);
     m_optKeepNumber = option(QStringLiteral("optKeepNumber"), QStringLiteral("The best &number:"), frame);
     m_txtKeepProportion =
-        entry(QStringLiteral("txtKeepProportion"), QStringLiteral("Proportion selected in percent"), frame);
-    m_txtKeepNumber = entry(QStringLiteral("txtKeepNumber"), QStringLiteral("Number of candidates selected"), frame);
+        namedEntryBox(QStringLiteral("txtKeepProportion"), QStringLiteral("Proportion selected in percent"), frame);
+    m_txtKeepNumber =
+        namedEntryBox(QStringLiteral("txtKeepNumber"), QStringLiteral("Number of candidates selected"), frame);
     connect(m_txtKeepProportion, &QLineEdit::textEdited, m_optKeepProportion,
             [this] { m_optKeepProportion->setChecked(true); });
     connect(m_txtKeepNumber, &QLineEdit::textEdited, m_optKeepNumber, [this] { m_optKeepNumber->setChecked(true); });

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QScreen>
@@ -109,6 +110,14 @@ void placeOnScreen(QWidget *window, double topFraction, ScreenArea area)
     // Truncated toward zero, as the integer halving it generalises.
     const int top = static_cast<int>((space.height() - size.height()) * topFraction);
     window->move(space.x() + (space.width() - size.width()) / 2, space.y() + top);
+}
+
+QLineEdit *namedEntryBox(const QString &name, const QString &accessibleName, QWidget *parent)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setAccessibleName(accessibleName);
+    return box;
 }
 
 } // namespace zev

@@ -3,6 +3,7 @@
 #include <QString>
 #include <Qt>
 
+class QLineEdit;
 class QWidget;
 
 namespace zev {
@@ -21,6 +22,10 @@ void RemoveCloseCommand(QWidget *window);
 /// widgets, no longer announce it. Its text can be read and written as
 /// before.
 void hideHelperControl(QWidget *control, QWidget *owner);
+
+/// A one-line entry box in `parent`, found by its object name and announced
+/// to screen readers by what it is for.
+QLineEdit *namedEntryBox(const QString &name, const QString &accessibleName, QWidget *parent);
 
 /// True when the desktop names a program that opens files of this file's
 /// type. On Linux desktops that is xdg-mime's answer (a fresh machine may

@@ -10,10 +10,12 @@ BUILD_TYPE ?= Release
 # with dpkg, so a second run installs nothing. poppler-utils (pdftotext,
 # pdfinfo) lets the tests read back the PDF files that Print and Export
 # write. The charts need Qt Charts and Qt SVG; Qt Charts' CMake files also
-# ask for Qt OpenGL's, which Debian's qt6-charts-dev does not pull in.
+# ask for Qt OpenGL's, which Debian's qt6-charts-dev does not pull in. Eigen
+# holds the sparse and dense factorizations of the mixed model equations.
+# ccache keeps a second build of the same sources (another clone, CI) short.
 DEPS := g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
         qt6-base-dev libx11-dev fonts-dejavu-core xdg-utils poppler-utils \
-        qt6-charts-dev qt6-svg-dev libqt6opengl6-dev
+        qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libeigen3-dev ccache
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -37,7 +39,8 @@ deps:
 	fi
 
 $(BUILD_DIR)/build.ninja: | deps
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
+	  $$(command -v ccache >/dev/null && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
 configure: deps $(BUILD_DIR)/build.ninja
 

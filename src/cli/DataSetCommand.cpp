@@ -28,8 +28,13 @@ DataSetCommand::Reading readParameters(const QString &path)
     const std::optional<QByteArray> bytes = InputFile::read(path, &error);
     if (!bytes)
         return failure(IndexCommand::InputUnreadable, error);
+    QString why;
+    const std::optional<QString> text = TextFileCodec::decode(*bytes, &why);
+    if (!text)
+        return failure(IndexCommand::InputRefused,
+                       QStringLiteral("%1 cannot be read as text: %2.").arg(QFileInfo(path).fileName(), why));
     ParametersRefusal refusal;
-    const std::optional<GeneticParameters> parameters = ParametersFile::parse(TextFileCodec::decode(*bytes), &refusal);
+    const std::optional<GeneticParameters> parameters = ParametersFile::parse(*text, &refusal);
     if (!parameters)
         return failure(IndexCommand::InputRefused, QFileInfo(path).fileName() + QStringLiteral(": ") + refusal.text);
     return {parametersDataSet(*parameters, QLocale::c()), 0, QString()};

@@ -53,8 +53,8 @@ bool chooseColumn(const TrialTable &table, const char *option, const std::option
 
 bool chooseTraits(const TrialTable &table, const std::optional<QStringList> &names, TrialChoice &choice, QString *error)
 {
-    const QStringList offered = table.traitCandidates(choice.genotypeColumn, choice.replicationColumn);
     if (!names) {
+        const QStringList offered = table.traitCandidates(choice.genotypeColumn, choice.replicationColumn);
         if (offered.size() > kMaxTraits) {
             *error = QStringLiteral("the trial offers %1 traits (%2); choose at most %3 with --trial-traits")
                          .arg(offered.size())
@@ -64,6 +64,8 @@ bool chooseTraits(const TrialTable &table, const std::optional<QStringList> &nam
         }
         return true;
     }
+    // Named traits may also be columns whose names mark design columns.
+    const QStringList offered = table.possibleTraits(choice.genotypeColumn, choice.replicationColumn);
     choice.traits.clear();
     for (const QString &name : *names) {
         const auto match = std::find_if(offered.begin(), offered.end(), [&name](const QString &trait) {

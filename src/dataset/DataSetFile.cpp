@@ -6,6 +6,7 @@
 #include "common/Traits.h"
 #include "datafile/InputFile.h"
 #include "datafile/SafeSave.h"
+#include "datafile/TextFileCodec.h"
 #include "report/ReportNumberFormat.h"
 
 #include <QFileInfo>
@@ -317,8 +318,12 @@ QByteArray DataSetFile::toJson(const SavedDataSet &set, const QLocale &locale)
 
 std::optional<SavedDataSet> DataSetFile::fromJson(const QByteArray &json, const QLocale &locale, QString *error)
 {
+    // A data set saved again by an editor may come back in UTF-16.
+    const std::optional<QByteArray> utf8 = TextFileCodec::toUtf8(json, error);
+    if (!utf8)
+        return std::nullopt;
     QJsonParseError parse;
-    const QJsonDocument document = QJsonDocument::fromJson(json, &parse);
+    const QJsonDocument document = QJsonDocument::fromJson(*utf8, &parse);
     if (parse.error != QJsonParseError::NoError) {
         *error = QStringLiteral("it is damaged or cut short (%1 at character %2)")
                      .arg(parse.errorString())

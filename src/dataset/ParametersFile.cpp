@@ -6,6 +6,7 @@
 #include "datafile/InputFile.h"
 #include "datafile/TextFileCodec.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <array>
 
@@ -357,7 +358,13 @@ std::optional<GeneticParameters> ParametersFile::read(const QString &path, Param
         *refusal = {0, error.left(1).toUpper() + error.mid(1) + QLatin1Char('.')};
         return std::nullopt;
     }
-    return parse(TextFileCodec::decode(*bytes), refusal);
+    QString why;
+    const std::optional<QString> text = TextFileCodec::decode(*bytes, &why);
+    if (!text) {
+        *refusal = {0, QStringLiteral("%1 cannot be read as text: %2.").arg(QFileInfo(path).fileName(), why)};
+        return std::nullopt;
+    }
+    return parse(*text, refusal);
 }
 
 } // namespace zev

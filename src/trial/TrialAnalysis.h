@@ -2,6 +2,7 @@
 
 #include "TrialChoice.h"
 #include "TrialFlag.h"
+#include "TrialLeftOutColumn.h"
 #include "TrialRefusal.h"
 #include "matrix/Matrix.h"
 
@@ -39,6 +40,8 @@ struct TrialAnalysis {
     QString source;            ///< where the table came from: a file's name, or "the clipboard"
     QString environmentColumn; ///< the column that told environments apart, empty with one environment
     QString environment;       ///< the environment analysed, empty with one environment
+    /// The table's columns the analysis left out, and why (filled by analyseTrial).
+    std::vector<TrialLeftOutColumn> columnsLeftOut;
     QStringList traits;        ///< names, in the order chosen
     QStringList genotypes;     ///< identifiers, in order of first appearance
     QStringList replications;  ///< labels, in order of first appearance

@@ -1,5 +1,7 @@
 #include "TrialColumnNames.h"
 
+#include "DesignColumnNames.h"
+
 #include <QStringList>
 
 namespace zev {
@@ -33,7 +35,11 @@ const QStringList kGenotypeNames = {
 };
 const QStringList kReplicationNames = {
     QStringLiteral("rep"),         QStringLiteral("replication"), QStringLiteral("replicate"),
-    QStringLiteral("repno"),       QStringLiteral("repnumber"),   QStringLiteral("block"),
+    QStringLiteral("repno"),       QStringLiteral("repnumber"),
+    // The same with an id or number written out (rep_id, repId, rep_number, …).
+    QStringLiteral("repid"), QStringLiteral("repnr"), QStringLiteral("repnum"), QStringLiteral("replicateid"),
+    QStringLiteral("replicateno"), QStringLiteral("replicatenumber"), QStringLiteral("replicationid"),
+    QStringLiteral("replicationno"), QStringLiteral("replicationnumber"), QStringLiteral("block"),
     QStringLiteral("blocknumber"), QStringLiteral("blockno"),     QStringLiteral("wiederholung"),
     QStringLiteral("wdh"),         QStringLiteral("repetición"),  QStringLiteral("repeticion"),
     QStringLiteral("répétition"),  QStringLiteral("repetition"),  QStringLiteral("bloque"),
@@ -46,83 +52,6 @@ const QStringList kEnvironmentNames = {
     QStringLiteral("studydbid"),     QStringLiteral("standort"),     QStringLiteral("ort"),
     QStringLiteral("localidad"),     QStringLiteral("lieu"),
 };
-// Design and identifier columns, never traits even when they hold numbers.
-const QStringList kDesignNames = {
-    QStringLiteral("plot"),
-    QStringLiteral("plotid"),
-    QStringLiteral("plotname"),
-    QStringLiteral("parzelle"),
-    QStringLiteral("parcela"),
-    QStringLiteral("parcelle"),
-    QStringLiteral("jahr"),
-    QStringLiteral("año"),
-    QStringLiteral("année"),
-    QStringLiteral("bemerkung"),
-    QStringLiteral("plotnumber"),
-    QStringLiteral("plotno"),
-    QStringLiteral("subplot"),
-    QStringLiteral("row"),
-    QStringLiteral("col"),
-    QStringLiteral("column"),
-    QStringLiteral("rownumber"),
-    QStringLiteral("colnumber"),
-    QStringLiteral("columnnumber"),
-    QStringLiteral("rowno"),
-    QStringLiteral("colno"),
-    QStringLiteral("range"),
-    QStringLiteral("pass"),
-    QStringLiteral("year"),
-    QStringLiteral("studyyear"),
-    QStringLiteral("season"),
-    QStringLiteral("observationunitname"),
-    QStringLiteral("observationunitdbid"),
-    QStringLiteral("observationlevel"),
-    QStringLiteral("observationunitid"),
-    QStringLiteral("entrytype"),
-    QStringLiteral("entryno"),
-    QStringLiteral("entrynumber"),
-    QStringLiteral("check"),
-    QStringLiteral("ischeck"),
-    QStringLiteral("notes"),
-    QStringLiteral("note"),
-    QStringLiteral("comment"),
-    QStringLiteral("comments"),
-    QStringLiteral("remarks"),
-    QStringLiteral("plantnumber"),
-    QStringLiteral("plantno"),
-    QStringLiteral("plant"),
-    QStringLiteral("id"),
-    QStringLiteral("number"),
-    QStringLiteral("timestamp"),
-    QStringLiteral("date"),
-    QStringLiteral("time"),
-    QStringLiteral("person"),
-    QStringLiteral("collector"),
-    QStringLiteral("latitude"),
-    QStringLiteral("longitude"),
-    QStringLiteral("lat"),
-    QStringLiteral("lon"),
-    QStringLiteral("long"),
-    QStringLiteral("altitude"),
-    QStringLiteral("elevation"),
-    QStringLiteral("gps"),
-    QStringLiteral("pedigree"),
-    QStringLiteral("seedlot"),
-    QStringLiteral("seedsource"),
-    QStringLiteral("germplasmsynonyms"),
-    QStringLiteral("programname"),
-    QStringLiteral("trialname"),
-    QStringLiteral("studydescription"),
-    QStringLiteral("studydesign"),
-    QStringLiteral("plantingdate"),
-    QStringLiteral("harvestdate"),
-    QStringLiteral("fieldsize"),
-    QStringLiteral("plotwidth"),
-    QStringLiteral("plotlength"),
-    QStringLiteral("fieldtrialisplannedtobegenotyped"),
-    QStringLiteral("fieldtrialisplannedtocross"),
-};
-
 QString normalized(const QString &header)
 {
     QString name;
@@ -144,8 +73,6 @@ const QStringList *namesOf(ColumnRole role)
         return &kReplicationNames;
     case ColumnRole::Environment:
         return &kEnvironmentNames;
-    case ColumnRole::Design:
-        return &kDesignNames;
     default:
         return nullptr;
     }
@@ -159,24 +86,44 @@ int columnNamePriority(const QString &header, ColumnRole role)
     return names ? static_cast<int>(names->indexOf(normalized(traitNameOfHeader(header)))) : -1;
 }
 
-ColumnRole columnRoleOfHeader(const QString &header)
+namespace {
+
+ColumnRole roleOfName(const QString &name, const QStringList &tableNames)
 {
-    const QString name = normalized(traitNameOfHeader(header));
     if (name.isEmpty())
         return ColumnRole::Design;
-    for (const ColumnRole role :
-         {ColumnRole::Genotype, ColumnRole::Replication, ColumnRole::Environment, ColumnRole::Design}) {
+    for (const ColumnRole role : {ColumnRole::Genotype, ColumnRole::Replication, ColumnRole::Environment}) {
         if (namesOf(role)->contains(name))
             return role;
     }
+    if (DesignColumnNames::contains(name, tableNames))
+        return ColumnRole::Design;
     if (name == QLatin1String("trait") || name == QLatin1String("observationvariablename"))
         return ColumnRole::TraitLabel;
     if (name == QLatin1String("value"))
         return ColumnRole::Value;
-    // Database keys ("germplasmDbId", "studyDbId") identify, they do not measure.
-    if (name.endsWith(QLatin1String("dbid")))
-        return ColumnRole::Design;
     return ColumnRole::Measurement;
+}
+
+} // namespace
+
+ColumnRole columnRoleOfHeader(const QString &header)
+{
+    const QString name = normalized(traitNameOfHeader(header));
+    return roleOfName(name, QStringList{name});
+}
+
+std::vector<ColumnRole> columnRolesOfHeaders(const QStringList &headers)
+{
+    QStringList names;
+    names.reserve(headers.size());
+    for (const QString &header : headers)
+        names.append(normalized(traitNameOfHeader(header)));
+    std::vector<ColumnRole> roles;
+    roles.reserve(static_cast<size_t>(names.size()));
+    for (const QString &name : names)
+        roles.push_back(roleOfName(name, names));
+    return roles;
 }
 
 QString traitNameOfHeader(const QString &header)

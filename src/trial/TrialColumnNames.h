@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <vector>
 
 namespace zev {
 
@@ -18,8 +20,14 @@ enum class ColumnRole {
 /// The role a header gives its column. Names are compared without regard to
 /// case, blanks, underscores, points and hyphens, so "REP_NO", "rep no" and
 /// "repNo" are one name. An empty header (R writes one over its row
-/// numbers) is a design column.
+/// numbers) is a design column; which names are design columns is kept in
+/// DesignColumnNames.
 ColumnRole columnRoleOfHeader(const QString &header);
+
+/// The roles of all the headers of a table, in order: as columnRoleOfHeader,
+/// and also the names that are design columns only beside others ("x" beside
+/// "y").
+std::vector<ColumnRole> columnRolesOfHeaders(const QStringList &headers);
 
 /// How strongly a header names its role: 0 for the most telling name of its
 /// kind ("germplasmName" over "GID", "rep" over "block"), larger for weaker

@@ -41,7 +41,11 @@ std::optional<QString> readTrialFile(const QString &path, TrialRefusal *refusal)
         *refusal = {tooLarge(), 0, QString()};
         return std::nullopt;
     }
-    return TextFileCodec::decode(bytes);
+    QString why;
+    std::optional<QString> text = TextFileCodec::decode(bytes, &why);
+    if (!text)
+        *refusal = {QStringLiteral("%1 cannot be read as a table: %2.").arg(path, why), 0, QString()};
+    return text;
 }
 
 std::optional<TrialTable> readTrialTable(const QString &text, const QLocale &locale, TrialRefusal *refusal)
@@ -64,6 +68,7 @@ std::optional<TrialAnalysis> analyseTrial(const TrialTable &table, const TrialCh
     if (!analysis)
         return std::nullopt;
     analysis->source = source;
+    analysis->columnsLeftOut = table.leftOutColumns(choice);
     if (table.environmentColumn() >= 0) {
         analysis->environmentColumn = table.cells().columnName(table.environmentColumn());
         analysis->environment = choice.environment;

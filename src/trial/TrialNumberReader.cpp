@@ -25,6 +25,15 @@ TrialNumberReader::TrialNumberReader(FieldSeparator separator, const QLocale &lo
       m_userMark(locale.decimalPoint() == QLatin1String(",") ? Mark::Comma : Mark::Point)
 {}
 
+void TrialNumberReader::useTableDecimalMark(Mark mark)
+{
+    const bool comma = mark == Mark::Comma;
+    m_user = NumberText(comma ? decimalCommaLocale() : QLocale::c());
+    m_userGroup = comma ? QLatin1Char('.') : QLatin1Char(',');
+    m_userMark = mark;
+    m_markFromTable = true;
+}
+
 bool TrialNumberReader::isMissing(const QString &field)
 {
     if (field.isEmpty())
@@ -99,9 +108,14 @@ QString TrialNumberReader::decimalRule() const
     case FieldSeparator::Tab:
         break;
     }
+    const QString mark = m_userMark == Mark::Comma ? QStringLiteral("comma") : QStringLiteral("point");
+    if (m_markFromTable)
+        return QStringLiteral("this TAB-separated table writes decimals with a %1, as its other values do, and no "
+                              "group separators")
+            .arg(mark);
     return QStringLiteral("a TAB-separated table writes decimals with a %1, as your language settings do, and no "
                           "group separators")
-        .arg(m_user.locale().decimalPoint() == QLatin1String(",") ? QStringLiteral("comma") : QStringLiteral("point"));
+        .arg(mark);
 }
 
 } // namespace zev

@@ -43,6 +43,15 @@ public:
     Reading read(const QString &field, double &value, Mark *mark = nullptr) const;
     Number read(const QString &field) const;
 
+    /// A TAB-separated table whose numbers plainly use the other decimal mark
+    /// than the user's language settings (a comma where the settings write a
+    /// point, with no value written with a point, and some comma not before
+    /// three digits) is read with that mark: TrialTable decides, from the
+    /// whole table, and sets it here.
+    void useTableDecimalMark(Mark mark);
+    /// The decimal mark of the user's language settings (TAB tables).
+    Mark userMark() const { return m_userMark; }
+
     /// Whether a field is a missing-value token.
     static bool isMissing(const QString &field);
 
@@ -58,7 +67,8 @@ private:
     NumberText m_comma; ///< decimal comma, no grouping
     NumberText m_user;  ///< the user's decimal mark (TAB tables)
     QChar m_userGroup;  ///< the user's group separator, never part of a number
-    Mark m_userMark;    ///< the user's decimal mark
+    Mark m_userMark;    ///< the user's decimal mark, or the table's (useTableDecimalMark)
+    bool m_markFromTable = false;
 };
 
 } // namespace zev

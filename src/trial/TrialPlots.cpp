@@ -4,6 +4,7 @@
 #include "common/Traits.h"
 
 #include <QHash>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -97,6 +98,11 @@ private:
                                                                         : QStringLiteral("trait names")),
                               0, c);
         }
+        // A column of numbers ZEV cannot read is not left out silently.
+        if (const std::optional<TrialRefusal> fault = m_table.unreadableColumn(m_choice)) {
+            *m_refusal = *fault;
+            return false;
+        }
         return checkTraits() && checkEnvironment();
     }
 
@@ -109,7 +115,7 @@ private:
             return refuse(QStringLiteral("%1 traits are chosen; ZEV analyses at most %2 traits at a time.")
                               .arg(traits.size())
                               .arg(kMaxTraits));
-        const QStringList offered = m_table.traitCandidates(m_choice.genotypeColumn, m_choice.replicationColumn);
+        const QStringList offered = m_table.possibleTraits(m_choice.genotypeColumn, m_choice.replicationColumn);
         for (qsizetype k = 0; k < traits.size(); ++k) {
             if (!offered.contains(traits[k]))
                 return refuse(offered.isEmpty()
@@ -129,13 +135,7 @@ private:
 
     int wideColumnOf(const QString &trait) const
     {
-        for (int c = 0; c < columnCount(); ++c) {
-            const TrialColumn &column = m_table.columns()[static_cast<size_t>(c)];
-            if (c != m_choice.genotypeColumn && c != m_choice.replicationColumn && column.numeric
-                && column.role == ColumnRole::Measurement && traitNameOfHeader(column.header) == trait)
-                return c;
-        }
-        return -1; // not reached: the trait is on offer
+        return m_table.traitColumn(trait, m_choice.genotypeColumn, m_choice.replicationColumn);
     }
 
     bool checkEnvironment()
@@ -336,7 +336,60 @@ private:
                                           QStringLiteral("replications")),
                                    where),
                           0, m_choice.replicationColumn);
-        return true;
+        return checkReplicationColumn(where);
+    }
+
+    // A column with a different value on every plot (a plot number) cannot
+    // be the replication: each "replication" would hold a single plot.
+    bool checkReplicationColumn(const QString &where)
+    {
+        m_plotsRead = plotsRead();
+        const auto plots = static_cast<qsizetype>(m_plotsRead.size());
+        if (m_plots.replicationCount() < plots)
+            return true;
+        return refuse(QStringLiteral("%1 holds a different value on each of the %2 plots%3, so it cannot be the "
+                                     "replication: a replication holds a plot of every genotype. Choose the column "
+                                     "that numbers the replications.")
+                          .arg(upperFirst(m_cells.columnLabel(m_choice.replicationColumn)))
+                          .arg(plots)
+                          .arg(where),
+                      0, m_choice.replicationColumn);
+    }
+
+    // The plots read, each once, as (genotype, replication) in order.
+    std::vector<std::pair<int, int>> plotsRead() const
+    {
+        std::vector<std::pair<int, int>> plots = m_plotKeys;
+        for (const LongValue &v : m_longValues)
+            plots.emplace_back(v.genotype, v.replication);
+        std::sort(plots.begin(), plots.end());
+        plots.erase(std::unique(plots.begin(), plots.end()), plots.end());
+        return plots;
+    }
+
+    // The first genotype and replication, in that order, that no plot
+    // read holds. Found by walking the sorted plots, never by allocating
+    // genotypes × replications, numbers read from the file.
+    bool refuseMissingPlot()
+    {
+        const int g = m_plots.genotypeCount();
+        const int r = m_plots.replicationCount();
+        size_t p = 0;
+        for (int i = 0; i < g; ++i) {
+            for (int j = 0; j < r; ++j) {
+                if (p < m_plotsRead.size() && m_plotsRead[p] == std::pair<int, int>(i, j)) {
+                    ++p;
+                    continue;
+                }
+                return refuse(QStringLiteral("Genotype %1 has no plot in replication %2: no line holds both "
+                                             "(columns %3 and %4).")
+                                  .arg(quoted(m_plots.genotypes[i]), quoted(m_plots.replications[j]),
+                                       quoted(m_cells.columnName(m_choice.genotypeColumn)),
+                                       quoted(m_cells.columnName(m_choice.replicationColumn))),
+                              0, m_choice.genotypeColumn);
+            }
+        }
+        return false; // not reached: fewer plots than genotypes × replications
     }
 
     static QString upperFirst(QString text)
@@ -353,40 +406,31 @@ private:
         const int g = m_plots.genotypeCount();
         const int r = m_plots.replicationCount();
         const int n = m_plots.traitCount();
+        // Only a complete trial is laid out, so the values take no more room
+        // than the plots read.
+        if (static_cast<qint64>(m_plotsRead.size()) != static_cast<qint64>(g) * r)
+            return refuseMissingPlot();
         m_plots.values.assign(static_cast<size_t>(n) * g * r, std::numeric_limits<double>::quiet_NaN());
         const auto at = [&](int t, int i, int j) -> double & {
             return m_plots.values[static_cast<size_t>((t * g + i) * r + j)];
         };
-        std::vector<char> plotSeen(static_cast<size_t>(g) * r, 0);
         if (m_table.layout() == TrialLayout::Wide) {
             for (size_t p = 0; p < m_plotKeys.size(); ++p) {
                 const auto [i, j] = m_plotKeys[p];
-                plotSeen[static_cast<size_t>(i * r + j)] = 1;
                 for (int t = 0; t < n; ++t)
                     at(t, i, j) = m_readValues[p * static_cast<size_t>(n) + static_cast<size_t>(t)];
             }
-        } else {
-            for (const LongValue &v : m_longValues) {
-                plotSeen[static_cast<size_t>(v.genotype * r + v.replication)] = 1;
-                at(v.trait, v.genotype, v.replication) = v.value;
-            }
+            return true;
         }
-        for (int i = 0; i < g; ++i) {
-            for (int j = 0; j < r; ++j) {
-                if (!plotSeen[static_cast<size_t>(i * r + j)])
-                    return refuse(QStringLiteral("Genotype %1 has no plot in replication %2: no line holds both "
-                                                 "(columns %3 and %4).")
-                                      .arg(quoted(m_plots.genotypes[i]), quoted(m_plots.replications[j]),
-                                           quoted(m_cells.columnName(m_choice.genotypeColumn)),
-                                           quoted(m_cells.columnName(m_choice.replicationColumn))),
-                                  0, m_choice.genotypeColumn);
+        for (const LongValue &v : m_longValues)
+            at(v.trait, v.genotype, v.replication) = v.value;
+        for (int i = 0; i < g; ++i)
+            for (int j = 0; j < r; ++j)
                 for (int t = 0; t < n; ++t)
                     if (std::isnan(at(t, i, j)))
                         return refuse(QStringLiteral("No line gives trait %1 of %2.")
                                           .arg(quoted(m_plots.traits[t]), plotOf(i, j)),
                                       0, m_table.traitLabelColumn());
-            }
-        }
         return true;
     }
 
@@ -409,6 +453,7 @@ private:
     std::vector<double> m_readValues;            ///< wide: its values, n per plot
     std::vector<LongValue> m_longValues;         ///< long: each value read
     MarkSeen m_firstMark;
+    std::vector<std::pair<int, int>> m_plotsRead; ///< each plot read once, sorted
 };
 
 } // namespace

@@ -12,20 +12,10 @@ namespace {
 // The least a genotype × replication trial has: 2 × 2 plots.
 constexpr int kMinimumPlots = 4;
 
-/// Counts of a column's (or a trait's) fields: numbers and other text.
-struct FieldCounts {
-    int numbers = 0;
-    int texts = 0;
-
-    void add(TrialNumberReader::Reading reading)
-    {
-        numbers += reading == TrialNumberReader::Reading::Number ? 1 : 0;
-        texts += reading == TrialNumberReader::Reading::NotANumber ? 1 : 0;
-    }
-    // A column of numbers with the odd typo is a trait (whose typo the
-    // gathering then refuses by its line); a column of words is not.
-    bool numeric() const { return numbers > 0 && numbers >= texts; }
-};
+QString quoted(const QString &text)
+{
+    return QStringLiteral("\"%1\"").arg(text);
+}
 
 } // namespace
 
@@ -50,7 +40,10 @@ std::optional<TrialTable> TrialTable::read(const QString &text, const QLocale &l
     table.findEnvironment();
     if (table.m_layout == TrialLayout::Long)
         table.findLongTraits();
-    if (const std::optional<TrialRefusal> duplicate = table.checkTraitNames()) {
+    std::optional<TrialRefusal> duplicate = table.checkTraitNames();
+    if (!duplicate)
+        duplicate = table.checkLongTraitNames();
+    if (duplicate) {
         *refusal = *duplicate;
         return std::nullopt;
     }
@@ -60,9 +53,10 @@ std::optional<TrialTable> TrialTable::read(const QString &text, const QLocale &l
 void TrialTable::surveyColumns()
 {
     const int columns = static_cast<int>(m_cells.columns.size());
+    const std::vector<ColumnRole> roles = columnRolesOfHeaders(m_cells.columns);
     m_columns.reserve(static_cast<size_t>(columns));
     for (int c = 0; c < columns; ++c)
-        m_columns.push_back({m_cells.columns[c], columnRoleOfHeader(m_cells.columns[c]), false});
+        m_columns.push_back({m_cells.columns[c], roles[static_cast<size_t>(c)], false});
     // The columns that could hold traits or values have their numbers read
     // once, here; the gathering takes them from this store.
     std::vector<int> measured;
@@ -73,16 +67,60 @@ void TrialTable::surveyColumns()
             measured.push_back(c);
         }
     }
+    if (m_cells.separator == FieldSeparator::Tab)
+        chooseTabDecimalMark(measured);
     m_read.reserve(measured.size() * static_cast<size_t>(m_cells.records.size()));
-    std::vector<FieldCounts> counts(measured.size());
-    for (const QStringList &record : m_cells.records) {
-        for (size_t k = 0; k < measured.size(); ++k) {
-            m_read.push_back(m_numbers.read(record[measured[k]]));
-            counts[k].add(m_read.back().reading);
+    // Every column is surveyed: a design column may still be chosen as a trait.
+    std::vector<TrialColumnContent> contents(static_cast<size_t>(columns));
+    for (qsizetype k = 0; k < m_cells.records.size(); ++k) {
+        const QStringList &record = m_cells.records[k];
+        for (int c = 0; c < columns; ++c) {
+            TrialNumberReader::Number number = m_numbers.read(record[c]);
+            contents[static_cast<size_t>(c)].add(record[c], number, static_cast<int>(k));
+            if (m_readSlot[static_cast<size_t>(c)] >= 0)
+                m_read.push_back(number);
         }
     }
-    for (size_t k = 0; k < measured.size(); ++k)
-        m_columns[static_cast<size_t>(measured[k])].numeric = counts[k].numeric();
+    judgeColumns(measured, contents);
+}
+
+// A TAB table is read with the decimal mark of the user's language settings,
+// unless no value of it uses that mark and some value plainly uses the other
+// (a comma not before three digits, "12,5", where the settings write a
+// point). Values such as "1,889" could be thousands, and decide nothing.
+void TrialTable::chooseTabDecimalMark(const std::vector<int> &measured)
+{
+    const bool userComma = m_numbers.userMark() == TrialNumberReader::Mark::Comma;
+    const QChar userMark = userComma ? QLatin1Char(',') : QLatin1Char('.');
+    const QChar otherMark = userComma ? QLatin1Char('.') : QLatin1Char(',');
+    bool other = false;
+    for (const QStringList &record : m_cells.records) {
+        for (const int c : measured) {
+            const QString &field = record[c];
+            if (field.contains(userMark) && m_numbers.read(field).reading == TrialNumberReader::Reading::Number)
+                return;
+            other = other
+                || (field.count(otherMark) == 1 && !TrialColumnContent::everyMarkBeforeThreeDigits(field, otherMark));
+        }
+    }
+    if (other)
+        m_numbers.useTableDecimalMark(userComma ? TrialNumberReader::Mark::Point : TrialNumberReader::Mark::Comma);
+}
+
+// A semicolon table that writes no decimal comma in any column that may
+// hold traits cannot tell "1.889" (a decimal) from "1.889" (thousands).
+void TrialTable::judgeColumns(const std::vector<int> &measured, const std::vector<TrialColumnContent> &contents)
+{
+    bool decimalComma = false;
+    for (const int c : measured)
+        decimalComma = decimalComma || contents[static_cast<size_t>(c)].hasDecimalComma();
+    const bool thousandsAmbiguous = m_cells.separator == FieldSeparator::Semicolon && !decimalComma;
+    for (size_t c = 0; c < m_columns.size(); ++c) {
+        TrialColumn &column = m_columns[c];
+        column.content = contents[c].verdict(thousandsAmbiguous);
+        column.faultRecord = contents[c].faultRecord(column.content);
+        column.numeric = column.content == ColumnContent::Numbers || column.content == ColumnContent::Ambiguous;
+    }
 }
 
 TrialNumberReader::Number TrialTable::numberAt(int record, int column) const
@@ -141,20 +179,21 @@ void TrialTable::findEnvironment()
 void TrialTable::findLongTraits()
 {
     QStringList names;
-    QHash<QString, FieldCounts> counts;
+    QHash<QString, TrialColumnContent> contents;
     for (qsizetype k = 0; k < m_cells.records.size(); ++k) {
         const QString name = traitNameOfHeader(m_cells.records[k][m_traitLabelColumn]);
         if (name.isEmpty())
             continue;
-        auto found = counts.find(name);
-        if (found == counts.end()) {
+        auto found = contents.find(name);
+        if (found == contents.end()) {
             names.append(name);
-            found = counts.insert(name, FieldCounts());
+            found = contents.insert(name, TrialColumnContent());
         }
-        found->add(numberAt(static_cast<int>(k), m_valueColumn).reading);
+        found->add(m_cells.records[k][m_valueColumn], numberAt(static_cast<int>(k), m_valueColumn),
+                   static_cast<int>(k));
     }
     for (const QString &name : names)
-        if (counts.value(name).numeric())
+        if (contents.value(name).verdict(false) == ColumnContent::Numbers)
             m_longTraits.append(name);
 }
 
@@ -181,6 +220,32 @@ std::optional<TrialRefusal> TrialTable::checkTraitNames() const
     return std::nullopt;
 }
 
+// Trait names of the long layout that differ only in letter case ("BW" and
+// "bw") would be told apart by case alone: refused, naming the lines.
+std::optional<TrialRefusal> TrialTable::checkLongTraitNames() const
+{
+    if (m_layout != TrialLayout::Long)
+        return std::nullopt;
+    QHash<QString, QString> byFolded;
+    for (const QString &name : m_longTraits) {
+        const QString earlier = byFolded.value(name.toCaseFolded());
+        if (earlier.isEmpty()) {
+            byFolded.insert(name.toCaseFolded(), name);
+            continue;
+        }
+        int line = 0;
+        for (qsizetype k = 0; k < m_cells.records.size() && line == 0; ++k)
+            if (traitNameOfHeader(m_cells.records[k][m_traitLabelColumn]) == name)
+                line = m_cells.lines[static_cast<size_t>(k)];
+        return TrialRefusal{QStringLiteral("Line %1, %2: the traits %3 and %4 differ only in letter case; give each "
+                                           "trait its own name.")
+                                .arg(line)
+                                .arg(m_cells.columnLabel(m_traitLabelColumn), quoted(earlier), quoted(name)),
+                            line, m_cells.columnName(m_traitLabelColumn)};
+    }
+    return std::nullopt;
+}
+
 QStringList TrialTable::traitCandidates(int genotypeColumn, int replicationColumn) const
 {
     if (m_layout == TrialLayout::Long)
@@ -193,6 +258,111 @@ QStringList TrialTable::traitCandidates(int genotypeColumn, int replicationColum
             names.append(traitNameOfHeader(m_columns[c].header));
     }
     return names;
+}
+
+QStringList TrialTable::possibleTraits(int genotypeColumn, int replicationColumn) const
+{
+    QStringList names = traitCandidates(genotypeColumn, replicationColumn);
+    if (m_layout == TrialLayout::Long)
+        return names;
+    for (int c = 0; c < static_cast<int>(m_columns.size()); ++c) {
+        const TrialColumn &column = m_columns[static_cast<size_t>(c)];
+        if (c == genotypeColumn || c == replicationColumn || c == m_environmentColumn || !column.numeric)
+            continue;
+        const QString name = traitNameOfHeader(column.header);
+        if ((column.role == ColumnRole::Design || column.role == ColumnRole::Replication) && !name.isEmpty()
+            && !names.contains(name, Qt::CaseInsensitive))
+            names.append(name);
+    }
+    return names;
+}
+
+int TrialTable::traitColumn(const QString &trait, int genotypeColumn, int replicationColumn) const
+{
+    int designColumn = -1;
+    for (int c = 0; c < static_cast<int>(m_columns.size()); ++c) {
+        const TrialColumn &column = m_columns[static_cast<size_t>(c)];
+        if (c == genotypeColumn || c == replicationColumn || c == m_environmentColumn || !column.numeric
+            || traitNameOfHeader(column.header) != trait)
+            continue;
+        if (column.role == ColumnRole::Measurement)
+            return c;
+        if (designColumn < 0 && (column.role == ColumnRole::Design || column.role == ColumnRole::Replication))
+            designColumn = c;
+    }
+    return designColumn;
+}
+
+bool TrialTable::usedByChoice(int column, const TrialChoice &choice) const
+{
+    return column == choice.genotypeColumn || column == choice.replicationColumn || column == m_environmentColumn
+        || column == m_traitLabelColumn || column == m_valueColumn;
+}
+
+QString TrialTable::faultText(int column) const
+{
+    const TrialColumn &c = m_columns[static_cast<size_t>(column)];
+    const QString &field = m_cells.records[c.faultRecord][column];
+    const QString place = QStringLiteral("Line %1, %2")
+                              .arg(m_cells.lines[static_cast<size_t>(c.faultRecord)])
+                              .arg(m_cells.columnLabel(column));
+    if (c.content == ColumnContent::Ambiguous)
+        return QStringLiteral("%1: %2 may be a decimal or a number in thousands: the column mixes numbers with and "
+                              "without a point, every point stands before three digits, and no number in the "
+                              "table has a decimal comma. Export the table with decimal commas and without "
+                              "thousands separators, or as a comma-separated table.")
+            .arg(place, quoted(field));
+    return QStringLiteral("%1: %2 is not a number, and neither are most values of the column, although they look "
+                          "like numbers; %3. Export the column as plain numbers (no units, no thousands "
+                          "separators), or remove it.")
+        .arg(place, quoted(field), m_numbers.decimalRule());
+}
+
+std::optional<TrialRefusal> TrialTable::unreadableColumn(const TrialChoice &choice) const
+{
+    std::vector<int> chosen;
+    if (m_layout == TrialLayout::Wide)
+        for (const QString &trait : choice.traits)
+            chosen.push_back(traitColumn(trait, choice.genotypeColumn, choice.replicationColumn));
+    for (int c = 0; c < static_cast<int>(m_columns.size()); ++c) {
+        const TrialColumn &column = m_columns[static_cast<size_t>(c)];
+        if (usedByChoice(c, choice))
+            continue;
+        const bool isChosen = std::find(chosen.begin(), chosen.end(), c) != chosen.end();
+        const bool unreadable = column.content == ColumnContent::Unreadable && m_layout == TrialLayout::Wide
+            && column.role == ColumnRole::Measurement;
+        if (unreadable || (column.content == ColumnContent::Ambiguous && isChosen))
+            return TrialRefusal{faultText(c), m_cells.lines[static_cast<size_t>(column.faultRecord)],
+                                m_cells.columnName(c)};
+    }
+    return std::nullopt;
+}
+
+std::vector<TrialLeftOutColumn> TrialTable::leftOutColumns(const TrialChoice &choice) const
+{
+    using Reason = TrialLeftOutColumn::Reason;
+    std::vector<TrialLeftOutColumn> left;
+    for (int c = 0; c < static_cast<int>(m_columns.size()); ++c) {
+        const TrialColumn &column = m_columns[static_cast<size_t>(c)];
+        if (usedByChoice(c, choice))
+            continue;
+        const bool wide = m_layout == TrialLayout::Wide;
+        if (wide && column.numeric
+            && choice.traits.contains(traitNameOfHeader(column.header))
+            && traitColumn(traitNameOfHeader(column.header), choice.genotypeColumn, choice.replicationColumn) == c)
+            continue;
+        Reason reason = Reason::Design;
+        if (column.role == ColumnRole::Measurement) {
+            if (column.content == ColumnContent::Empty)
+                reason = Reason::Empty;
+            else if (!column.numeric)
+                reason = Reason::Text;
+            else if (wide)
+                reason = Reason::NotChosen;
+        }
+        left.push_back({m_cells.columnName(c), reason});
+    }
+    return left;
 }
 
 // The column that best carries a role's name; -1 when none does. `other`
@@ -218,15 +388,19 @@ TrialChoice TrialTable::proposedChoice() const
     TrialChoice choice;
     choice.genotypeColumn = columnByName(ColumnRole::Genotype, -1);
     choice.replicationColumn = columnByName(ColumnRole::Replication, choice.genotypeColumn);
-    // Otherwise the first columns left, as most tables begin with them.
-    for (int c = 0; c < static_cast<int>(m_columns.size()); ++c) {
-        if (c == choice.genotypeColumn || c == choice.replicationColumn || c == m_traitLabelColumn
-            || c == m_valueColumn)
-            continue;
-        if (choice.genotypeColumn < 0)
-            choice.genotypeColumn = c;
-        else if (choice.replicationColumn < 0)
-            choice.replicationColumn = c;
+    // Otherwise the first columns left, as most tables begin with them; a
+    // column named as a design column (a plot number unique on every line)
+    // only when no other is left.
+    for (const bool design : {false, true}) {
+        for (int c = 0; c < static_cast<int>(m_columns.size()); ++c) {
+            if (c == choice.genotypeColumn || c == choice.replicationColumn || c == m_traitLabelColumn
+                || c == m_valueColumn || (m_columns[c].role == ColumnRole::Design) != design)
+                continue;
+            if (choice.genotypeColumn < 0)
+                choice.genotypeColumn = c;
+            else if (choice.replicationColumn < 0)
+                choice.replicationColumn = c;
+        }
     }
     choice.traits = traitCandidates(choice.genotypeColumn, choice.replicationColumn).mid(0, kMaxTraits);
     choice.environment = m_environments.value(0);

@@ -2,7 +2,9 @@
 
 #include "DelimitedTable.h"
 #include "TrialChoice.h"
+#include "TrialColumnContent.h"
 #include "TrialColumnNames.h"
+#include "TrialLeftOutColumn.h"
 #include "TrialNumberReader.h"
 #include "TrialRefusal.h"
 
@@ -25,6 +27,8 @@ struct TrialColumn {
     QString header;  ///< as the header line writes it
     ColumnRole role; ///< by its header
     bool numeric;    ///< at least half of its non-missing fields, and at least one, are numbers
+    ColumnContent content = ColumnContent::Words; ///< what its values hold
+    int faultRecord = -1; ///< Unreadable or Ambiguous: the record (0-based) of the field at fault
 };
 
 /// A trial table read and surveyed: its cells, what each column holds, the
@@ -65,6 +69,23 @@ public:
     /// (without an ontology reference); in the long layout the trait names
     /// whose values are numbers.
     QStringList traitCandidates(int genotypeColumn, int replicationColumn) const;
+    /// What the breeder may choose as traits: the candidates, then, in the
+    /// wide layout, the other numeric columns that their names mark as
+    /// design columns (a "Block" or "x" that is a trait after all).
+    QStringList possibleTraits(int genotypeColumn, int replicationColumn) const;
+    /// The column of a trait chosen in the wide layout, or -1: a candidate
+    /// before a design column of the same name.
+    int traitColumn(const QString &trait, int genotypeColumn, int replicationColumn) const;
+
+    /// Why a column cannot be read, naming its line, when the choice needs
+    /// it read: a column that looks like numbers most of which do not read
+    /// (unless it holds the genotype or the replication), and a chosen trait
+    /// whose points may be thousands separators. The first in table order.
+    std::optional<TrialRefusal> unreadableColumn(const TrialChoice &choice) const;
+
+    /// The columns an analysis of this choice leaves out, in table order,
+    /// with the reason for each.
+    std::vector<TrialLeftOutColumn> leftOutColumns(const TrialChoice &choice) const;
 
     /// The choice ZEV proposes: the genotype and replication columns found by
     /// their names (otherwise the first columns left), the first ten traits
@@ -74,11 +95,16 @@ public:
 private:
     TrialTable(DelimitedTable cells, const QLocale &locale);
     void surveyColumns();
+    void chooseTabDecimalMark(const std::vector<int> &measured);
+    void judgeColumns(const std::vector<int> &measured, const std::vector<TrialColumnContent> &contents);
+    bool usedByChoice(int column, const TrialChoice &choice) const;
+    QString faultText(int column) const;
     void findLayout();
     void findEnvironment();
     void findLongTraits();
     int columnByName(ColumnRole role, int other) const;
     std::optional<TrialRefusal> checkTraitNames() const;
+    std::optional<TrialRefusal> checkLongTraitNames() const;
 
     DelimitedTable m_cells;
     TrialNumberReader m_numbers;

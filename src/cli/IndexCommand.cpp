@@ -64,6 +64,26 @@ QString messageLines(const std::vector<Message> &messages)
     return text;
 }
 
+// The trial's columns of text or of no values, which the analysis left out:
+// a column that was meant to be a trait is not lost unsaid. (Design columns
+// and traits not chosen are listed in the report and the JSON.)
+QString leftOutNote(const TrialAnalysis &trial)
+{
+    QStringList names;
+    for (const TrialLeftOutColumn &column : trial.columnsLeftOut) {
+        if (column.reason == TrialLeftOutColumn::Reason::Text || column.reason == TrialLeftOutColumn::Reason::Empty)
+            names.append(QStringLiteral("\"%1\" (%2)")
+                             .arg(column.column, TrialLeftOutColumn::reasonName(column.reason)));
+    }
+    if (names.isEmpty())
+        return QString();
+    constexpr qsizetype kShown = 10;
+    QString list = names.mid(0, kShown).join(QStringLiteral(", "));
+    if (names.size() > kShown)
+        list += QStringLiteral(" \u2026 and %1 more").arg(names.size() - kShown);
+    return QStringLiteral("Note: the trial analysis left out the columns %1.\n").arg(list);
+}
+
 // The trial's flags as warnings. When an index is built on the trial, the
 // data checks of its request name the estimates' problems themselves, so
 // the flags that come from the data checks are not repeated.
@@ -73,7 +93,7 @@ QString trialWarnings(const TrialAnalysis &trial, CommandMode mode)
     for (const TrialFlag &flag : trial.flags)
         if (mode == CommandMode::Trial || !isDataCheckId(flag.id))
             text += QStringLiteral("Warning: ") + flag.text + QLatin1Char('\n');
-    return text;
+    return text + leftOutNote(trial);
 }
 
 QString json(const QJsonObject &object)

@@ -34,6 +34,17 @@ QJsonArray rows(const Matrix &m)
     return list;
 }
 
+// Each column left out: its name and the reason ("not chosen", "text",
+// "empty", "design").
+QJsonArray leftOut(const std::vector<TrialLeftOutColumn> &columns)
+{
+    QJsonArray list;
+    for (const TrialLeftOutColumn &column : columns)
+        list.append(QJsonObject{{QStringLiteral("column"), column.column},
+                                {QStringLiteral("reason"), TrialLeftOutColumn::reasonName(column.reason)}});
+    return list;
+}
+
 } // namespace
 
 QJsonObject TrialJson::analysis(const TrialAnalysis &a)
@@ -68,6 +79,8 @@ QJsonObject TrialJson::analysis(const TrialAnalysis &a)
     };
     if (!a.environment.isEmpty())
         object.insert(QStringLiteral("environment"), a.environment);
+    if (!a.columnsLeftOut.empty())
+        object.insert(QStringLiteral("columnsLeftOut"), leftOut(a.columnsLeftOut));
     return object;
 }
 

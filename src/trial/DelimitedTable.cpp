@@ -1,5 +1,7 @@
 #include "DelimitedTable.h"
 
+#include <algorithm>
+
 namespace zev {
 
 namespace {
@@ -47,6 +49,64 @@ FieldSeparator detectSeparator(QStringView text)
         content = content || !c.isSpace();
     }
     return semicolon ? FieldSeparator::Semicolon : FieldSeparator::Comma;
+}
+
+// How many first lines are looked at to confirm the separator.
+constexpr int kSampleLines = 20;
+
+// The number of fields on each of the first non-blank lines when split at
+// `separator` (outside double quotes).
+std::vector<int> fieldCounts(QStringView text, QChar separator)
+{
+    std::vector<int> counts;
+    bool quoted = false;
+    bool content = false;
+    int fields = 1;
+    for (const QChar c : text) {
+        if (c == kQuote)
+            quoted = !quoted;
+        if (!quoted && isLineEnd(c)) {
+            if (content)
+                counts.push_back(fields);
+            if (counts.size() == kSampleLines)
+                return counts;
+            content = false;
+            fields = 1;
+            continue;
+        }
+        if (!quoted && c == separator)
+            ++fields;
+        else
+            content = content || !c.isSpace();
+    }
+    if (content)
+        counts.push_back(fields);
+    return counts;
+}
+
+// Whether the first lines split at a separator make a table: a header of
+// two columns or more, and lines of two fields up to as many as the header.
+bool splitsIntoTable(QStringView text, QChar separator)
+{
+    const std::vector<int> counts = fieldCounts(text, separator);
+    if (counts.empty() || counts.front() < 2)
+        return false;
+    return std::all_of(counts.begin() + 1, counts.end(),
+                       [&counts](int fields) { return fields >= 2 && fields <= counts.front(); });
+}
+
+// The separator the header line suggests (detectSeparator), unless it does
+// not split the first lines into a table and another one does: a semicolon
+// or a TAB inside a column name ("yield;kg") does not make the separator.
+FieldSeparator chooseSeparator(QStringView text)
+{
+    const FieldSeparator suggested = detectSeparator(text);
+    if (splitsIntoTable(text, separatorChar(suggested)))
+        return suggested;
+    for (const FieldSeparator other : {FieldSeparator::Tab, FieldSeparator::Semicolon, FieldSeparator::Comma})
+        if (other != suggested && splitsIntoTable(text, separatorChar(other)))
+            return other;
+    return suggested;
 }
 
 // A first line "sep=;" (or "sep=," or "sep=" and a TAB), which spreadsheets
@@ -223,9 +283,10 @@ std::optional<DelimitedTable> DelimitedTable::parse(const QString &text, TrialRe
         view = view.mid(1);
 
     DelimitedTable table;
-    table.separator = detectSeparator(view);
     // Spreadsheets may begin a CSV file with "sep=;" to name the separator.
     const int hintLines = skipSeparatorHint(view, table.separator);
+    if (hintLines == 0)
+        table.separator = chooseSeparator(view);
     RecordReader reader(view, separatorChar(table.separator), hintLines + 1);
     QStringList fields;
     int line = 0;

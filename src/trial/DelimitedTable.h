@@ -18,7 +18,10 @@ enum class FieldSeparator { Comma, Semicolon, Tab };
 ///
 /// The separator is found from the header line: a TAB (what a spreadsheet
 /// copies) wins over a semicolon, a semicolon over a comma; separators inside
-/// double quotes do not count. A field may be quoted as spreadsheets and R
+/// double quotes do not count. When that separator does not split the first
+/// lines into a table (a header of two columns or more, lines of two fields
+/// up to as many) and another one does, the other one is taken: a ";" or a
+/// TAB inside a column name ("yield;kg") does not make the separator. A field may be quoted as spreadsheets and R
 /// write it ("a ""quoted"" word", "3,5", a line break inside the quotes);
 /// blanks around a field are dropped. Lines end in CR LF, LF or CR. Lines
 /// whose fields are all empty are skipped.

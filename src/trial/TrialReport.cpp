@@ -34,6 +34,7 @@ public:
         out +=
             breaks(3) % kBanner % kCrLf % QStringLiteral("Field Trial Analysis : Randomised Complete Blocks") % kCrLf;
         appendDesign();
+        appendLeftOut();
         appendFlags();
         for (int t = 0; t < a.traitCount(); ++t)
             appendTrait(t);
@@ -64,6 +65,41 @@ private:
         else
             line(QStringLiteral("Phenotypic (co)variances on the basis of single plots: P = G + E"));
         line(QStringLiteral("Genotypic (co)variances G = (MPG - MPE) / %1, error (co)variances E = MPE").arg(r));
+    }
+
+    // The table's columns the analysis did not read, one item per reason,
+    // so nothing is left out unsaid.
+    void appendLeftOut()
+    {
+        if (a.columnsLeftOut.empty())
+            return;
+        out += kCrLf;
+        line(QStringLiteral("Columns Left Out :"));
+        using Reason = TrialLeftOutColumn::Reason;
+        const std::pair<Reason, QString> kinds[] = {
+            {Reason::NotChosen, QStringLiteral("traits not chosen")},
+            {Reason::Text, QStringLiteral("text, not numbers")},
+            {Reason::Empty, QStringLiteral("no values")},
+            {Reason::Design, QStringLiteral("design or identifier columns")},
+        };
+        for (const auto &[reason, label] : kinds) {
+            QStringList names;
+            for (const TrialLeftOutColumn &column : a.columnsLeftOut)
+                if (column.reason == reason)
+                    names.append(QStringLiteral("\"%1\"").arg(column.column));
+            if (!names.isEmpty())
+                appendWrapped(label + QStringLiteral(": ") + shortList(names));
+        }
+    }
+
+    // At most ten names, and how many more.
+    static QString shortList(const QStringList &names)
+    {
+        constexpr qsizetype kShown = 10;
+        if (names.size() <= kShown)
+            return names.join(QStringLiteral(", "));
+        return names.mid(0, kShown).join(QStringLiteral(", "))
+            + QStringLiteral(" \u2026 and %1 more").arg(names.size() - kShown);
     }
 
     void appendFlags()

@@ -234,7 +234,9 @@ void TrialImportDialog::refreshTraits()
     const QSignalBlocker blocker(m_lstTraits);
     m_lstTraits->clear();
     const TrialChoice current = choice();
-    for (const QString &trait : m_table.traitCandidates(current.genotypeColumn, current.replicationColumn)) {
+    // Columns named as design columns (a "Block" or "x" of numbers) follow
+    // the traits, unticked: the breeder may still choose them.
+    for (const QString &trait : m_table.possibleTraits(current.genotypeColumn, current.replicationColumn)) {
         auto *item = new QListWidgetItem(trait, m_lstTraits);
         item->setCheckState(ticked.contains(trait) ? Qt::Checked : Qt::Unchecked);
     }

@@ -2,6 +2,7 @@
 
 #include "common/Traits.h"
 #include "trial/DelimitedTable.h"
+#include "trial/TrialColumnContent.h"
 #include "trial/TrialImport.h"
 #include "trial/TrialNumberReader.h"
 
@@ -49,9 +50,13 @@ public:
         m_table.source = source;
         if (!readHeadings())
             return std::nullopt;
+        m_numbers.adaptToTable(m_cells, m_valueColumns);
+        m_contents.resize(m_valueColumns.size());
         for (qsizetype k = 0; k < m_cells.records.size(); ++k)
-            if (!readCandidate(m_cells.records[k], m_cells.lines[static_cast<size_t>(k)]))
+            if (!readCandidate(m_cells.records[k], m_cells.lines[static_cast<size_t>(k)], static_cast<int>(k)))
                 return std::nullopt;
+        if (!checkThousands())
+            return std::nullopt;
         if (m_table.ids.isEmpty())
             return fail(QStringLiteral("The candidate table names its columns on line %1 but lists no candidates "
                                        "below.")
@@ -105,7 +110,29 @@ private:
         return true;
     }
 
-    bool readCandidate(const QStringList &fields, int line)
+    // A semicolon table with no decimal comma cannot tell "1.889" (a
+    // decimal) from "1.889" (thousands) in a column that also holds "947".
+    bool checkThousands()
+    {
+        if (m_cells.separator != FieldSeparator::Semicolon || m_firstMark == Mark::Comma)
+            return true;
+        for (size_t v = 0; v < m_contents.size(); ++v) {
+            const int record = m_contents[v].faultRecord(m_contents[v].verdict(true));
+            if (record < 0)
+                continue;
+            const int column = m_valueColumns[v];
+            fail(QStringLiteral("%1: %2 may be a decimal or a number in thousands: the column mixes numbers with "
+                                "and without a point, every point stands before three digits, and no number in the "
+                                "table has a decimal comma. Export the table with decimal commas and without "
+                                "thousands separators, or as a comma-separated table.")
+                     .arg(place(m_cells.lines[static_cast<size_t>(record)], column),
+                          quoted(m_cells.records[record][column])));
+            return false;
+        }
+        return true;
+    }
+
+    bool readCandidate(const QStringList &fields, int line, int record)
     {
         const QString id = fields[0];
         if (id.isEmpty()) {
@@ -121,21 +148,21 @@ private:
         }
         m_lineOfId.insert(id, line);
         for (size_t v = 0; v < m_valueColumns.size(); ++v) {
-            double value = 0.0;
-            if (!readValue(fields, line, m_valueColumns[v], id, value))
+            const QString &field = fields[m_valueColumns[v]];
+            const TrialNumberReader::Number number = m_numbers.read(field);
+            if (!checkValue(number, field, line, m_valueColumns[v], id))
                 return false;
-            m_table.columns[v].push_back(value);
+            m_contents[v].add(field, number, record);
+            m_table.columns[v].push_back(number.value);
         }
         m_table.ids.append(id);
         m_table.lines.push_back(line);
         return true;
     }
 
-    bool readValue(const QStringList &fields, int line, int column, const QString &id, double &value)
+    bool checkValue(const TrialNumberReader::Number &number, const QString &field, int line, int column,
+                    const QString &id)
     {
-        const QString &field = fields[column];
-        const TrialNumberReader::Number number = m_numbers.read(field);
-        value = number.value;
         switch (number.reading) {
         case TrialNumberReader::Reading::Missing:
             fail(QStringLiteral("%1: the value of candidate %2 is missing.").arg(place(line, column), quoted(id)));
@@ -184,6 +211,7 @@ private:
     int m_firstMarkLine = 0;
     int m_firstMarkColumn = 0;
     CandidateTable m_table;
+    std::vector<TrialColumnContent> m_contents; ///< per value column, for the thousands check
 };
 
 } // namespace

@@ -21,7 +21,10 @@ namespace zev {
 /// do not matter), otherwise by number ("2" or "Trait 2"). A column that
 /// matches no trait is left out and listed in unusedColumns. Every candidate
 /// needs an identifier used once and a number in every trait column, and
-/// the table writes its decimals one way.
+/// the table writes its decimals one way. A TAB-separated table whose values
+/// plainly use the other decimal mark than the language settings is read
+/// with it; a semicolon-separated table without a decimal comma is refused
+/// where a column mixes "947" and "1.889", which may be thousands.
 class CandidateTableReader {
 public:
     /// traitNames: the names of the data set's traits 1..n, empty when it has

@@ -28,7 +28,7 @@ void TrialColumnContent::add(const QString &field, const TrialNumberReader::Numb
         break;
     case TrialNumberReader::Mark::Point:
         ++m_points;
-        m_pointsAsThousands = m_pointsAsThousands && everyMarkBeforeThreeDigits(field, QLatin1Char('.'));
+        m_pointsAsThousands = m_pointsAsThousands && TrialNumberReader::everyMarkBeforeThreeDigits(field, QLatin1Char('.'));
         if (m_firstPoint < 0)
             m_firstPoint = record;
         break;
@@ -64,23 +64,6 @@ int TrialColumnContent::faultRecord(ColumnContent content) const
     default:
         return -1;
     }
-}
-
-bool TrialColumnContent::everyMarkBeforeThreeDigits(const QString &field, QChar mark)
-{
-    const qsizetype size = field.size();
-    for (qsizetype k = 0; k < size; ++k) {
-        if (field[k] != mark)
-            continue;
-        if (k == 0 || !field[k - 1].isDigit() || k + 3 >= size)
-            return false;
-        for (qsizetype d = 1; d <= 3; ++d)
-            if (!field[k + d].isDigit())
-                return false;
-        if (k + 4 < size && field[k + 4] != mark)
-            return false;
-    }
-    return true;
 }
 
 bool TrialColumnContent::looksLikeNumber(const QString &field)

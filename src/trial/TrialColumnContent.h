@@ -45,10 +45,6 @@ public:
     /// "41.89 t", "12kg", "15 %"). Names, dates and codes ("G12", "2024-06-01",
     /// "23UYT-IB") do not.
     static bool looksLikeNumber(const QString &field);
-    /// Whether every mark in a field stands between a digit and exactly
-    /// three digits, as a thousands separator would ("1.889", "12.345.678";
-    /// also true when the field has no mark).
-    static bool everyMarkBeforeThreeDigits(const QString &field, QChar mark);
 
 private:
     int m_numbers = 0;

@@ -25,13 +25,45 @@ TrialNumberReader::TrialNumberReader(FieldSeparator separator, const QLocale &lo
       m_userMark(locale.decimalPoint() == QLatin1String(",") ? Mark::Comma : Mark::Point)
 {}
 
-void TrialNumberReader::useTableDecimalMark(Mark mark)
+void TrialNumberReader::adaptToTable(const DelimitedTable &cells, const std::vector<int> &columns)
 {
-    const bool comma = mark == Mark::Comma;
-    m_user = NumberText(comma ? decimalCommaLocale() : QLocale::c());
-    m_userGroup = comma ? QLatin1Char('.') : QLatin1Char(',');
-    m_userMark = mark;
+    if (m_separator != FieldSeparator::Tab)
+        return;
+    const bool userComma = m_userMark == Mark::Comma;
+    const QChar userMark = userComma ? QLatin1Char(',') : QLatin1Char('.');
+    const QChar otherMark = userComma ? QLatin1Char('.') : QLatin1Char(',');
+    bool other = false;
+    for (const QStringList &record : cells.records) {
+        for (const int c : columns) {
+            const QString &field = record[c];
+            if (field.contains(userMark) && read(field).reading == Reading::Number)
+                return;
+            other = other || (field.count(otherMark) == 1 && !everyMarkBeforeThreeDigits(field, otherMark));
+        }
+    }
+    if (!other)
+        return;
+    m_user = NumberText(userComma ? QLocale::c() : decimalCommaLocale());
+    m_userGroup = userMark;
+    m_userMark = userComma ? Mark::Point : Mark::Comma;
     m_markFromTable = true;
+}
+
+bool TrialNumberReader::everyMarkBeforeThreeDigits(const QString &field, QChar mark)
+{
+    const qsizetype size = field.size();
+    for (qsizetype k = 0; k < size; ++k) {
+        if (field[k] != mark)
+            continue;
+        if (k == 0 || !field[k - 1].isDigit() || k + 3 >= size)
+            return false;
+        for (qsizetype d = 1; d <= 3; ++d)
+            if (!field[k + d].isDigit())
+                return false;
+        if (k + 4 < size && field[k + 4] != mark)
+            return false;
+    }
+    return true;
 }
 
 bool TrialNumberReader::isMissing(const QString &field)

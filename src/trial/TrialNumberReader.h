@@ -5,6 +5,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <vector>
 
 namespace zev {
 
@@ -43,14 +44,17 @@ public:
     Reading read(const QString &field, double &value, Mark *mark = nullptr) const;
     Number read(const QString &field) const;
 
-    /// A TAB-separated table whose numbers plainly use the other decimal mark
-    /// than the user's language settings (a comma where the settings write a
-    /// point, with no value written with a point, and some comma not before
-    /// three digits) is read with that mark: TrialTable decides, from the
-    /// whole table, and sets it here.
-    void useTableDecimalMark(Mark mark);
-    /// The decimal mark of the user's language settings (TAB tables).
-    Mark userMark() const { return m_userMark; }
+    /// Fits the reader to a table whose numbers are in these columns: a
+    /// TAB-separated table is read with the decimal mark of the user's
+    /// language settings, unless no number in it uses that mark and some
+    /// value plainly uses the other ("12,5" where the settings write a
+    /// point; "1,889" could be thousands, and decides nothing).
+    void adaptToTable(const DelimitedTable &cells, const std::vector<int> &columns);
+
+    /// Whether every mark in a field stands between a digit and exactly
+    /// three digits, as a thousands separator would ("1.889", "12.345.678";
+    /// also true when the field has no mark).
+    static bool everyMarkBeforeThreeDigits(const QString &field, QChar mark);
 
     /// Whether a field is a missing-value token.
     static bool isMissing(const QString &field);
@@ -67,7 +71,7 @@ private:
     NumberText m_comma; ///< decimal comma, no grouping
     NumberText m_user;  ///< the user's decimal mark (TAB tables)
     QChar m_userGroup;  ///< the user's group separator, never part of a number
-    Mark m_userMark;    ///< the user's decimal mark, or the table's (useTableDecimalMark)
+    Mark m_userMark;    ///< the user's decimal mark, or the table's (adaptToTable)
     bool m_markFromTable = false;
 };
 

@@ -67,8 +67,7 @@ void TrialTable::surveyColumns()
             measured.push_back(c);
         }
     }
-    if (m_cells.separator == FieldSeparator::Tab)
-        chooseTabDecimalMark(measured);
+    m_numbers.adaptToTable(m_cells, measured);
     m_read.reserve(measured.size() * static_cast<size_t>(m_cells.records.size()));
     // Every column is surveyed: a design column may still be chosen as a trait.
     std::vector<TrialColumnContent> contents(static_cast<size_t>(columns));
@@ -82,29 +81,6 @@ void TrialTable::surveyColumns()
         }
     }
     judgeColumns(measured, contents);
-}
-
-// A TAB table is read with the decimal mark of the user's language settings,
-// unless no value of it uses that mark and some value plainly uses the other
-// (a comma not before three digits, "12,5", where the settings write a
-// point). Values such as "1,889" could be thousands, and decide nothing.
-void TrialTable::chooseTabDecimalMark(const std::vector<int> &measured)
-{
-    const bool userComma = m_numbers.userMark() == TrialNumberReader::Mark::Comma;
-    const QChar userMark = userComma ? QLatin1Char(',') : QLatin1Char('.');
-    const QChar otherMark = userComma ? QLatin1Char('.') : QLatin1Char(',');
-    bool other = false;
-    for (const QStringList &record : m_cells.records) {
-        for (const int c : measured) {
-            const QString &field = record[c];
-            if (field.contains(userMark) && m_numbers.read(field).reading == TrialNumberReader::Reading::Number)
-                return;
-            other = other
-                || (field.count(otherMark) == 1 && !TrialColumnContent::everyMarkBeforeThreeDigits(field, otherMark));
-        }
-    }
-    if (other)
-        m_numbers.useTableDecimalMark(userComma ? TrialNumberReader::Mark::Point : TrialNumberReader::Mark::Comma);
 }
 
 // A semicolon table that writes no decimal comma in any column that may

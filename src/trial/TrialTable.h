@@ -95,7 +95,6 @@ public:
 private:
     TrialTable(DelimitedTable cells, const QLocale &locale);
     void surveyColumns();
-    void chooseTabDecimalMark(const std::vector<int> &measured);
     void judgeColumns(const std::vector<int> &measured, const std::vector<TrialColumnContent> &contents);
     bool usedByChoice(int column, const TrialChoice &choice) const;
     QString faultText(int column) const;

@@ -105,10 +105,17 @@ TrialNumberReader::Number TrialNumberReader::read(const QString &field) const
     bool comma = false;
     bool point = false;
     bool userGroup = false;
+    bool digit = false;
     for (const QChar c : field) {
         comma = comma || c == QLatin1Char(',');
         point = point || c == QLatin1Char('.');
         userGroup = userGroup || c == m_userGroup;
+        digit = digit || (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
+    }
+    // Without a digit, no number: a name is not handed to the parser.
+    if (!digit) {
+        number.reading = Reading::NotANumber;
+        return number;
     }
     bool ok = false;
     switch (m_separator) {

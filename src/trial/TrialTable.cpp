@@ -69,11 +69,16 @@ void TrialTable::surveyColumns()
     }
     m_numbers.adaptToTable(m_cells, measured);
     m_read.reserve(measured.size() * static_cast<size_t>(m_cells.records.size()));
-    // Every column is surveyed: a design column may still be chosen as a trait.
+    // The design columns are surveyed too, as one may still be chosen as a
+    // trait; the genotype and environment columns are not.
+    std::vector<int> surveyed;
+    for (int c = 0; c < columns; ++c)
+        if (m_columns[c].role != ColumnRole::Genotype && m_columns[c].role != ColumnRole::Environment)
+            surveyed.push_back(c);
     std::vector<TrialColumnContent> contents(static_cast<size_t>(columns));
     for (qsizetype k = 0; k < m_cells.records.size(); ++k) {
         const QStringList &record = m_cells.records[k];
-        for (int c = 0; c < columns; ++c) {
+        for (const int c : surveyed) {
             TrialNumberReader::Number number = m_numbers.read(record[c]);
             contents[static_cast<size_t>(c)].add(record[c], number, static_cast<int>(k));
             if (m_readSlot[static_cast<size_t>(c)] >= 0)

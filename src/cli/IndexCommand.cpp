@@ -72,8 +72,8 @@ QString leftOutNote(const TrialAnalysis &trial)
     QStringList names;
     for (const TrialLeftOutColumn &column : trial.columnsLeftOut) {
         if (column.reason == TrialLeftOutColumn::Reason::Text || column.reason == TrialLeftOutColumn::Reason::Empty)
-            names.append(QStringLiteral("\"%1\" (%2)")
-                             .arg(column.column, TrialLeftOutColumn::reasonName(column.reason)));
+            names.append(
+                QStringLiteral("\"%1\" (%2)").arg(column.column, TrialLeftOutColumn::reasonName(column.reason)));
     }
     if (names.isEmpty())
         return QString();

@@ -86,7 +86,7 @@ std::optional<QString> decodeUtf16(const QByteArray &bytes, const Recognised &re
     const bool little = recognised.encoding == Encoding::Utf16Le;
     QStringDecoder utf16(little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE, QStringDecoder::Flag::Stateless);
     QString text = utf16.decode(recognised.marked ? bytes.mid(2) : bytes);
-    if (!utf16.hasError() && bytes.size() % 2 == 0)
+    if (!utf16.hasError() && bytes.size() % 2 == 0 && text.isValidUtf16())
         return text;
     *why = QStringLiteral("it %1 UTF-16 (%2) text but is not valid UTF-16; save it again as UTF-8 or UTF-16 text")
                .arg(recognised.marked ? QStringLiteral("is marked as") : QStringLiteral("looks like"),

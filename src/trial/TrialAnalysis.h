@@ -42,9 +42,9 @@ struct TrialAnalysis {
     QString environment;       ///< the environment analysed, empty with one environment
     /// The table's columns the analysis left out, and why (filled by analyseTrial).
     std::vector<TrialLeftOutColumn> columnsLeftOut;
-    QStringList traits;        ///< names, in the order chosen
-    QStringList genotypes;     ///< identifiers, in order of first appearance
-    QStringList replications;  ///< labels, in order of first appearance
+    QStringList traits;       ///< names, in the order chosen
+    QStringList genotypes;    ///< identifiers, in order of first appearance
+    QStringList replications; ///< labels, in order of first appearance
     TrialBasis basis = TrialBasis::GenotypeMean;
 
     int dfReplications = 0; ///< r − 1

@@ -28,7 +28,8 @@ void TrialColumnContent::add(const QString &field, const TrialNumberReader::Numb
         break;
     case TrialNumberReader::Mark::Point:
         ++m_points;
-        m_pointsAsThousands = m_pointsAsThousands && TrialNumberReader::everyMarkBeforeThreeDigits(field, QLatin1Char('.'));
+        m_pointsAsThousands =
+            m_pointsAsThousands && TrialNumberReader::everyMarkBeforeThreeDigits(field, QLatin1Char('.'));
         if (m_firstPoint < 0)
             m_firstPoint = record;
         break;

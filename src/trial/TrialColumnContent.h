@@ -48,11 +48,11 @@ public:
 
 private:
     int m_numbers = 0;
-    int m_texts = 0;          ///< fields that are not numbers (nor missing)
-    int m_numberLike = 0;     ///< of those, the ones that look like numbers
-    int m_plain = 0;          ///< numbers without a decimal mark
-    int m_points = 0;         ///< numbers with a decimal point
-    int m_commas = 0;         ///< numbers with a decimal comma
+    int m_texts = 0;                 ///< fields that are not numbers (nor missing)
+    int m_numberLike = 0;            ///< of those, the ones that look like numbers
+    int m_plain = 0;                 ///< numbers without a decimal mark
+    int m_points = 0;                ///< numbers with a decimal point
+    int m_commas = 0;                ///< numbers with a decimal comma
     bool m_pointsAsThousands = true; ///< every point so far stands before exactly three digits
     int m_firstText = -1;
     int m_firstPoint = -1;

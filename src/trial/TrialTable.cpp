@@ -328,8 +328,7 @@ std::vector<TrialLeftOutColumn> TrialTable::leftOutColumns(const TrialChoice &ch
         if (usedByChoice(c, choice))
             continue;
         const bool wide = m_layout == TrialLayout::Wide;
-        if (wide && column.numeric
-            && choice.traits.contains(traitNameOfHeader(column.header))
+        if (wide && column.numeric && choice.traits.contains(traitNameOfHeader(column.header))
             && traitColumn(traitNameOfHeader(column.header), choice.genotypeColumn, choice.replicationColumn) == c)
             continue;
         Reason reason = Reason::Design;

@@ -69,8 +69,8 @@ std::vector<RefusedCase> refusedCases()
          [](TrialChoice &c) { c.traits = QStringList{QStringLiteral("yield")}; },
          QStringLiteral("Line 2, column \"weight\": \"5,2\" ") + kUnreadable.arg(kCommaRule), 2,
          QStringLiteral("weight")},
-        {"WideTraitsDifferingOnlyInCase",
-         QStringLiteral("genotype,rep,BW,bw\nA,1,1,2\nA,2,1,2\nB,1,1,2\nB,2,1,2\n"), asProposed,
+        {"WideTraitsDifferingOnlyInCase", QStringLiteral("genotype,rep,BW,bw\nA,1,1,2\nA,2,1,2\nB,1,1,2\nB,2,1,2\n"),
+         asProposed,
          QStringLiteral("Line 1: columns 3 and 4 both name the trait \"bw\"; give each trait its own name."), 1,
          QStringLiteral("bw")},
         {"LongTraitsDifferingOnlyInCase",
@@ -107,36 +107,52 @@ INSTANTIATE_TEST_SUITE_P(Table, TrialReaderRefusalTest, ::testing::ValuesIn(refu
 struct ReadCase {
     const char *name;
     QString text;
-    QStringList traits;  ///< as proposed
-    double firstMean;    ///< of the first trait, worked by hand
+    QStringList traits; ///< as proposed
+    double firstMean;   ///< of the first trait, worked by hand
 };
 
 std::vector<ReadCase> readCases()
 {
     return {
         // Decimal points that are not all before three digits: plain decimals.
-        {"PointsNotBeforeThreeDigits", QStringLiteral("g;r;x\nA;1;947\nA;2;1.88\nB;1;1.2\nB;2;950\n"), {"x"},
+        {"PointsNotBeforeThreeDigits",
+         QStringLiteral("g;r;x\nA;1;947\nA;2;1.88\nB;1;1.2\nB;2;950\n"),
+         {"x"},
          (947 + 1.88 + 1.2 + 950) / 4},
         // Every value with a point: no mixture, decimals.
-        {"EveryValueWithThreeDecimals", QStringLiteral("g;r;x\nA;1;1.250\nA;2;2.500\nB;1;3.125\nB;2;4.000\n"), {"x"},
+        {"EveryValueWithThreeDecimals",
+         QStringLiteral("g;r;x\nA;1;1.250\nA;2;2.500\nB;1;3.125\nB;2;4.000\n"),
+         {"x"},
          (1.25 + 2.5 + 3.125 + 4) / 4},
         // A comma-separated table writes decimal points, whatever their digits.
-        {"CommaTableWithThreeDecimals", QStringLiteral("g,r,x\nA,1,947\nA,2,1.889\nB,1,1.200\nB,2,950\n"), {"x"},
+        {"CommaTableWithThreeDecimals",
+         QStringLiteral("g,r,x\nA,1,947\nA,2,1.889\nB,1,1.200\nB,2,950\n"),
+         {"x"},
          (947 + 1.889 + 1.2 + 950) / 4},
         // A TAB table with decimal commas, read in a locale of decimal points.
-        {"TabTableWithDecimalCommas", QStringLiteral("g\tr\tx\nA\t1\t1,5\nA\t2\t2,25\nB\t1\t3,5\nB\t2\t4\n"), {"x"},
+        {"TabTableWithDecimalCommas",
+         QStringLiteral("g\tr\tx\nA\t1\t1,5\nA\t2\t2,25\nB\t1\t3,5\nB\t2\t4\n"),
+         {"x"},
          (1.5 + 2.25 + 3.5 + 4) / 4},
-        {"SemicolonInAColumnName", QStringLiteral("genotype,rep,yield;kg\nA,1,10\nA,2,12\nB,1,14\nB,2,15\n"),
-         {"yield;kg"}, 51.0 / 4},
-        {"TabInAColumnName", QStringLiteral("genotype;rep;plant\theight\nA;1;10\nA;2;12\nB;1;14\nB;2;15\n"),
-         {"plant\theight"}, 51.0 / 4},
+        {"SemicolonInAColumnName",
+         QStringLiteral("genotype,rep,yield;kg\nA,1,10\nA,2,12\nB,1,14\nB,2,15\n"),
+         {"yield;kg"},
+         51.0 / 4},
+        {"TabInAColumnName",
+         QStringLiteral("genotype;rep;plant\theight\nA;1;10\nA;2;12\nB;1;14\nB;2;15\n"),
+         {"plant\theight"},
+         51.0 / 4},
         // A column of words stays out; the numbers beside it are read.
-        {"ColumnOfWords", QStringLiteral("genotype,rep,yield,vigour\nA,1,10,good\nA,2,12,poor\nB,1,14,good\nB,2,15,\n"),
-         {"yield"}, 51.0 / 4},
+        {"ColumnOfWords",
+         QStringLiteral("genotype,rep,yield,vigour\nA,1,10,good\nA,2,12,poor\nB,1,14,good\nB,2,15,\n"),
+         {"yield"},
+         51.0 / 4},
         // "x" alone may be a trait; beside "y" the two are coordinates.
         {"XAloneIsATrait", QStringLiteral("g,r,x\nA,1,1\nA,2,2\nB,1,3\nB,2,4\n"), {"x"}, 2.5},
-        {"XBesideYIsAPlace", QStringLiteral("g,r,x,y,yield\nA,1,1,1,10\nA,2,2,1,12\nB,1,1,2,14\nB,2,2,2,15\n"),
-         {"yield"}, 51.0 / 4},
+        {"XBesideYIsAPlace",
+         QStringLiteral("g,r,x,y,yield\nA,1,1,1,10\nA,2,2,1,12\nB,1,1,2,14\nB,2,2,2,15\n"),
+         {"yield"},
+         51.0 / 4},
     };
 }
 
@@ -257,16 +273,18 @@ TEST(LargeTrialTest, APlotNumberAsReplicationOrGenotypeIsRefusedWithoutAllocatin
     EXPECT_EQ(proposed.replicationColumn, 2);
 
     TrialRefusal refusal = refusalOf(text, [](TrialChoice &c) { c.replicationColumn = 0; });
-    EXPECT_EQ(refusal.text, QStringLiteral("Column \"plot_id\" holds a different value on each of the 90000 plots, so "
-                                           "it cannot be the replication: a replication holds a plot of every "
-                                           "genotype. Choose the column that numbers the replications."));
+    EXPECT_EQ(refusal.text,
+              QStringLiteral("Column \"plot_id\" holds a different value on each of the 90000 plots, so "
+                             "it cannot be the replication: a replication holds a plot of every "
+                             "genotype. Choose the column that numbers the replications."));
     // 90,000 "genotypes" in 30,000 "replications" would be 2.7 × 10⁹ cells.
     refusal = refusalOf(text, [](TrialChoice &c) {
         c.genotypeColumn = 0;
         c.replicationColumn = 1;
     });
-    EXPECT_EQ(refusal.text, QStringLiteral("Genotype \"1\" has no plot in replication \"E2\": no line holds both "
-                                           "(columns \"plot_id\" and \"germplasmName\")."));
+    EXPECT_EQ(refusal.text,
+              QStringLiteral("Genotype \"1\" has no plot in replication \"E2\": no line holds both "
+                             "(columns \"plot_id\" and \"germplasmName\")."));
 }
 
 QByteArray utf16(const QString &text, QStringConverter::Encoding encoding, bool mark)
@@ -313,8 +331,10 @@ TEST(TrialFileEncodingTest, ZeroBytesThatAreNotUtf16AreRefusedByName)
     file.close();
     TrialRefusal refusal;
     EXPECT_FALSE(readTrialFile(path, &refusal));
-    EXPECT_EQ(refusal.text, path + QStringLiteral(" cannot be read as a table: it is in UTF-32, which ZEV does not "
-                                                  "read; save it as UTF-8 or UTF-16 text."));
+    EXPECT_EQ(refusal.text,
+              path
+                  + QStringLiteral(" cannot be read as a table: it is in UTF-32, which ZEV does not "
+                                   "read; save it as UTF-8 or UTF-16 text."));
 }
 
 } // namespace

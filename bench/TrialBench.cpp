@@ -1,5 +1,6 @@
 // A field trial from its text to P and G: 10 traits × 200 genotypes × 4
-// replications (8,000 values) read, checked, gathered and analysed.
+// replications (8,000 values) read, checked, gathered and analysed; and a
+// large table whose plot number is chosen as the replication, refused.
 
 #include "trial/TrialImport.h"
 
@@ -74,5 +75,28 @@ void BM_TrialTextToPAndG_SemicolonDecimalComma(benchmark::State &state)
     analyse(state, ';');
 }
 BENCHMARK(BM_TrialTextToPAndG_SemicolonDecimalComma)->Unit(benchmark::kMillisecond);
+
+// 30,000 entries in 3 replications with the plot number chosen as the
+// replication: refused after one pass over the plots, never laying out
+// 30,000 genotypes × 90,000 "replications" (2.7 × 10⁹ cells).
+void BM_TrialPlotNumberAsReplicationRefused(benchmark::State &state)
+{
+    QString text = QStringLiteral("plot_id,germplasmName,rep_id,yield\n");
+    int plot = 0;
+    for (int rep = 1; rep <= 3; ++rep)
+        for (int entry = 1; entry <= 30000; ++entry)
+            text += QStringLiteral("%1,E%2,%3,%4\n").arg(++plot).arg(entry).arg(rep).arg(entry % 97 + rep);
+    TrialRefusal refusal;
+    const std::optional<TrialTable> table = readTrialTable(text, QLocale::c(), &refusal);
+    TrialChoice choice = table->proposedChoice();
+    choice.replicationColumn = 0;
+    for (auto _ : state) {
+        if (analyseTrial(*table, choice, QStringLiteral("bench"), QLocale::c(), &refusal))
+            state.SkipWithError("the plot number was taken as the replication");
+        benchmark::DoNotOptimize(refusal.text.size());
+    }
+    state.counters["plots"] = plot;
+}
+BENCHMARK(BM_TrialPlotNumberAsReplicationRefused)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -95,10 +95,10 @@ void TrialTable::judgeColumns(const std::vector<int> &measured, const std::vecto
     bool decimalComma = false;
     for (const int c : measured)
         decimalComma = decimalComma || contents[static_cast<size_t>(c)].hasDecimalComma();
-    const bool thousandsAmbiguous = m_cells.separator == FieldSeparator::Semicolon && !decimalComma;
+    m_thousandsAmbiguous = m_cells.separator == FieldSeparator::Semicolon && !decimalComma;
     for (size_t c = 0; c < m_columns.size(); ++c) {
         TrialColumn &column = m_columns[c];
-        column.content = contents[c].verdict(thousandsAmbiguous);
+        column.content = contents[c].verdict(m_thousandsAmbiguous);
         column.faultRecord = contents[c].faultRecord(column.content);
         column.numeric = column.content == ColumnContent::Numbers || column.content == ColumnContent::Ambiguous;
     }
@@ -173,9 +173,16 @@ void TrialTable::findLongTraits()
         found->add(m_cells.records[k][m_valueColumn], numberAt(static_cast<int>(k), m_valueColumn),
                    static_cast<int>(k));
     }
-    for (const QString &name : names)
-        if (contents.value(name).verdict(false) == ColumnContent::Numbers)
+    // A trait of unreadable numbers, or of points that may be thousands, is
+    // kept with the record at fault, for the gathering to refuse.
+    for (const QString &name : names) {
+        const TrialColumnContent &content = contents[name];
+        const ColumnContent verdict = content.verdict(m_thousandsAmbiguous);
+        if (verdict == ColumnContent::Numbers || verdict == ColumnContent::Ambiguous)
             m_longTraits.append(name);
+        if (verdict == ColumnContent::Unreadable || verdict == ColumnContent::Ambiguous)
+            m_longFaults.insert(name, {verdict, content.faultRecord(verdict)});
+    }
 }
 
 std::optional<TrialRefusal> TrialTable::checkTraitNames() const
@@ -280,14 +287,12 @@ bool TrialTable::usedByChoice(int column, const TrialChoice &choice) const
         || column == m_traitLabelColumn || column == m_valueColumn;
 }
 
-QString TrialTable::faultText(int column) const
+QString TrialTable::faultText(int column, ColumnContent content, int record) const
 {
-    const TrialColumn &c = m_columns[static_cast<size_t>(column)];
-    const QString &field = m_cells.records[c.faultRecord][column];
-    const QString place = QStringLiteral("Line %1, %2")
-                              .arg(m_cells.lines[static_cast<size_t>(c.faultRecord)])
-                              .arg(m_cells.columnLabel(column));
-    if (c.content == ColumnContent::Ambiguous)
+    const QString &field = m_cells.records[record][column];
+    const QString place =
+        QStringLiteral("Line %1, %2").arg(m_cells.lines[static_cast<size_t>(record)]).arg(m_cells.columnLabel(column));
+    if (content == ColumnContent::Ambiguous)
         return QStringLiteral("%1: %2 may be a decimal or a number in thousands: the column mixes numbers with and "
                               "without a point, every point stands before three digits, and no number in the "
                               "table has a decimal comma. Export the table with decimal commas and without "
@@ -297,6 +302,11 @@ QString TrialTable::faultText(int column) const
                           "like numbers; %3. Export the column as plain numbers (no units, no thousands "
                           "separators), or remove it.")
         .arg(place, quoted(field), m_numbers.decimalRule());
+}
+
+TrialRefusal TrialTable::fault(int column, ColumnContent content, int record) const
+{
+    return {faultText(column, content, record), m_cells.lines[static_cast<size_t>(record)], m_cells.columnName(column)};
 }
 
 std::optional<TrialRefusal> TrialTable::unreadableColumn(const TrialChoice &choice) const
@@ -313,9 +323,19 @@ std::optional<TrialRefusal> TrialTable::unreadableColumn(const TrialChoice &choi
         const bool unreadable = column.content == ColumnContent::Unreadable && m_layout == TrialLayout::Wide
             && column.role == ColumnRole::Measurement;
         if (unreadable || (column.content == ColumnContent::Ambiguous && isChosen))
-            return TrialRefusal{faultText(c), m_cells.lines[static_cast<size_t>(column.faultRecord)],
-                                m_cells.columnName(c)};
+            return fault(c, column.content, column.faultRecord);
     }
+    // In the long layout, by trait: one of unreadable numbers, always; one
+    // whose points may be thousands, when chosen.
+    // The first in table order.
+    std::optional<std::pair<ColumnContent, int>> first;
+    for (auto it = m_longFaults.cbegin(); it != m_longFaults.cend(); ++it) {
+        const bool refused = it->first == ColumnContent::Unreadable || choice.traits.contains(it.key());
+        if (refused && (!first || it->second < first->second))
+            first = *it;
+    }
+    if (first)
+        return fault(m_valueColumn, first->first, first->second);
     return std::nullopt;
 }
 

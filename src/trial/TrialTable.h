@@ -8,6 +8,7 @@
 #include "TrialNumberReader.h"
 #include "TrialRefusal.h"
 
+#include <QHash>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -97,7 +98,8 @@ private:
     void surveyColumns();
     void judgeColumns(const std::vector<int> &measured, const std::vector<TrialColumnContent> &contents);
     bool usedByChoice(int column, const TrialChoice &choice) const;
-    QString faultText(int column) const;
+    QString faultText(int column, ColumnContent content, int record) const;
+    TrialRefusal fault(int column, ColumnContent content, int record) const;
     void findLayout();
     void findEnvironment();
     void findLongTraits();
@@ -114,6 +116,10 @@ private:
     int m_environmentColumn = -1;
     QStringList m_environments;
     QStringList m_longTraits; ///< long layout: trait names with numeric values, in order
+    /// Long layout: the traits of unreadable or ambiguous numbers, and the record at fault.
+    QHash<QString, std::pair<ColumnContent, int>> m_longFaults;
+    /// A semicolon table with no decimal comma: "1.889" may be thousands.
+    bool m_thousandsAmbiguous = false;
     /// The numbers of the columns read in the survey, by record: the k-th
     /// such column of record i at i × (their count) + k.
     std::vector<TrialNumberReader::Number> m_read;

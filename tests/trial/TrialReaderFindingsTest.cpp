@@ -80,6 +80,21 @@ std::vector<RefusedCase> refusedCases()
          QStringLiteral("Line 3, column \"trait\": the traits \"BW\" and \"bw\" differ only in letter case; give "
                         "each trait its own name."),
          3, QStringLiteral("trait")},
+        // The long layout, by trait: a chosen trait whose points may be thousands.
+        {"ThousandsPointsInALongTable",
+         QStringLiteral("plot;genotype;rep;trait;value\n1;A;1;yield;947\n1;A;1;height;20\n2;A;2;yield;1.889\n"
+                        "2;A;2;height;21\n3;B;1;yield;950\n3;B;1;height;22\n4;B;2;yield;951\n4;B;2;height;23\n"),
+         asProposed,
+         QStringLiteral("Line 4, column \"value\": \"1.889\" may be a decimal or a number in thousands: the column "
+                        "mixes numbers with and without a point, every point stands before three digits, and no "
+                        "number in the table has a decimal comma. Export the table with decimal commas and without "
+                        "thousands separators, or as a comma-separated table."),
+         4, QStringLiteral("value")},
+        {"UnreadableTraitInALongTable",
+         QStringLiteral("plot,genotype,rep,trait,value\n1,A,1,yield,10\n1,A,1,weight,5 kg\n2,A,2,yield,12\n"
+                        "2,A,2,weight,6 kg\n3,B,1,yield,14\n3,B,1,weight,4 kg\n4,B,2,yield,15\n4,B,2,weight,5 kg\n"),
+         asProposed, QStringLiteral("Line 3, column \"value\": \"5 kg\" ") + kUnreadable.arg(kCommaRule), 3,
+         QStringLiteral("value")},
         // A German spreadsheet's copy in a point locale, where "1,889" may be thousands: not guessed at.
         {"TabTableWithCommasBeforeThreeDigits",
          QStringLiteral("genotype\trep\tyield\nA\t1\t947\nA\t2\t1,889\nB\t1\t950\nB\t2\t951\n"), asProposed,

@@ -4,6 +4,8 @@
 #include "trial/TrialAnalysis.h"
 
 #include <QString>
+#include <QStringList>
+#include <vector>
 #include <optional>
 
 namespace zev {
@@ -15,7 +17,9 @@ namespace zev {
 class TrialCommand {
 public:
     struct Outcome {
-        std::optional<TrialAnalysis> analysis;
+        std::optional<TrialAnalysis> analysis; ///< the first of `each` with --by-environment
+        std::vector<TrialAnalysis> each;       ///< --by-environment: one per environment analysed
+        QStringList refused;                   ///< --by-environment: the environments not analysed, and why
         int status = 0; ///< an IndexCommand exit status when there is no analysis
         QString error;  ///< why not, one line
     };

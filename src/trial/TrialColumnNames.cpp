@@ -37,14 +37,33 @@ const QStringList kReplicationNames = {
     QStringLiteral("blocknumber"), QStringLiteral("blockno"),     QStringLiteral("wiederholung"),
     QStringLiteral("wdh"),         QStringLiteral("repetición"),  QStringLiteral("repeticion"),
     QStringLiteral("répétition"),  QStringLiteral("repetition"),  QStringLiteral("bloque"),
-    QStringLiteral("bloc"),
+    QStringLiteral("bloc"),        QStringLiteral("iblock"),      QStringLiteral("subblock"),
+    QStringLiteral("incompleteblock"),
 };
+// Trial instances first (each names one environment), then locations,
+// then years: a location or year seen in several trials says less.
 const QStringList kEnvironmentNames = {
-    QStringLiteral("trialinstance"), QStringLiteral("environment"),  QStringLiteral("env"),
-    QStringLiteral("location"),      QStringLiteral("locationname"), QStringLiteral("site"),
-    QStringLiteral("loc"),           QStringLiteral("locationdbid"), QStringLiteral("studyname"),
-    QStringLiteral("studydbid"),     QStringLiteral("standort"),     QStringLiteral("ort"),
-    QStringLiteral("localidad"),     QStringLiteral("lieu"),
+    QStringLiteral("trialinstance"), QStringLiteral("eid"),          QStringLiteral("trial"),
+    QStringLiteral("trialname"),     QStringLiteral("study"),        QStringLiteral("studyname"),
+    QStringLiteral("environment"),   QStringLiteral("env"),          QStringLiteral("location"),
+    QStringLiteral("locationname"),  QStringLiteral("site"),         QStringLiteral("loc"),
+    QStringLiteral("locationdbid"),  QStringLiteral("studydbid"),    QStringLiteral("standort"),
+    QStringLiteral("ort"),           QStringLiteral("localidad"),    QStringLiteral("lieu"),
+    QStringLiteral("year"),          QStringLiteral("studyyear"),    QStringLiteral("season"),
+    QStringLiteral("jahr"),          QStringLiteral("año"),          QStringLiteral("année"),
+};
+// The environment names that count years or seasons: an environment is a
+// place in a year, so a year column joins a location column.
+const QStringList kYearNames = {
+    QStringLiteral("year"), QStringLiteral("studyyear"), QStringLiteral("season"),
+    QStringLiteral("jahr"), QStringLiteral("año"),       QStringLiteral("année"),
+};
+// The replication names that name an incomplete block when the table has a
+// separate replication column that the blocks subdivide.
+const QStringList kBlockNames = {
+    QStringLiteral("block"),  QStringLiteral("blocknumber"), QStringLiteral("blockno"),
+    QStringLiteral("bloque"), QStringLiteral("bloc"),        QStringLiteral("iblock"),
+    QStringLiteral("subblock"), QStringLiteral("incompleteblock"),
 };
 // Design and identifier columns, never traits even when they hold numbers.
 const QStringList kDesignNames = {
@@ -54,9 +73,6 @@ const QStringList kDesignNames = {
     QStringLiteral("parzelle"),
     QStringLiteral("parcela"),
     QStringLiteral("parcelle"),
-    QStringLiteral("jahr"),
-    QStringLiteral("año"),
-    QStringLiteral("année"),
     QStringLiteral("bemerkung"),
     QStringLiteral("plotnumber"),
     QStringLiteral("plotno"),
@@ -71,9 +87,6 @@ const QStringList kDesignNames = {
     QStringLiteral("colno"),
     QStringLiteral("range"),
     QStringLiteral("pass"),
-    QStringLiteral("year"),
-    QStringLiteral("studyyear"),
-    QStringLiteral("season"),
     QStringLiteral("observationunitname"),
     QStringLiteral("observationunitdbid"),
     QStringLiteral("observationlevel"),
@@ -111,7 +124,6 @@ const QStringList kDesignNames = {
     QStringLiteral("seedsource"),
     QStringLiteral("germplasmsynonyms"),
     QStringLiteral("programname"),
-    QStringLiteral("trialname"),
     QStringLiteral("studydescription"),
     QStringLiteral("studydesign"),
     QStringLiteral("plantingdate"),
@@ -152,6 +164,16 @@ const QStringList *namesOf(ColumnRole role)
 }
 
 } // namespace
+
+bool isYearColumnName(const QString &header)
+{
+    return kYearNames.contains(normalized(traitNameOfHeader(header)));
+}
+
+bool isBlockColumnName(const QString &header)
+{
+    return kBlockNames.contains(normalized(traitNameOfHeader(header)));
+}
 
 int columnNamePriority(const QString &header, ColumnRole role)
 {

@@ -89,6 +89,9 @@ struct TrialAnalysis {
     int duplicatedPlots = 0;          ///< plots beyond the first of a genotype in a replication
     QStringList boundaries;           ///< variance components on the boundary, one sentence each
     QStringList notes;                ///< what the gathering noticed: rare environments, traits left out, …
+    /// When each environment is analysed on its own (in the windows): the
+    /// analyses of the other environments, held by the first one's.
+    std::vector<TrialAnalysis> otherEnvironments;
 
     /// Estimates to look at, most telling first: negative genotypic
     /// variances, then quantities that are not defined.

@@ -83,14 +83,42 @@ std::optional<TrialAnalysis> analyseByVariance(const TrialTable &table, const Tr
     return analysis;
 }
 
+// The traits without any value in any environment gathered.
+QStringList unmeasuredTraits(const TrialMixedData &data)
+{
+    QStringList absent;
+    for (int t = 0; t < data.traitCount(); ++t) {
+        bool measured = false;
+        for (const std::vector<bool> &environment : data.notMeasured)
+            measured = measured || !environment[static_cast<size_t>(t)];
+        if (!measured)
+            absent.append(data.traits[t]);
+    }
+    return absent;
+}
+
 std::optional<TrialAnalysis> analyseByReml(const TrialTable &table, const TrialChoice &choice, const QLocale &locale,
                                            TrialRefusal *refusal, const RemlOptions &options, bool *cancelled)
 {
     const bool one = choice.scope != EnvironmentScope::All && !table.environments().isEmpty();
-    const std::optional<TrialMixedData> data =
-        TrialMixedData::gather(table, choice, one ? QStringList{choice.environment} : QStringList(), refusal);
+    const QStringList environments = one ? QStringList{choice.environment} : QStringList();
+    std::optional<TrialMixedData> data = TrialMixedData::gather(table, choice, environments, refusal);
     if (!data)
         return std::nullopt;
+    // A trait without a single value here (an environment analysed alone
+    // where it was not measured) is left out; the others are analysed.
+    const QStringList absent = unmeasuredTraits(*data);
+    if (!absent.isEmpty() && absent.size() < data->traits.size()) {
+        TrialChoice measured = choice;
+        for (const QString &trait : absent)
+            measured.traits.removeAll(trait);
+        data = TrialMixedData::gather(table, measured, environments, refusal);
+        if (!data)
+            return std::nullopt;
+        for (const QString &trait : absent)
+            data->notes.append(QStringLiteral("The trait \"%1\" has no value here; ZEV analyses the other traits.")
+                                   .arg(trait));
+    }
     return TrialRemlAnalysis::of(*data, choice.basis, options, locale, refusal, cancelled);
 }
 

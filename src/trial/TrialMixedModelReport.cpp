@@ -81,14 +81,14 @@ private:
                                           "iterations: the estimates are the last reached")
                                .arg(a.iterations));
         if (a.basis == TrialBasis::GenotypeMean) {
-            QString text = a.hasGE ? QStringLiteral("Phenotypic (co)variances on the basis of genotype means over e = "
-                                                    "%1 environments and e·r = %2 plots: P = G + GE / e + R / (e·r)")
-                                         .arg(format.significant(a.environmentsPerGenotype),
-                                              format.significant(a.plotsPerGenotype))
-                                   : QStringLiteral("Phenotypic (co)variances on the basis of genotype means over r = "
-                                                    "%1 replications: P = G + R / r")
-                                         .arg(format.significant(a.plotsPerGenotype));
-            appendWrapped(text + QStringLiteral(" (harmonic means over the genotypes where their numbers differ)"),
+            line(a.hasGE ? QStringLiteral("Phenotypic (co)variances on the basis of genotype means: P = G + GE / e + "
+                                          "R / (e·r)")
+                         : QStringLiteral("Phenotypic (co)variances on the basis of genotype means: P = G + R / r"));
+            const QString numbers =
+                a.hasGE ? QStringLiteral("with e = %1 environments and e·r = %2 plots per genotype")
+                              .arg(format.significant(a.environmentsPerGenotype), format.significant(a.plotsPerGenotype))
+                        : QStringLiteral("with r = %1 replications per genotype").arg(format.significant(a.plotsPerGenotype));
+            appendWrapped(numbers + QStringLiteral(" (harmonic means over the genotypes where their numbers differ)"),
                           QString());
         } else {
             QString terms = QStringLiteral("G");

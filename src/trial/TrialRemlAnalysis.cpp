@@ -126,10 +126,16 @@ std::optional<TrialAnalysis> TrialRemlAnalysis::of(const TrialMixedData &data, T
                                                           : a.G(i, j) + a.GE(i, j) + a.B(i, j) + a.E(i, j);
 
     for (int t = 0; t < n; ++t) {
+        // A genotype without any value of the trait has no adjusted mean.
         double sum = 0.0;
-        for (const std::vector<double> &means : a.genotypeMeans)
-            sum += means[static_cast<size_t>(t)];
-        const double mean = sum / static_cast<double>(a.genotypeMeans.size());
+        int count = 0;
+        for (const std::vector<double> &means : a.genotypeMeans) {
+            if (std::isfinite(means[static_cast<size_t>(t)])) {
+                sum += means[static_cast<size_t>(t)];
+                ++count;
+            }
+        }
+        const double mean = count > 0 ? sum / count : kNaN;
         const double p = a.P(t + 1, t + 1);
         a.means.push_back(mean);
         a.h2.push_back(p > 0.0 ? a.G(t + 1, t + 1) / p : kNaN);

@@ -390,6 +390,81 @@ TEST_F(TrialCommandTest, AMistypedLocationIsNamedAndWhatZevDidIsSaid)
     EXPECT_EQ(json(outcome).value("trial").toObject().value("notes").toVariant().toStringList(), QStringList{note});
 }
 
+TEST_F(TrialCommandTest, RemlGivesTheAnalysisOfVarianceOnABalancedCompleteTrial)
+{
+    const QString file = write("trial.csv", kTrial);
+    const QStringList yield = {"--trial", file, "--trial-traits", "yield", "--kind", "trial", "--json"};
+    const QJsonObject reml = json(run(yield + QStringList{"--method", "reml"})).value("trial").toObject();
+    EXPECT_EQ(reml.value("method").toString(), QStringLiteral("reml"));
+    EXPECT_TRUE(reml.value("converged").toBool());
+    EXPECT_GT(reml.value("iterations").toInt(), 0);
+    EXPECT_TRUE(reml.value("logLikelihood").isDouble());
+    // G = 85/18, E = 11/6, P = 16/3, means 11, 15, 11: the hand-worked analysis of variance.
+    for (const QString &method : {QStringLiteral("reml"), QStringLiteral("anova"), QStringLiteral("auto")}) {
+        const QJsonObject trial = json(run(yield + QStringList{"--method", method})).value("trial").toObject();
+        SCOPED_TRACE(method.toStdString());
+        EXPECT_EQ(trial.value("method").toString(), method == QLatin1String("reml") ? method : QStringLiteral("anova"));
+        const QJsonValue G = trial.value("G"), E = trial.value("E"), P = trial.value("P");
+        EXPECT_NEAR(G.toArray()[0].toArray()[0].toDouble(), 85.0 / 18, 1e-9);
+        EXPECT_NEAR(E.toArray()[0].toArray()[0].toDouble(), 11.0 / 6, 1e-9);
+        EXPECT_NEAR(P.toArray()[0].toArray()[0].toDouble(), 16.0 / 3, 1e-9);
+        const QJsonArray means = trial.value("genotypeMeans").toArray();
+        ASSERT_EQ(means.size(), 3);
+        EXPECT_NEAR(means[1].toArray()[0].toDouble(), 15, 1e-9);
+    }
+    ASSERT_EQ(reml.value("blups").toArray().size(), 3);
+}
+
+TEST_F(TrialCommandTest, MissingPlotsDuplicatedPlotsAndBlocksAreAnalysedByReml)
+{
+    QByteArray missing = kTrial;
+    missing.replace("G3,3,14,20\n", "");
+    const QJsonObject lost =
+        json(run({"--trial", write("lost.csv", missing), "--kind", "trial", "--json"})).value("trial").toObject();
+    EXPECT_EQ(lost.value("method").toString(), QStringLiteral("reml"));
+    EXPECT_EQ(lost.value("missingPlots").toArray(), QJsonArray({1}));
+    EXPECT_EQ(lost.value("missingValues").toArray(), QJsonArray({QJsonArray({0, 0})}));
+
+    const QJsonObject twice = json(run({"--trial", write("twice.csv", kTrial + "G1,1,12,21\n"), "--kind", "trial",
+                                        "--json"}))
+                                  .value("trial")
+                                  .toObject();
+    EXPECT_EQ(twice.value("duplicatedPlots").toInt(), 1);
+
+    // Blocks of two genotypes... in each replication, named by --block.
+    QByteArray blocks = "genotype,rep,iblk,yield\n";
+    const int yields[4][2] = {{10, 12}, {14, 15}, {9, 11}, {13, 16}};
+    for (int rep = 0; rep < 2; ++rep)
+        for (int g = 0; g < 4; ++g)
+            blocks += QByteArray("G") + QByteArray::number(g + 1) + "," + QByteArray::number(rep + 1) + ","
+                + QByteArray::number((g + rep) % 4 / 2 + 1) + "," + QByteArray::number(yields[g][rep]) + "\n";
+    const QString file = write("blocks.csv", blocks);
+    const IndexCommand::Outcome withBlocks = run({"--trial", file, "--block", "iblk", "--kind", "trial", "--json"});
+    ASSERT_EQ(withBlocks.status, IndexCommand::Completed) << withBlocks.errorOutput.toStdString();
+    const QJsonObject trial = json(withBlocks).value("trial").toObject();
+    EXPECT_EQ(trial.value("method").toString(), QStringLiteral("reml"));
+    EXPECT_TRUE(trial.value("B").isArray());
+    EXPECT_EQ(run({"--trial", file, "--block", "iblk", "--method", "anova", "--kind", "trial"}).status,
+              IndexCommand::InputRefused);
+}
+
+TEST_F(TrialCommandTest, SeveralEnvironmentsAreAnalysedJointlyByDefault)
+{
+    const QString file = write("years.csv", twoYears("year", "1990", "1991"));
+    const QJsonObject trial =
+        json(run({"--trial", file, "--trial-traits", "yield", "--kind", "trial", "--json"})).value("trial").toObject();
+    EXPECT_EQ(trial.value("method").toString(), QStringLiteral("reml"));
+    EXPECT_EQ(trial.value("environments").toVariant().toStringList(), QStringList({"1990", "1991"}));
+    EXPECT_TRUE(trial.value("GE").isArray());
+    // The second year is the first plus 2: the interaction sum of squares is
+    // 0, so GE lies on its boundary and REML pools it with the error:
+    // R = (SSGE + SSE)/(dfGE + dfE) = (0 + 2 · 22/3)/(2 + 8) = 22/15,
+    // MSG = 6 · (16 + 64 + 16)/9 / 2 = 32, G = (MSG − R)/6 = 229/45.
+    EXPECT_NEAR(trial.value("G").toArray()[0].toArray()[0].toDouble(), 229.0 / 45, 1e-6);
+    EXPECT_NEAR(trial.value("E").toArray()[0].toArray()[0].toDouble(), 22.0 / 15, 1e-6);
+    EXPECT_NEAR(trial.value("GE").toArray()[0].toArray()[0].toDouble(), 0.0, 1e-6);
+}
+
 TEST_F(TrialCommandTest, SeveralEnvironmentsUnderTheAnalysisOfVarianceNeedAChoice)
 {
     QByteArray two = "TRIAL_INSTANCE,GID,REP_NO,GY\n1,1,1,1\n1,1,2,2\n1,2,1,3\n1,2,2,5\n"

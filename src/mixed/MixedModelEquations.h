@@ -41,6 +41,14 @@ public:
     int size() const { return m_size; }
     double logDeterminant() const;
     Eigen::MatrixXd solve(const Eigen::MatrixXd &rhs) const { return m_cholesky.solve(rhs); }
+    /// X = L⁻¹ P rhs for the factor P M Pᵀ = L Lᵀ, so that rhsᵀ M⁻¹ rhs = Xᵀ X
+    /// at half the cost of a solve.
+    Eigen::MatrixXd halfSolve(const Eigen::MatrixXd &rhs) const
+    {
+        Eigen::MatrixXd x = m_cholesky.permutationP() * rhs;
+        m_cholesky.matrixL().solveInPlace(x);
+        return x;
+    }
 
     /// Works out the entries of M⁻¹ on the factor's pattern; then
     /// inverseBlock(k) is the t × t block (a, b) of M⁻¹ for pair k.

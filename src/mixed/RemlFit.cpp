@@ -17,20 +17,21 @@
 // the equations (Eigen's SimplicialLLT with a fill-reducing ordering) makes
 // the cost grow with the number of plots and not with its cube. Iterations
 // stop when the Newton decrement (the predicted fall of −2 log L) is below
-// 1e−13, far below the 1e−6 the estimates are reported to.
+// 1e−11, far below the 1e−6 the estimates are reported to.
 #include "RemlFit.h"
 
 #include "AdjustedMeans.h"
 #include "MixedModelLayout.h"
 #include "RemlLikelihood.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zev {
 
 namespace {
 
-constexpr double kDecrementTolerance = 1e-13;
+constexpr double kDecrementTolerance = 1e-11;
 constexpr double kBoundaryVariance = 1e-9; ///< relative to the trait's total variance
 constexpr double kBoundaryCorrelation = 1e-6;
 
@@ -84,42 +85,56 @@ bool checkShape(const MixedModelData &data, QString *why)
     return true;
 }
 
-/// Start: each trait's variance within replications, half to the residuals
-/// and the other half shared by the random terms; no covariances.
+/// Start: the covariances of the traits within replications (pairwise
+/// over the plots that have both), half to the residuals and the other half
+/// shared by the random terms.
 Eigen::VectorXd startValues(const MixedModelLayout &layout, const RemlLikelihood &likelihood)
 {
     const MixedModelData &data = layout.data();
     const int t = data.traitCount;
-    std::array<Eigen::MatrixXd, RemlLikelihood::ComponentCount> factors;
+    Eigen::MatrixXd sums = Eigen::MatrixXd::Zero(t, data.fixedEffectCount);
+    Eigen::MatrixXd counts = Eigen::MatrixXd::Zero(t, data.fixedEffectCount);
+    for (int p = 0; p < data.plotCount(); ++p)
+        for (int k = 0; k < t; ++k)
+            if (!std::isnan(data.value(p, k))) {
+                sums(k, data.fixedEffect[p]) += data.value(p, k);
+                counts(k, data.fixedEffect[p]) += 1.0;
+            }
+    Eigen::MatrixXd products = Eigen::MatrixXd::Zero(t, t);
+    Eigen::MatrixXd pairs = Eigen::MatrixXd::Zero(t, t);
+    Eigen::VectorXd deviation(t);
+    for (int p = 0; p < data.plotCount(); ++p) {
+        const int f = data.fixedEffect[p];
+        for (int k = 0; k < t; ++k)
+            deviation[k] = data.value(p, k) - sums(k, f) / counts(k, f); // NaN where missing
+        for (int a = 0; a < t; ++a)
+            for (int b = 0; b < t; ++b)
+                if (!std::isnan(deviation[a]) && !std::isnan(deviation[b])) {
+                    products(a, b) += deviation[a] * deviation[b];
+                    pairs(a, b) += 1.0;
+                }
+    }
+    Eigen::MatrixXd covariance = Eigen::MatrixXd::Zero(t, t);
+    for (int a = 0; a < t; ++a)
+        covariance(a, a) = pairs(a, a) > 1.0 && products(a, a) > 0.0 ? products(a, a) / (pairs(a, a) - 1.0) : 1.0;
+    for (int a = 0; a < t; ++a)
+        for (int b = 0; b < t; ++b)
+            if (a != b && pairs(a, b) > 1.0) {
+                // Correlations shrunk by a tenth keep the start inside the cone.
+                const double r = products(a, b) / (pairs(a, b) - 1.0) / std::sqrt(covariance(a, a) * covariance(b, b));
+                covariance(a, b) = 0.9 * std::clamp(r, -1.0, 1.0) * std::sqrt(covariance(a, a) * covariance(b, b));
+            }
+    Eigen::LLT<Eigen::MatrixXd> llt(covariance);
+    if (llt.info() != Eigen::Success)
+        llt.compute(Eigen::MatrixXd(covariance.diagonal().asDiagonal()));
+    const Eigen::MatrixXd factor = llt.matrixL();
     int randomTerms = 0;
     for (int c = RemlLikelihood::G; c <= RemlLikelihood::B; ++c)
         randomTerms += likelihood.hasComponent(c);
-    for (auto &f : factors)
-        f = Eigen::MatrixXd::Zero(t, t);
-    for (int k = 0; k < t; ++k) {
-        std::vector<double> sum(static_cast<size_t>(data.fixedEffectCount), 0.0);
-        std::vector<int> count(static_cast<size_t>(data.fixedEffectCount), 0);
-        for (int p = 0; p < data.plotCount(); ++p)
-            if (!std::isnan(data.value(p, k))) {
-                sum[static_cast<size_t>(data.fixedEffect[p])] += data.value(p, k);
-                ++count[static_cast<size_t>(data.fixedEffect[p])];
-            }
-        double squares = 0.0;
-        int n = 0;
-        for (int p = 0; p < data.plotCount(); ++p)
-            if (!std::isnan(data.value(p, k))) {
-                const size_t f = static_cast<size_t>(data.fixedEffect[p]);
-                const double d = data.value(p, k) - sum[f] / count[f];
-                squares += d * d;
-                ++n;
-            }
-        double variance = n > 1 ? squares / (n - 1) : 1.0;
-        if (!(variance > 0.0))
-            variance = 1.0;
-        factors[RemlLikelihood::R](k, k) = std::sqrt(0.5 * variance);
-        for (int c = RemlLikelihood::G; c <= RemlLikelihood::B; ++c)
-            factors[c](k, k) = std::sqrt(0.5 * variance / randomTerms);
-    }
+    std::array<Eigen::MatrixXd, RemlLikelihood::ComponentCount> factors;
+    factors[RemlLikelihood::R] = std::sqrt(0.5) * factor;
+    for (int c = RemlLikelihood::G; c <= RemlLikelihood::B; ++c)
+        factors[c] = std::sqrt(0.5 / randomTerms) * factor;
     return likelihood.pack(factors);
 }
 
@@ -211,44 +226,65 @@ void findBoundaries(std::array<Eigen::MatrixXd, RemlLikelihood::ComponentCount> 
     }
 }
 
+/// One Newton step from θ: undamped on the full Hessian approximation, or
+/// on the average information where that is not positive definite, damped
+/// more and more until −2 log L falls. finalStep: the undamped step
+/// predicted a fall below the tolerance (the fit has converged).
+struct StepOutcome {
+    bool accepted = false;
+    bool finalStep = false;
+};
+
+StepOutcome takeStep(RemlLikelihood &likelihood, Eigen::VectorXd &theta)
+{
+    StepOutcome outcome;
+    const double deviance = likelihood.deviance();
+    const Eigen::VectorXd gradient = likelihood.gradient();
+    const Eigen::MatrixXd full = likelihood.hessian();
+    const Eigen::MatrixXd information = likelihood.averageInformation();
+    const double slack = 1e-12 * std::max(1.0, std::abs(deviance));
+    double lambda = 0.0;
+    bool useFull = true;
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        std::optional<Eigen::VectorXd> step = newtonStep(useFull ? full : information, gradient, lambda);
+        if (!step && useFull && lambda == 0.0) {
+            useFull = false;
+            step = newtonStep(information, gradient, lambda);
+        }
+        if (!step) {
+            lambda = lambda == 0.0 ? 1e-3 : lambda * 10.0;
+            continue;
+        }
+        const double decrement = -gradient.dot(*step);
+        if (lambda == 0.0 && decrement < kDecrementTolerance)
+            outcome.finalStep = true;
+        const Eigen::VectorXd candidate = theta + *step;
+        if (likelihood.evaluate(candidate, false) && likelihood.deviance() <= deviance + slack) {
+            theta = candidate;
+            outcome.accepted = true;
+            return outcome;
+        }
+        if (outcome.finalStep || decrement < 1e-3 * kDecrementTolerance)
+            return outcome; // nothing left to gain within rounding
+        lambda = lambda == 0.0 ? 1e-3 : lambda * 10.0;
+    }
+    return outcome;
+}
+
 struct Iteration {
     bool converged = false;
     bool cancelled = false;
     int iterations = 0;
 };
 
-/// Damped Newton iterations from θ until the decrement is negligible.
+/// Newton iterations from θ until the predicted fall of −2 log L is negligible.
 std::optional<Iteration> iterate(RemlLikelihood &likelihood, Eigen::VectorXd &theta, const RemlOptions &options)
 {
     Iteration state;
     if (!likelihood.evaluate(theta, true))
         return std::nullopt;
-    double lambda = 0.0;
     while (state.iterations < options.maxIterations) {
-        const double deviance = likelihood.deviance();
-        const Eigen::VectorXd gradient = likelihood.gradient();
-        const Eigen::MatrixXd hessian = likelihood.hessian();
-        bool accepted = false;
-        bool finalStep = false;
-        for (int attempt = 0; attempt < 60 && !accepted; ++attempt) {
-            const std::optional<Eigen::VectorXd> step = newtonStep(hessian, gradient, lambda);
-            if (!step) {
-                lambda = lambda == 0.0 ? 1e-6 : lambda * 10.0;
-                continue;
-            }
-            const double decrement = -gradient.dot(*step);
-            finalStep = lambda == 0.0 && decrement < kDecrementTolerance;
-            const Eigen::VectorXd candidate = theta + *step;
-            if (likelihood.evaluate(candidate, false)
-                && likelihood.deviance() <= deviance + 1e-12 * std::max(1.0, std::abs(deviance))) {
-                theta = candidate;
-                accepted = true;
-            } else if (finalStep || decrement < 1e-3 * kDecrementTolerance) {
-                break; // nothing left to gain within rounding
-            } else {
-                lambda = lambda == 0.0 ? 1e-6 : lambda * 10.0;
-            }
-        }
+        const StepOutcome outcome = takeStep(likelihood, theta);
         ++state.iterations;
         if (!likelihood.evaluate(theta, true))
             return std::nullopt;
@@ -256,12 +292,10 @@ std::optional<Iteration> iterate(RemlLikelihood &likelihood, Eigen::VectorXd &th
             state.cancelled = true;
             return state;
         }
-        if (finalStep || !accepted) {
-            state.converged = finalStep || !accepted;
-            if (state.converged)
-                break;
+        if (outcome.finalStep || !outcome.accepted) {
+            state.converged = true;
+            break;
         }
-        lambda = lambda < 1e-8 ? 0.0 : lambda / 10.0;
     }
     return state;
 }

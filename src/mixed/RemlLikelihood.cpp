@@ -298,15 +298,6 @@ void RemlLikelihood::computeGradient()
     }
 }
 
-Eigen::MatrixXd RemlLikelihood::derivativeOfFactorProduct(const Eigen::MatrixXd &factor, int row, int column) const
-{
-    // ∂(L Lᵀ)/∂L_ij = e_i L_{·j}ᵀ + L_{·j} e_iᵀ.
-    Eigen::MatrixXd d = Eigen::MatrixXd::Zero(m_traits, m_traits);
-    d.row(row) += factor.col(column).transpose();
-    d.col(row) += factor.col(column);
-    return d;
-}
-
 void RemlLikelihood::computeHessian()
 {
     const int t = m_traits;
@@ -314,71 +305,78 @@ void RemlLikelihood::computeHessian()
     const int plots = m_layout.plotCount();
     const int levels = m_layout.levelCount();
 
-    // The derivative matrices of each parameter, in θ order.
-    std::vector<int> parameterComponent(static_cast<size_t>(K));
-    std::vector<Eigen::MatrixXd> derivatives(static_cast<size_t>(K));
-    std::vector<std::pair<int, int>> parameterEntry(static_cast<size_t>(K));
+    // Parameter k is entry (i, j) of the factor of a component; its working
+    // variate at a plot is ∂(L Lᵀ)/∂L_ij s = e_i (Lᵀ s)_j + L_{·j} s_i, with s
+    // the plot's Zᵀ R⁻¹ e of that term's level (or R⁻¹ e for the residuals).
+    struct Parameter {
+        int component, i, j;
+    };
+    std::vector<Parameter> parameters(static_cast<size_t>(K));
     for (int c = 0; c < ComponentCount; ++c) {
         if (!m_present[c])
             continue;
         int k = m_parameterStart[c];
         for (int j = 0; j < t; ++j)
-            for (int i = j; i < t; ++i) {
-                parameterComponent[static_cast<size_t>(k)] = c;
-                parameterEntry[static_cast<size_t>(k)] = {i, j};
-                derivatives[static_cast<size_t>(k++)] = derivativeOfFactorProduct(m_factors[c], i, j);
-            }
+            for (int i = j; i < t; ++i)
+                parameters[static_cast<size_t>(k++)] = {c, i, j};
     }
 
-    // Working variates q_k = ∂V/∂θ_k P y, plot by plot, in chunks.
-    Eigen::MatrixXd crossQ = Eigen::MatrixXd::Zero(K, K);
-    Eigen::MatrixXd right = Eigen::MatrixXd::Zero(static_cast<Eigen::Index>(levels) * t, K);
-    constexpr int kChunk = 1024;
-    Eigen::MatrixXd q, rq;
+    m_crossQ.setZero(K, K);
+    m_right.setZero(static_cast<Eigen::Index>(levels) * t, K);
+    constexpr int kChunk = 512;
+    std::array<Eigen::VectorXd, ComponentCount> source, projected;
+    Eigen::VectorXd full(t);
     for (int first = 0; first < plots; first += kChunk) {
         const int count = std::min(kChunk, plots - first);
-        q.setZero(static_cast<Eigen::Index>(count) * t, K);
-        rq.resize(static_cast<Eigen::Index>(count) * t, K);
-        for (int i = 0; i < count; ++i) {
-            const int p = first + i;
+        m_q.setZero(static_cast<Eigen::Index>(count) * t, K);
+        m_rq.resize(static_cast<Eigen::Index>(count) * t, K);
+        for (int n = 0; n < count; ++n) {
+            const int p = first + n;
             const auto &plotLevels = m_layout.plotLevels(p);
             const int pattern = m_layout.plotPattern(p);
             const std::vector<int> &traits = m_layout.patternTraits(pattern);
-            for (int k = 0; k < K; ++k) {
-                const int c = parameterComponent[static_cast<size_t>(k)];
-                const Eigen::VectorXd &source = c == R ? Eigen::VectorXd(m_weightedResiduals.col(p))
-                                                      : Eigen::VectorXd(m_levelScores.col(plotLevels[termOfComponent(c)]));
-                const Eigen::VectorXd full = derivatives[static_cast<size_t>(k)] * source;
-                for (int trait : traits)
-                    q(static_cast<Eigen::Index>(i) * t + trait, k) = full[trait];
+            for (int c = 0; c < ComponentCount; ++c) {
+                if (!m_present[c])
+                    continue;
+                source[c] = c == R ? m_weightedResiduals.col(p) : m_levelScores.col(plotLevels[termOfComponent(c)]);
+                projected[c] = m_factors[c].transpose() * source[c];
             }
-            rq.middleRows(static_cast<Eigen::Index>(i) * t, t) = m_patternInverse[static_cast<size_t>(pattern)] * q.middleRows(static_cast<Eigen::Index>(i) * t, t);
+            const Eigen::Index row = static_cast<Eigen::Index>(n) * t;
+            for (int k = 0; k < K; ++k) {
+                const Parameter &q = parameters[static_cast<size_t>(k)];
+                full = m_factors[q.component].col(q.j) * source[q.component][q.i];
+                full[q.i] += projected[q.component][q.j];
+                for (int trait : traits)
+                    m_q(row + trait, k) = full[trait];
+            }
+            m_rq.middleRows(row, t).noalias() = m_patternInverse[static_cast<size_t>(pattern)].lazyProduct(m_q.middleRows(row, t));
             for (int level : plotLevels)
                 if (level >= 0)
-                    right.middleRows(static_cast<Eigen::Index>(level) * t, t) += rq.middleRows(static_cast<Eigen::Index>(i) * t, t);
+                    m_right.middleRows(static_cast<Eigen::Index>(level) * t, t) += m_rq.middleRows(row, t);
         }
-        crossQ.noalias() += q.transpose() * rq;
+        m_crossQ.noalias() += m_q.transpose() * m_rq;
     }
     for (int level = 0; level < levels; ++level) {
         const int c = componentOfTerm(m_layout.termOf(level));
         if (c >= 0)
-            right.middleRows(static_cast<Eigen::Index>(level) * t, t) = m_factors[c].transpose() * right.middleRows(static_cast<Eigen::Index>(level) * t, t);
+            m_right.middleRows(static_cast<Eigen::Index>(level) * t, t)
+                = m_factors[c].transpose() * m_right.middleRows(static_cast<Eigen::Index>(level) * t, t);
     }
-    const Eigen::MatrixXd solved = m_equations->solve(right);
-    m_hessian = crossQ - right.transpose() * solved;
+    const Eigen::MatrixXd half = m_equations->halfSolve(m_right);
+    m_hessian = m_crossQ;
+    m_hessian.noalias() -= half.transpose() * half;
+    m_hessianAverageInformation = m_hessian;
 
     // Second-order term of θ → L Lᵀ: 2 Γ_ac for entries (a,b), (c,b) of one factor.
     for (int k = 0; k < K; ++k)
         for (int l = 0; l < K; ++l) {
-            const int c = parameterComponent[static_cast<size_t>(k)];
-            if (parameterComponent[static_cast<size_t>(l)] != c)
-                continue;
-            const auto [a, b] = parameterEntry[static_cast<size_t>(k)];
-            const auto [cc, d] = parameterEntry[static_cast<size_t>(l)];
-            if (b == d)
-                m_hessian(k, l) += 2.0 * m_gamma[c](a, cc);
+            const Parameter &first = parameters[static_cast<size_t>(k)];
+            const Parameter &second = parameters[static_cast<size_t>(l)];
+            if (first.component == second.component && first.j == second.j)
+                m_hessian(k, l) += 2.0 * m_gamma[first.component](first.i, second.i);
         }
     m_hessian = 0.5 * (m_hessian + m_hessian.transpose()).eval();
+    m_hessianAverageInformation = 0.5 * (m_hessianAverageInformation + m_hessianAverageInformation.transpose()).eval();
 }
 
 } // namespace zev

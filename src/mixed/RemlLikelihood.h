@@ -53,6 +53,10 @@ public:
     double deviance() const { return m_deviance; }
     const Eigen::VectorXd &gradient() const { return m_gradient; }
     const Eigen::MatrixXd &hessian() const { return m_hessian; }
+    /// The average information alone, positive semi-definite everywhere:
+    /// the fallback where the full approximation is not positive definite
+    /// (far from the optimum).
+    const Eigen::MatrixXd &averageInformation() const { return m_hessianAverageInformation; }
     /// The effects of each level in the traits' units (L u for random
     /// levels, the intercepts for fixed ones), t per level.
     const Eigen::MatrixXd &effects() const { return m_effects; }
@@ -61,7 +65,6 @@ private:
     void solveEquations();
     void computeGradient();
     void computeHessian();
-    Eigen::MatrixXd derivativeOfFactorProduct(const Eigen::MatrixXd &factor, int row, int column) const;
 
     const MixedModelLayout &m_layout;
     int m_traits = 0;
@@ -83,6 +86,8 @@ private:
     double m_deviance = 0.0;
     Eigen::VectorXd m_gradient;
     Eigen::MatrixXd m_hessian;
+    Eigen::MatrixXd m_hessianAverageInformation;
+    Eigen::MatrixXd m_q, m_rq, m_right, m_crossQ; ///< working space of the Hessian, kept between calls
 };
 
 } // namespace zev

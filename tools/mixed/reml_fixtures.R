@@ -76,7 +76,6 @@ chol2 <- function(p) matrix(c(p[1], p[2], 0, p[3]), 2)
 deviance <- function(p) {
   Lg <- chol2(p[1:3]); Lr <- chol2(p[4:6])
   G <- Lg %*% t(Lg); R <- Lr %*% t(Lr)
-  K <- G[cbind(gt$trait, gt$trait)]  # placeholder, replaced below
   Gfull <- G[gt$trait, gt$trait] * same(gt$gen, gt$gen)
   Rfull <- R[long$trait, long$trait] * same(long$plot, long$plot)
   V <- Zg %*% Gfull %*% t(Zg) + Rfull
@@ -87,8 +86,16 @@ deviance <- function(p) {
              (n - ncol(X)) * log(2 * pi))
 }
 start <- c(1, 0, 1, 1, 0, 1)
-best <- optim(start, deviance, method = "BFGS", control = list(reltol = 1e-16, maxit = 10000))
-best <- nlminb(best$par, deviance, control = list(rel.tol = 1e-15, x.tol = 1e-14, eval.max = 1e4, iter.max = 1e4))
+# A quasi-Newton start, then Newton steps on a central-difference Hessian:
+# the optimisers alone stop about 1e-6 short of the optimum.
+grad <- function(p, h = 1e-4) sapply(seq_along(p), function(i) { e <- rep(0, length(p)); e[i] <- h;
+  (-deviance(p + 2*e) + 8*deviance(p + e) - 8*deviance(p - e) + deviance(p - 2*e)) / (12*h) })
+p <- optim(start, deviance, method = "BFGS", control = list(reltol = 1e-16, maxit = 10000))$par
+for (it in 1:6) {
+  H <- sapply(seq_along(p), function(i) { e <- rep(0, length(p)); e[i] <- 1e-4; (grad(p + e) - grad(p - e)) / 2e-4 })
+  p <- p - solve((H + t(H)) / 2, grad(p))
+}
+best <- list(par = p, objective = deviance(p))
 Lg <- chol2(best$par[1:3]); Lr <- chol2(best$par[4:6])
 cat("== bivariate\n")
 show("G", Lg %*% t(Lg))

@@ -345,8 +345,8 @@ const ValueOption *valueOption(const QString &name)
 bool checkTrialOptions(const IndexCommandOptions &o, const QStringList &given, QString *error)
 {
     if (o.trialFile.isEmpty()) {
-        for (const char *option :
-             {"genotype", "replication", "trial-traits", "environment", "basis", "method", "environment-column", "block"}) {
+        for (const char *option : {"genotype", "replication", "trial-traits", "environment", "basis", "method",
+                                   "environment-column", "block"}) {
             if (given.contains(QLatin1String(option))) {
                 *error = QStringLiteral("--%1 needs --trial FILE").arg(QLatin1String(option));
                 return false;

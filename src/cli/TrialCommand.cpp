@@ -80,8 +80,7 @@ bool chooseTraits(const TrialTable &table, const std::optional<QStringList> &nam
     return true;
 }
 
-bool chooseEnvironment(const TrialTable &table, const IndexCommandOptions &options, TrialChoice &choice,
-                       QString *error)
+bool chooseEnvironment(const TrialTable &table, const IndexCommandOptions &options, TrialChoice &choice, QString *error)
 {
     const QStringList &environments = table.environments();
     choice.scope = options.byEnvironment ? EnvironmentScope::Each : EnvironmentScope::All;
@@ -150,8 +149,7 @@ TrialCommand::Outcome TrialCommand::analyse(const IndexCommandOptions &options)
     choice.method = options.method;
 
     if (options.byEnvironment) {
-        std::optional<TrialAnalyses> each =
-            analyseEachEnvironment(*table, choice, source, QLocale::c(), &refusal);
+        std::optional<TrialAnalyses> each = analyseEachEnvironment(*table, choice, source, QLocale::c(), &refusal);
         if (!each)
             return failure(IndexCommand::InputRefused, source + QStringLiteral(": ") + refusal.text);
         Outcome outcome{each->analyses.front(), std::move(each->analyses), each->refusals, IndexCommand::Completed,

@@ -20,8 +20,8 @@ public:
         std::optional<TrialAnalysis> analysis; ///< the first of `each` with --by-environment
         std::vector<TrialAnalysis> each;       ///< --by-environment: one per environment analysed
         QStringList refused;                   ///< --by-environment: the environments not analysed, and why
-        int status = 0; ///< an IndexCommand exit status when there is no analysis
-        QString error;  ///< why not, one line
+        int status = 0;                        ///< an IndexCommand exit status when there is no analysis
+        QString error;                         ///< why not, one line
     };
 
     static Outcome analyse(const IndexCommandOptions &options);

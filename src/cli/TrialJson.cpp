@@ -62,10 +62,9 @@ void TrialJson::addMixedModel(QJsonObject &object, const TrialAnalysis &a)
     QJsonArray missingPlots;
     for (const qint64 count : a.missingPlots)
         missingPlots.append(static_cast<double>(count));
-    const QStringList environments =
-        !a.environments.isEmpty() ? a.environments
-        : a.environment.isEmpty() ? QStringList()
-                                  : QStringList{a.environment};
+    const QStringList environments = !a.environments.isEmpty() ? a.environments
+        : a.environment.isEmpty()                              ? QStringList()
+                                                               : QStringList{a.environment};
     object.insert(QStringLiteral("method"), methodName(a.method));
     object.insert(QStringLiteral("model"), a.model);
     object.insert(QStringLiteral("environments"), QJsonArray::fromStringList(environments));

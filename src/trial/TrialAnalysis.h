@@ -67,10 +67,10 @@ struct TrialAnalysis {
 
     // The method and what the mixed model adds (see TrialRemlAnalysis).
     TrialMethod method = TrialMethod::Anova; ///< Anova or Reml: the method used
-    QString model;             ///< the model in words
-    QStringList environments;  ///< the environments analysed jointly, empty with one
-    Matrix GE{1, 1};           ///< genotype × environment (co)variances (REML with several environments)
-    Matrix B{1, 1};            ///< incomplete-block (co)variances (REML with blocks)
+    QString model;                           ///< the model in words
+    QStringList environments;                ///< the environments analysed jointly, empty with one
+    Matrix GE{1, 1};                         ///< genotype × environment (co)variances (REML with several environments)
+    Matrix B{1, 1};                          ///< incomplete-block (co)variances (REML with blocks)
     bool hasGE = false;
     bool hasB = false;
     double environmentsPerGenotype = 1.0; ///< e: harmonic mean over genotypes of the environments each is in

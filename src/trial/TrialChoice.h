@@ -44,7 +44,7 @@ struct TrialChoice {
     QStringList traits;
     QString environment; ///< a value of the environment column; empty when the table holds one environment
     EnvironmentScope scope = EnvironmentScope::All; ///< with several environments
-    int blockColumn = -1; ///< incomplete blocks nested in the replications, -1 for none
+    int blockColumn = -1;                           ///< incomplete blocks nested in the replications, -1 for none
     TrialMethod method = TrialMethod::Auto;
     TrialBasis basis = TrialBasis::GenotypeMean;
 };

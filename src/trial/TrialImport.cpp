@@ -116,8 +116,8 @@ std::optional<TrialAnalysis> analyseByReml(const TrialTable &table, const TrialC
         if (!data)
             return std::nullopt;
         for (const QString &trait : absent)
-            data->notes.append(QStringLiteral("The trait \"%1\" has no value here; ZEV analyses the other traits.")
-                                   .arg(trait));
+            data->notes.append(
+                QStringLiteral("The trait \"%1\" has no value here; ZEV analyses the other traits.").arg(trait));
     }
     return TrialRemlAnalysis::of(*data, choice.basis, options, locale, refusal, cancelled);
 }
@@ -174,12 +174,12 @@ std::optional<TrialAnalysis> analyseTrial(const TrialTable &table, const TrialCh
 }
 
 std::optional<TrialAnalyses> analyseEachEnvironment(const TrialTable &table, const TrialChoice &given,
-                                                    const QString &source, const QLocale &locale,
-                                                    TrialRefusal *refusal, const RemlOptions &options, bool *cancelled)
+                                                    const QString &source, const QLocale &locale, TrialRefusal *refusal,
+                                                    const RemlOptions &options, bool *cancelled)
 {
     if (table.environments().isEmpty()) {
-        *refusal = {QStringLiteral("The table holds a single environment, so there is no analysis per environment."),
-                    0, QString()};
+        *refusal = {QStringLiteral("The table holds a single environment, so there is no analysis per environment."), 0,
+                    QString()};
         return std::nullopt;
     }
     TrialAnalyses result;

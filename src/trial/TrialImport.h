@@ -60,8 +60,8 @@ struct TrialAnalyses {
 /// cancelled, and when no environment can be analysed (*refusal then gives
 /// the first environment's reason).
 std::optional<TrialAnalyses> analyseEachEnvironment(const TrialTable &table, const TrialChoice &choice,
-                                                    const QString &source, const QLocale &locale,
-                                                    TrialRefusal *refusal, const RemlOptions &options = RemlOptions(),
+                                                    const QString &source, const QLocale &locale, TrialRefusal *refusal,
+                                                    const RemlOptions &options = RemlOptions(),
                                                     bool *cancelled = nullptr);
 
 /// The data set of an analysis as the grids hold it: the number of traits,

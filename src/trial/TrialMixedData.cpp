@@ -114,9 +114,9 @@ private:
                 return refuse(QStringLiteral("%1 cannot hold the genotype, the replication or the block: it holds "
                                              "the %2.")
                                   .arg(m_cells.columnLabel(c))
-                                  .arg(isEnvironmentColumn(c)    ? QStringLiteral("environments")
-                                       : c == m_table.valueColumn() ? QStringLiteral("values")
-                                                                    : QStringLiteral("trait names")),
+                                  .arg(isEnvironmentColumn(c)           ? QStringLiteral("environments")
+                                           : c == m_table.valueColumn() ? QStringLiteral("values")
+                                                                        : QStringLiteral("trait names")),
                               0, c);
         }
         return true;
@@ -134,9 +134,9 @@ private:
         const QStringList offered = m_table.traitCandidates(m_choice.genotypeColumn, m_choice.replicationColumn);
         for (qsizetype k = 0; k < traits.size(); ++k) {
             if (!offered.contains(traits[k]))
-                return refuse(QStringLiteral("The table has no trait %1; it offers %2.")
-                                  .arg(quoted(traits[k]), offered.isEmpty() ? QStringLiteral("none")
-                                                                            : quotedList(offered)));
+                return refuse(
+                    QStringLiteral("The table has no trait %1; it offers %2.")
+                        .arg(quoted(traits[k]), offered.isEmpty() ? QStringLiteral("none") : quotedList(offered)));
             if (traits.indexOf(traits[k]) < k)
                 return refuse(QStringLiteral("The trait %1 is chosen twice.").arg(quoted(traits[k])));
         }
@@ -151,7 +151,8 @@ private:
         for (int c = 0; c < columnCount(); ++c) {
             const TrialColumn &column = m_table.columns()[static_cast<size_t>(c)];
             if (c != m_choice.genotypeColumn && c != m_choice.replicationColumn && c != m_choice.blockColumn
-                && column.numeric && column.role == ColumnRole::Measurement && traitNameOfHeader(column.header) == trait)
+                && column.numeric && column.role == ColumnRole::Measurement
+                && traitNameOfHeader(column.header) == trait)
                 return c;
         }
         return -1; // not reached: the trait is on offer
@@ -171,8 +172,8 @@ private:
                               0, m_table.environmentColumn());
         }
         m_data.environments = environments.isEmpty() ? QStringList{QString()}
-                              : m_wanted.isEmpty()    ? environments
-                                                      : m_wanted;
+            : m_wanted.isEmpty()                     ? environments
+                                                     : m_wanted;
         for (qsizetype e = 0; e < m_data.environments.size(); ++e)
             m_environmentIndex.insert(m_data.environments[e], static_cast<int>(e));
         return true;
@@ -194,9 +195,10 @@ private:
         for (const int c : {m_choice.genotypeColumn, m_choice.replicationColumn, m_choice.blockColumn}) {
             if (c >= 0 && TrialNumberReader::isMissing(record[c]))
                 return refuse(QStringLiteral("%1: the %2 is missing.")
-                                  .arg(place(line, c), c == m_choice.genotypeColumn      ? QStringLiteral("genotype")
-                                                       : c == m_choice.replicationColumn ? QStringLiteral("replication")
-                                                                                         : QStringLiteral("block")),
+                                  .arg(place(line, c),
+                                       c == m_choice.genotypeColumn          ? QStringLiteral("genotype")
+                                           : c == m_choice.replicationColumn ? QStringLiteral("replication")
+                                                                             : QStringLiteral("block")),
                               line, c);
         }
         const QChar unit(0x1f); // between the parts of a key, never in a field
@@ -214,7 +216,8 @@ private:
     QString plotOf(const ReadPlot &plot) const
     {
         const QString replication = m_replications[plot.replication].section(QChar(0x1f), 1);
-        return QStringLiteral("genotype %1 in replication %2").arg(quoted(m_genotypes[plot.genotype]), quoted(replication));
+        return QStringLiteral("genotype %1 in replication %2")
+            .arg(quoted(m_genotypes[plot.genotype]), quoted(replication));
     }
 
     // Reads one value (NaN when missing); refuses text that is not a number.
@@ -227,10 +230,10 @@ private:
             value = kNaN;
             return true;
         case TrialNumberReader::Reading::NotANumber:
-            return refuse(QStringLiteral("%1: %2 (%3) is not a number; %4.")
-                              .arg(place(plot.line, column), quoted(field), plotOf(plot),
-                                   m_table.numbers().decimalRule()),
-                          plot.line, column);
+            return refuse(
+                QStringLiteral("%1: %2 (%3) is not a number; %4.")
+                    .arg(place(plot.line, column), quoted(field), plotOf(plot), m_table.numbers().decimalRule()),
+                plot.line, column);
         case TrialNumberReader::Reading::Number:
             break;
         }
@@ -341,7 +344,8 @@ private:
         const int n = m_data.traitCount();
         const int environments = static_cast<int>(m_data.environments.size());
         m_data.missingValues.assign(static_cast<size_t>(environments), std::vector<int>(static_cast<size_t>(n), 0));
-        std::vector<std::vector<int>> present(static_cast<size_t>(environments), std::vector<int>(static_cast<size_t>(n), 0));
+        std::vector<std::vector<int>> present(static_cast<size_t>(environments),
+                                              std::vector<int>(static_cast<size_t>(n), 0));
         QHash<int, int> genotypeIndex, environmentIndex, replicationIndex, blockIndex;
         QStringList genotypes, environmentNames;
         MixedModelData &model = m_data.model;
@@ -434,7 +438,8 @@ private:
             const size_t e = static_cast<size_t>(model.environment[static_cast<size_t>(p)]);
             genotypes[e].insert(model.genotype[static_cast<size_t>(p)]);
             replications[e].insert(model.fixedEffect[static_cast<size_t>(p)]);
-            cells[e].insert((qint64(model.fixedEffect[static_cast<size_t>(p)]) << 32) | model.genotype[static_cast<size_t>(p)]);
+            cells[e].insert((qint64(model.fixedEffect[static_cast<size_t>(p)]) << 32)
+                            | model.genotype[static_cast<size_t>(p)]);
         }
         for (int e = 0; e < environments; ++e) {
             const size_t k = static_cast<size_t>(e);

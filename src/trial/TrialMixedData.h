@@ -22,9 +22,9 @@ class TrialTable;
 /// trait, for the report.
 struct TrialMixedData {
     MixedModelData model;
-    QStringList genotypes;    ///< identifiers, in order of first appearance
-    QStringList environments; ///< analysed, in order of first appearance; one empty name with one environment
-    QStringList traits;       ///< names, in the order chosen
+    QStringList genotypes;              ///< identifiers, in order of first appearance
+    QStringList environments;           ///< analysed, in order of first appearance; one empty name with one environment
+    QStringList traits;                 ///< names, in the order chosen
     std::vector<int> replicationCounts; ///< per environment
     /// [environment][trait]: plots of the environment without a value of the
     /// trait (plots that lack every trait included).

@@ -84,10 +84,10 @@ private:
             line(a.hasGE ? QStringLiteral("Phenotypic (co)variances on the basis of genotype means: P = G + GE / e + "
                                           "R / (e·r)")
                          : QStringLiteral("Phenotypic (co)variances on the basis of genotype means: P = G + R / r"));
-            const QString numbers =
-                a.hasGE ? QStringLiteral("with e = %1 environments and e·r = %2 plots per genotype")
-                              .arg(format.significant(a.environmentsPerGenotype), format.significant(a.plotsPerGenotype))
-                        : QStringLiteral("with r = %1 replications per genotype").arg(format.significant(a.plotsPerGenotype));
+            const QString numbers = a.hasGE
+                ? QStringLiteral("with e = %1 environments and e·r = %2 plots per genotype")
+                      .arg(format.significant(a.environmentsPerGenotype), format.significant(a.plotsPerGenotype))
+                : QStringLiteral("with r = %1 replications per genotype").arg(format.significant(a.plotsPerGenotype));
             appendWrapped(numbers + QStringLiteral(" (harmonic means over the genotypes where their numbers differ)"),
                           QString());
         } else {
@@ -181,7 +181,8 @@ private:
         for (size_t e = 0; e < a.missingValues.size(); ++e)
             names.append(environmentName(e));
         const int width = nameWidth(names);
-        line(traitHeader(width, QStringLiteral("Environment")) + QStringLiteral("Missing plots").rightJustified(kNumberWidth));
+        line(traitHeader(width, QStringLiteral("Environment"))
+             + QStringLiteral("Missing plots").rightJustified(kNumberWidth));
         for (size_t e = 0; e < a.missingValues.size(); ++e) {
             QString row = cut(names[static_cast<int>(e)], kMaxNameWidth).leftJustified(width);
             for (const int missing : a.missingValues[e])

@@ -96,7 +96,7 @@ private:
             if (c == m_table.traitLabelColumn() || c == m_table.valueColumn() || environment)
                 return refuse(QStringLiteral("%1 cannot hold the genotype or the replication: it holds the %2.")
                                   .arg(m_cells.columnLabel(c))
-                                  .arg(environment ? QStringLiteral("environments")
+                                  .arg(environment                      ? QStringLiteral("environments")
                                            : c == m_table.valueColumn() ? QStringLiteral("values")
                                                                         : QStringLiteral("trait names")),
                               0, c);
@@ -161,7 +161,7 @@ private:
                          m_cells.columnLabel(column), quotedList(environments),
                          chosen.isEmpty() || m_choice.scope == EnvironmentScope::All
                              ? QStringLiteral("ZEV")
-                                          : QStringLiteral("there is no %1; ZEV").arg(quoted(chosen))),
+                             : QStringLiteral("there is no %1; ZEV").arg(quoted(chosen))),
                 0, column);
         return true;
     }

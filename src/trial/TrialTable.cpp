@@ -178,8 +178,7 @@ void TrialTable::useEnvironmentColumns(const std::vector<int> &columns)
 
 QString TrialTable::environmentOf(int record) const
 {
-    return m_recordEnvironment.empty() ? QString()
-                                       : m_environments[m_recordEnvironment[static_cast<size_t>(record)]];
+    return m_recordEnvironment.empty() ? QString() : m_environments[m_recordEnvironment[static_cast<size_t>(record)]];
 }
 
 std::vector<QString> TrialTable::pooledValues(int column, QStringList &notes) const
@@ -269,13 +268,13 @@ bool TrialTable::surveyEnvironments(const std::vector<int> &columns)
             continue;
         }
         rareRecords += counts[e];
-        m_environmentNotes.append(QStringLiteral("The environment \"%1\" (column %2) has only %3 (from line %4): "
-                                                 "too few for a trial, likely a typing error. ZEV analyses it as an "
-                                                 "environment of its own; correct the table if it belongs to "
-                                                 "another.")
-                                      .arg(m_environments[static_cast<int>(e)],
-                                           headers.join(QStringLiteral(" and ")), plots(counts[e]))
-                                      .arg(firstLines[e]));
+        m_environmentNotes.append(
+            QStringLiteral("The environment \"%1\" (column %2) has only %3 (from line %4): "
+                           "too few for a trial, likely a typing error. ZEV analyses it as an "
+                           "environment of its own; correct the table if it belongs to "
+                           "another.")
+                .arg(m_environments[static_cast<int>(e)], headers.join(QStringLiteral(" and ")), plots(counts[e]))
+                .arg(firstLines[e]));
     }
     // A column of coordinates or plot labels holds many rare values; an
     // environment column at most a few typing errors.
@@ -300,7 +299,8 @@ int TrialTable::proposedBlockColumn(int genotypeColumn, int replicationColumn) c
         QSet<QString> replications;
         QSet<QString> blocks;
         for (qsizetype k = 0; k < m_cells.records.size(); ++k) {
-            const QString replication = environmentOf(static_cast<int>(k)) + QChar(0x1f) + m_cells.records[k][replicationColumn];
+            const QString replication =
+                environmentOf(static_cast<int>(k)) + QChar(0x1f) + m_cells.records[k][replicationColumn];
             replications.insert(replication);
             blocks.insert(replication + QChar(0x1f) + m_cells.records[k][c]);
         }

@@ -425,10 +425,10 @@ TEST_F(TrialCommandTest, MissingPlotsDuplicatedPlotsAndBlocksAreAnalysedByReml)
     EXPECT_EQ(lost.value("missingPlots").toArray(), QJsonArray({1}));
     EXPECT_EQ(lost.value("missingValues").toArray(), QJsonArray({QJsonArray({0, 0})}));
 
-    const QJsonObject twice = json(run({"--trial", write("twice.csv", kTrial + "G1,1,12,21\n"), "--kind", "trial",
-                                        "--json"}))
-                                  .value("trial")
-                                  .toObject();
+    const QJsonObject twice =
+        json(run({"--trial", write("twice.csv", kTrial + "G1,1,12,21\n"), "--kind", "trial", "--json"}))
+            .value("trial")
+            .toObject();
     EXPECT_EQ(twice.value("duplicatedPlots").toInt(), 1);
 
     // Blocks of two genotypes... in each replication, named by --block.

@@ -21,7 +21,10 @@ QString trialOf(const QString &header, const QStringList &environments)
     for (const QString &environment : environments)
         for (const char *genotype : {"A", "B", "C"})
             for (int rep = 1; rep <= 2; ++rep)
-                text += QStringLiteral("%1,%2,%3,%4\n").arg(environment, QLatin1String(genotype)).arg(rep).arg(value++ % 7 + 10);
+                text += QStringLiteral("%1,%2,%3,%4\n")
+                            .arg(environment, QLatin1String(genotype))
+                            .arg(rep)
+                            .arg(value++ % 7 + 10);
     return text;
 }
 

@@ -86,8 +86,8 @@ TrialChartPage::TrialChartPage(TrialChartData data, QGraphicsItem *parent) : Cha
 // others for each trait, so the heritabilities of one trait compare at a glance.
 QChart *TrialChartPage::createHeritabilityByEnvironmentChart()
 {
-    QChart *chart = ChartStyle::newChart(ChartStyle::titleWithNote(QStringLiteral("Heritability per environment"),
-                                                                   basisWords(m_data)));
+    QChart *chart = ChartStyle::newChart(
+        ChartStyle::titleWithNote(QStringLiteral("Heritability per environment"), basisWords(m_data)));
     const int n = static_cast<int>(m_data.traits.size());
     auto *series = new QBarSeries;
     double low = 0.0, high = 0.0;
@@ -207,7 +207,8 @@ QString TrialChartPage::summary() const
     for (size_t e = 0; e < m_data.heritabilityByEnvironment.size(); ++e) {
         QStringList values;
         for (int trait = 0; trait < static_cast<int>(m_data.traits.size()); ++trait)
-            values << m_data.traits[trait] + QLatin1Char(' ') + numbers.text(m_data.heritabilityByEnvironment[e][size_t(trait)]);
+            values << m_data.traits[trait] + QLatin1Char(' ')
+                    + numbers.text(m_data.heritabilityByEnvironment[e][size_t(trait)]);
         sentences << QStringLiteral("Environment ") + m_data.environments.value(static_cast<int>(e))
                 + QStringLiteral(": h² ") + values.join(QStringLiteral(", "));
     }

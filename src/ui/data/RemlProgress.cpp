@@ -34,7 +34,8 @@ bool RemlProgress::step(int iteration)
         m_dialog->show();
     }
     if (m_dialog) {
-        m_dialog->setLabelText(QStringLiteral("Estimating the variance components by REML: iteration %1...").arg(iteration));
+        m_dialog->setLabelText(
+            QStringLiteral("Estimating the variance components by REML: iteration %1...").arg(iteration));
         QCoreApplication::processEvents();
         m_cancelled = m_cancelled || m_dialog->wasCanceled();
     }

@@ -80,8 +80,7 @@ void TrialImportDialog::createDesignControls(QGridLayout *grid)
 {
     m_cboBlock = newList(this, "cboBlock", QStringLiteral("Incomplete block column"));
     m_cboMethod = newList(this, "cboMethod", QStringLiteral("Method"));
-    m_cboEnvironmentColumn =
-        newList(this, "cboEnvironmentColumn", QStringLiteral("Environment column"));
+    m_cboEnvironmentColumn = newList(this, "cboEnvironmentColumn", QStringLiteral("Environment column"));
     m_cboScope = newList(this, "cboScope", QStringLiteral("Environments analysed"));
     grid->addWidget(buddyLabel(QStringLiteral("&Block column:"), m_cboBlock, this), 1, 0);
     grid->addWidget(m_cboBlock, 1, 1);

@@ -285,9 +285,8 @@ QByteArray multiEnvironment()
                         continue;
                     const int block = (g + rep) % 4 / 2 + 1;
                     const QByteArray place = QByteArray(location) == "South" && value == 9 ? "south" : location;
-                    text += place + "," + year + "," + QByteArray::number(rep) + "," + QByteArray::number(block)
-                        + ",G" + QByteArray::number(g + 1) + "," + QByteArray::number(10 + (value * 7) % 11 + g)
-                        + "\n";
+                    text += place + "," + year + "," + QByteArray::number(rep) + "," + QByteArray::number(block) + ",G"
+                        + QByteArray::number(g + 1) + "," + QByteArray::number(10 + (value * 7) % 11 + g) + "\n";
                     ++value;
                 }
     return text;

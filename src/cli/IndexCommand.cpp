@@ -112,6 +112,31 @@ bool writeAll(std::FILE *stream, const QByteArray &bytes)
     return std::fflush(stream) == 0 && !std::ferror(stream);
 }
 
+// --by-environment: each environment's analysis, and the environments that
+// could not be analysed as warnings (and in the JSON).
+IndexCommand::Outcome eachEnvironment(const TrialCommand::Outcome &analysed, bool asJson)
+{
+    IndexCommand::Outcome outcome;
+    QString text;
+    QJsonArray trials;
+    for (const TrialAnalysis &analysis : analysed.each) {
+        text += TrialReport::compose(analysis, QLocale::c());
+        trials.append(TrialJson::analysis(analysis));
+        outcome.errorOutput += trialWarnings(analysis, CommandMode::Trial);
+    }
+    for (const QString &refused : analysed.refused)
+        outcome.errorOutput += QStringLiteral("Warning: ") + refused + QLatin1Char('\n');
+    if (asJson) {
+        outcome.output = json(QJsonObject{{QStringLiteral("trials"), trials},
+                                          {QStringLiteral("refused"), QJsonArray::fromStringList(analysed.refused)}});
+    } else {
+        outcome.output = toLf(text);
+        if (!outcome.output.endsWith(QLatin1Char('\n')))
+            outcome.output += QLatin1Char('\n');
+    }
+    return outcome;
+}
+
 } // namespace
 
 int IndexCommand::statusOf(ConstructionEnd end)
@@ -162,6 +187,8 @@ IndexCommand::Outcome IndexCommand::execute(const QStringList &arguments) const
         if (!analysed.analysis)
             return analysed.status == UsageError ? usageError(analysed.error)
                                                  : failure(analysed.status, analysed.error);
+        if (options->byEnvironment)
+            return eachEnvironment(analysed, options->json);
         trial = std::move(analysed.analysis);
     }
 

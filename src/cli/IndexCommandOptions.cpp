@@ -259,6 +259,34 @@ bool setTrialTraits(IndexCommandOptions &o, const QString &value, QString *error
     return true;
 }
 
+bool setEnvironmentColumns(IndexCommandOptions &o, const QString &value, QString *error)
+{
+    QStringList names;
+    for (const QString &name : splitList(value)) {
+        if (name.trimmed().isEmpty()) {
+            *error = QStringLiteral("--environment-column takes one or two column names separated by a comma, not "
+                                    "\"%1\"")
+                         .arg(value);
+            return false;
+        }
+        names.append(name.trimmed());
+    }
+    o.environmentColumns = names;
+    return true;
+}
+
+bool applyMethod(IndexCommandOptions &o, const QString &value, QString *error)
+{
+    const QStringList names = {QStringLiteral("auto"), QStringLiteral("anova"), QStringLiteral("reml")};
+    const qsizetype k = names.indexOf(value);
+    if (k < 0) {
+        *error = QStringLiteral("--method takes auto, anova or reml, not \"%1\"").arg(value);
+        return false;
+    }
+    o.method = k == 0 ? TrialMethod::Auto : k == 1 ? TrialMethod::Anova : TrialMethod::Reml;
+    return true;
+}
+
 bool applyBasis(IndexCommandOptions &o, const QString &value, QString *error)
 {
     if (value == QLatin1String("mean") || value == QLatin1String("plot")) {
@@ -290,6 +318,9 @@ const ValueOption kValueOptions[] = {
     {"trial-traits", setTrialTraits},
     {"environment", setOptionalText<&IndexCommandOptions::environment>},
     {"basis", applyBasis},
+    {"method", applyMethod},
+    {"environment-column", setEnvironmentColumns},
+    {"block", setOptionalText<&IndexCommandOptions::blockColumn>},
     {"parameters", setText<&IndexCommandOptions::parametersFile>},
     {"data", setText<&IndexCommandOptions::dataFile>},
     {"save-data", setText<&IndexCommandOptions::saveDataFile>},
@@ -314,11 +345,16 @@ const ValueOption *valueOption(const QString &name)
 bool checkTrialOptions(const IndexCommandOptions &o, const QStringList &given, QString *error)
 {
     if (o.trialFile.isEmpty()) {
-        for (const char *option : {"genotype", "replication", "trial-traits", "environment", "basis"}) {
+        for (const char *option : {"genotype", "replication", "trial-traits", "environment", "basis", "method",
+                                   "environment-column", "block"}) {
             if (given.contains(QLatin1String(option))) {
                 *error = QStringLiteral("--%1 needs --trial FILE").arg(QLatin1String(option));
                 return false;
             }
+        }
+        if (o.byEnvironment) {
+            *error = QStringLiteral("--by-environment needs --trial FILE");
+            return false;
         }
         if (o.mode == CommandMode::Trial) {
             *error = QStringLiteral("--kind trial needs --trial FILE");
@@ -328,6 +364,18 @@ bool checkTrialOptions(const IndexCommandOptions &o, const QStringList &given, Q
     }
     if (!o.pFile.isEmpty() || !o.gFile.isEmpty()) {
         *error = QStringLiteral("--trial takes the place of --p and --g; give one or the other");
+        return false;
+    }
+    if (o.byEnvironment && o.environment) {
+        *error = QStringLiteral("--by-environment analyses every environment; --environment chooses one: give one or "
+                                "the other");
+        return false;
+    }
+    // An index is built on one analysis; the analyses per environment are
+    // for looking at.
+    if (o.byEnvironment && o.mode != CommandMode::Trial) {
+        *error = QStringLiteral("--by-environment gives one analysis per environment, not an index: use it with --kind "
+                                "trial");
         return false;
     }
     return true;
@@ -388,6 +436,10 @@ std::optional<IndexCommandOptions> IndexCommandOptions::parse(const QStringList 
             options.strict = true;
             continue;
         }
+        if (argument == QLatin1String("--by-environment")) {
+            options.byEnvironment = true;
+            continue;
+        }
         if (argument == QLatin1String("--score-trial")) {
             options.scoreTrialMeans = true;
             continue;
@@ -441,7 +493,9 @@ QString IndexCommandOptions::usage()
         "                 [--score FILE | --score-trial] [--keep N | --keep-fraction P]\n"
         "       zev-index --trial TRIAL.csv [--genotype COLUMN] [--replication COLUMN]\n"
         "                 [--trial-traits NAME,NAME,...] [--environment VALUE]\n"
-        "                 [--basis mean|plot] (index options as above, or --kind trial)\n"
+        "                 [--basis mean|plot] [--method auto|anova|reml]\n"
+        "                 [--environment-column NAME[,NAME]] [--block COLUMN]\n"
+        "                 (index options as above, or --kind trial [--by-environment])\n"
         "       zev-index --parameters PARAMETERS.csv (index options as above)\n"
         "       zev-index --data SET.zevset [index options, in place of those it holds]\n"
         "\n"
@@ -462,8 +516,18 @@ QString IndexCommandOptions::usage()
         "  --replication COLUMN  the column of the replications (default: rep, block, ...)\n"
         "  --trial-traits LIST the traits to analyse, by name, at most 10 (default: the\n"
         "                      first 10 numeric columns that are not design columns)\n"
-        "  --environment VALUE the environment analysed, when the table holds several\n"
-        "                      (a location or TRIAL_INSTANCE column)\n"
+        "  --environment VALUE the one environment analysed, when the table holds\n"
+        "                      several (default: all of them jointly, by REML)\n"
+        "  --environment-column NAME[,NAME]  the column(s) telling environments apart\n"
+        "                      (default: found by name: trial, eid, env, location,\n"
+        "                      site, year, ...; a location with a year column: both)\n"
+        "  --by-environment    with --kind trial: one analysis per environment\n"
+        "  --block COLUMN      incomplete blocks nested in the replications (default:\n"
+        "                      a block column that subdivides a separate rep column)\n"
+        "  --method auto|anova|reml  the analysis of variance, or REML on the mixed\n"
+        "                      model (missing plots, several environments, blocks);\n"
+        "                      auto (default): anova for a balanced, complete trial\n"
+        "                      in one environment, REML otherwise\n"
         "  --basis mean|plot   P on genotype means over the replications (default) or\n"
         "                      on single plots\n"
         "  --parameters FILE   published parameters in place of --p and --g: a comma-\n"
@@ -533,7 +597,12 @@ QString IndexCommandOptions::usage()
         "With --trial the report is preceded by the trial's analysis, and the JSON has\n"
         "\"trial\": traits, genotypes, replications, basis, P, G, E, means, genotypeMeans,\n"
         "F, p, cv, h2, sem, lsd (null where not defined) and flags ({\"flag\", \"trait\",\n"
-        "\"text\"}); each flag also goes to standard error as \"Warning: ...\".\n"
+        "\"text\"}); each flag also goes to standard error as \"Warning: ...\"; also\n"
+        "method, model, environments, GE, B, converged, iterations, logLikelihood,\n"
+        "missingValues (per environment and trait, null: not measured), missingPlots,\n"
+        "duplicatedPlots, blups and notes; genotypeMeans are the adjusted means.\n"
+        "With --by-environment: \"trials\": [...] one such object per environment,\n"
+        "and \"refused\": the environments that could not be analysed, and why.\n"
         "With --score: the section of the scores after the report; with --json\n"
         "\"ranking\": [{\"id\", \"score\", \"rank\", \"selected\"}...] best first,\n"
         "\"differentials\": [{\"trait\", \"meanAll\", \"meanSelected\", \"differential\",\n"

@@ -39,6 +39,14 @@ struct IndexCommandOptions {
     std::optional<QString> replicationColumn;
     std::optional<QStringList> trialTraits;
     std::optional<QString> environment;
+    /// --environment-column NAME[,NAME]: the column(s) telling environments
+    /// apart; --by-environment: one analysis per environment (--kind trial);
+    /// --block COLUMN: incomplete blocks nested in the replications;
+    /// --method auto|anova|reml.
+    std::optional<QStringList> environmentColumns;
+    bool byEnvironment = false;
+    std::optional<QString> blockColumn;
+    TrialMethod method = TrialMethod::Auto;
     TrialBasis basis = TrialBasis::GenotypeMean;
     CommandMode mode = CommandMode::Index;
     std::optional<QString> traits; ///< txtTotal; the matrix size when absent

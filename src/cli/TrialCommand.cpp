@@ -21,7 +21,7 @@ QString quotedList(const QStringList &items)
 
 TrialCommand::Outcome failure(int status, const QString &error)
 {
-    return {std::nullopt, status, error};
+    return {std::nullopt, {}, {}, status, error};
 }
 
 // A column named on the command line: its header, exactly or else without
@@ -82,29 +82,41 @@ bool chooseTraits(const TrialTable &table, const std::optional<QStringList> &nam
     return true;
 }
 
-bool chooseEnvironment(const TrialTable &table, const std::optional<QString> &value, TrialChoice &choice,
-                       QString *error)
+bool chooseEnvironment(const TrialTable &table, const IndexCommandOptions &options, TrialChoice &choice, QString *error)
 {
     const QStringList &environments = table.environments();
-    const QString column = environments.isEmpty() ? QString() : table.cells().columnName(table.environmentColumn());
+    choice.scope = options.byEnvironment ? EnvironmentScope::Each : EnvironmentScope::All;
+    if (!options.environment)
+        return true;
     if (environments.isEmpty()) {
-        if (!value)
-            return true;
         *error = QStringLiteral("--environment: the trial holds a single environment");
         return false;
     }
-    if (!value) {
-        *error = QStringLiteral("the trial holds %1 environments in column \"%2\" (%3); choose one with --environment")
-                     .arg(environments.size())
-                     .arg(column, quotedList(environments));
-        return false;
-    }
-    if (!environments.contains(*value)) {
+    if (!environments.contains(*options.environment)) {
+        QStringList columns;
+        for (const int c : table.environmentColumns())
+            columns.append(table.cells().columnName(c));
         *error = QStringLiteral("--environment: column \"%1\" has no \"%2\"; it holds %3")
-                     .arg(column, *value, quotedList(environments));
+                     .arg(columns.join(QStringLiteral("\" and \"")), *options.environment, quotedList(environments));
         return false;
     }
-    choice.environment = *value;
+    choice.scope = EnvironmentScope::One;
+    choice.environment = *options.environment;
+    return true;
+}
+
+bool chooseEnvironmentColumns(TrialTable &table, const std::optional<QStringList> &names, QString *error)
+{
+    if (!names)
+        return true;
+    std::vector<int> columns;
+    for (const QString &name : *names) {
+        int column = -1;
+        if (!chooseColumn(table, "environment-column", name, column, error))
+            return false;
+        columns.push_back(column);
+    }
+    table.useEnvironmentColumns(columns);
     return true;
 }
 
@@ -117,26 +129,39 @@ TrialCommand::Outcome TrialCommand::analyse(const IndexCommandOptions &options)
     if (!text)
         return failure(IndexCommand::InputUnreadable, refusal.text);
     const QString source = QFileInfo(options.trialFile).fileName();
-    const std::optional<TrialTable> table = readTrialTable(*text, QLocale::c(), &refusal);
+    std::optional<TrialTable> table = readTrialTable(*text, QLocale::c(), &refusal);
     if (!table)
         return failure(IndexCommand::InputRefused, source + QStringLiteral(": ") + refusal.text);
 
-    TrialChoice choice = table->proposedChoice();
     QString error;
+    if (!chooseEnvironmentColumns(*table, options.environmentColumns, &error))
+        return failure(IndexCommand::UsageError, error);
+    TrialChoice choice = table->proposedChoice();
     if (!chooseColumn(*table, "genotype", options.genotypeColumn, choice.genotypeColumn, &error)
         || !chooseColumn(*table, "replication", options.replicationColumn, choice.replicationColumn, &error))
         return failure(IndexCommand::UsageError, error);
-    // The proposal's traits are those on offer for the proposed columns.
+    // The proposal's traits and blocks are those for the proposed columns.
     choice.traits = table->traitCandidates(choice.genotypeColumn, choice.replicationColumn).mid(0, kMaxTraits);
-    if (!chooseTraits(*table, options.trialTraits, choice, &error)
-        || !chooseEnvironment(*table, options.environment, choice, &error))
+    choice.blockColumn = table->proposedBlockColumn(choice.genotypeColumn, choice.replicationColumn);
+    if (!chooseColumn(*table, "block", options.blockColumn, choice.blockColumn, &error)
+        || !chooseTraits(*table, options.trialTraits, choice, &error)
+        || !chooseEnvironment(*table, options, choice, &error))
         return failure(IndexCommand::UsageError, error);
     choice.basis = options.basis;
+    choice.method = options.method;
 
+    if (options.byEnvironment) {
+        std::optional<TrialAnalyses> each = analyseEachEnvironment(*table, choice, source, QLocale::c(), &refusal);
+        if (!each)
+            return failure(IndexCommand::InputRefused, source + QStringLiteral(": ") + refusal.text);
+        Outcome outcome{each->analyses.front(), std::move(each->analyses), each->refusals, IndexCommand::Completed,
+                        QString()};
+        return outcome;
+    }
     std::optional<TrialAnalysis> analysis = analyseTrial(*table, choice, source, QLocale::c(), &refusal);
     if (!analysis)
         return failure(IndexCommand::InputRefused, source + QStringLiteral(": ") + refusal.text);
-    return {std::move(analysis), IndexCommand::Completed, QString()};
+    return {std::move(analysis), {}, {}, IndexCommand::Completed, QString()};
 }
 
 } // namespace zev

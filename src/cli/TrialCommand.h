@@ -4,6 +4,8 @@
 #include "trial/TrialAnalysis.h"
 
 #include <QString>
+#include <QStringList>
+#include <vector>
 #include <optional>
 
 namespace zev {
@@ -15,9 +17,11 @@ namespace zev {
 class TrialCommand {
 public:
     struct Outcome {
-        std::optional<TrialAnalysis> analysis;
-        int status = 0; ///< an IndexCommand exit status when there is no analysis
-        QString error;  ///< why not, one line
+        std::optional<TrialAnalysis> analysis; ///< the first of `each` with --by-environment
+        std::vector<TrialAnalysis> each;       ///< --by-environment: one per environment analysed
+        QStringList refused;                   ///< --by-environment: the environments not analysed, and why
+        int status = 0;                        ///< an IndexCommand exit status when there is no analysis
+        QString error;                         ///< why not, one line
     };
 
     static Outcome analyse(const IndexCommandOptions &options);

@@ -22,6 +22,19 @@ QJsonArray numbers(const std::vector<double> &values)
     return list;
 }
 
+QJsonArray table(const std::vector<std::vector<double>> &values)
+{
+    QJsonArray list;
+    for (const std::vector<double> &row : values)
+        list.append(numbers(row));
+    return list;
+}
+
+QString methodName(TrialMethod method)
+{
+    return method == TrialMethod::Reml ? QStringLiteral("reml") : QStringLiteral("anova");
+}
+
 QJsonArray rows(const Matrix &m)
 {
     QJsonArray list;
@@ -46,6 +59,37 @@ QJsonArray leftOut(const std::vector<TrialLeftOutColumn> &columns)
 }
 
 } // namespace
+
+void TrialJson::addMixedModel(QJsonObject &object, const TrialAnalysis &a)
+{
+    const bool reml = a.method == TrialMethod::Reml;
+    QJsonArray missing;
+    for (const std::vector<int> &row : a.missingValues) {
+        QJsonArray counts;
+        for (const int count : row)
+            counts.append(count < 0 ? QJsonValue(QJsonValue::Null) : QJsonValue(count));
+        missing.append(counts);
+    }
+    QJsonArray missingPlots;
+    for (const qint64 count : a.missingPlots)
+        missingPlots.append(static_cast<double>(count));
+    const QStringList environments = !a.environments.isEmpty() ? a.environments
+        : a.environment.isEmpty()                              ? QStringList()
+                                                               : QStringList{a.environment};
+    object.insert(QStringLiteral("method"), methodName(a.method));
+    object.insert(QStringLiteral("model"), a.model);
+    object.insert(QStringLiteral("environments"), QJsonArray::fromStringList(environments));
+    object.insert(QStringLiteral("GE"), a.hasGE ? QJsonValue(rows(a.GE)) : QJsonValue(QJsonValue::Null));
+    object.insert(QStringLiteral("B"), a.hasB ? QJsonValue(rows(a.B)) : QJsonValue(QJsonValue::Null));
+    object.insert(QStringLiteral("converged"), a.converged);
+    object.insert(QStringLiteral("iterations"), a.iterations);
+    object.insert(QStringLiteral("logLikelihood"), reml ? number(a.logLikelihood) : QJsonValue(QJsonValue::Null));
+    object.insert(QStringLiteral("missingValues"), missing);
+    object.insert(QStringLiteral("missingPlots"), missingPlots);
+    object.insert(QStringLiteral("duplicatedPlots"), a.duplicatedPlots);
+    object.insert(QStringLiteral("blups"), reml ? QJsonValue(table(a.blups)) : QJsonValue(QJsonValue::Null));
+    object.insert(QStringLiteral("notes"), QJsonArray::fromStringList(a.notes));
+}
 
 QJsonObject TrialJson::analysis(const TrialAnalysis &a)
 {
@@ -81,6 +125,7 @@ QJsonObject TrialJson::analysis(const TrialAnalysis &a)
         object.insert(QStringLiteral("environment"), a.environment);
     if (!a.columnsLeftOut.empty())
         object.insert(QStringLiteral("columnsLeftOut"), leftOut(a.columnsLeftOut));
+    addMixedModel(object, a);
     return object;
 }
 

@@ -63,12 +63,6 @@ const QSet<QString> kNames = {
     QStringLiteral("iblock"),
     QStringLiteral("unterblock"),
     // Time, people, notes.
-    QStringLiteral("jahr"),
-    QStringLiteral("año"),
-    QStringLiteral("année"),
-    QStringLiteral("year"),
-    QStringLiteral("studyyear"),
-    QStringLiteral("season"),
     QStringLiteral("timestamp"),
     QStringLiteral("date"),
     QStringLiteral("time"),
@@ -104,7 +98,6 @@ const QSet<QString> kNames = {
     QStringLiteral("germplasmsynonyms"),
     // The study.
     QStringLiteral("programname"),
-    QStringLiteral("trialname"),
     QStringLiteral("studydescription"),
     QStringLiteral("studydesign"),
     QStringLiteral("fieldsize"),

@@ -68,6 +68,34 @@ struct TrialAnalysis {
     std::vector<double> lsd;                        ///< least significant difference at 5 %
     double t975 = 0.0;                              ///< t₀.₉₇₅ on the error degrees of freedom
 
+    // The method and what the mixed model adds (see TrialRemlAnalysis).
+    TrialMethod method = TrialMethod::Anova; ///< Anova or Reml: the method used
+    QString model;                           ///< the model in words
+    QStringList environments;                ///< the environments analysed jointly, empty with one
+    Matrix GE{1, 1};                         ///< genotype × environment (co)variances (REML with several environments)
+    Matrix B{1, 1};                          ///< incomplete-block (co)variances (REML with blocks)
+    bool hasGE = false;
+    bool hasB = false;
+    double environmentsPerGenotype = 1.0; ///< e: harmonic mean over genotypes of the environments each is in
+    double plotsPerGenotype = 0.0;        ///< e·r: harmonic mean over genotypes of their plots
+    int plotCount = 0;                    ///< plots analysed
+    int blockCount = 0;                   ///< incomplete blocks
+    bool converged = true;
+    int iterations = 0;
+    double logLikelihood = 0.0;
+    std::vector<std::vector<double>> blups; ///< [genotype][trait] predicted genetic values (REML)
+    /// [environment][trait]: values missing, -1 where the trait was not
+    /// measured in the environment at all (environments in the order of
+    /// `environments`, one row with one environment).
+    std::vector<std::vector<int>> missingValues;
+    std::vector<qint64> missingPlots; ///< per environment: genotype × replication cells without a plot
+    int duplicatedPlots = 0;          ///< plots beyond the first of a genotype in a replication
+    QStringList boundaries;           ///< variance components on the boundary, one sentence each
+    QStringList notes;                ///< what the gathering noticed: rare environments, traits left out, …
+    /// When each environment is analysed on its own (in the windows): the
+    /// analyses of the other environments, held by the first one's.
+    std::vector<TrialAnalysis> otherEnvironments;
+
     /// Estimates to look at, most telling first: negative genotypic
     /// variances, then quantities that are not defined.
     std::vector<TrialFlag> flags;

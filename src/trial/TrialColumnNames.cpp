@@ -60,13 +60,34 @@ const QStringList kReplicationNames = {
     QStringLiteral("repetition"),
     QStringLiteral("bloque"),
     QStringLiteral("bloc"),
+    QStringLiteral("iblock"),
+    QStringLiteral("subblock"),
+    QStringLiteral("incompleteblock"),
 };
+// Trial instances first (each names one environment), then locations,
+// then years: a location or year seen in several trials says less.
 const QStringList kEnvironmentNames = {
-    QStringLiteral("trialinstance"), QStringLiteral("environment"),  QStringLiteral("env"),
-    QStringLiteral("location"),      QStringLiteral("locationname"), QStringLiteral("site"),
-    QStringLiteral("loc"),           QStringLiteral("locationdbid"), QStringLiteral("studyname"),
-    QStringLiteral("studydbid"),     QStringLiteral("standort"),     QStringLiteral("ort"),
-    QStringLiteral("localidad"),     QStringLiteral("lieu"),
+    QStringLiteral("trialinstance"), QStringLiteral("eid"),          QStringLiteral("trial"),
+    QStringLiteral("trialname"),     QStringLiteral("study"),        QStringLiteral("studyname"),
+    QStringLiteral("environment"),   QStringLiteral("env"),          QStringLiteral("location"),
+    QStringLiteral("locationname"),  QStringLiteral("site"),         QStringLiteral("loc"),
+    QStringLiteral("locationdbid"),  QStringLiteral("studydbid"),    QStringLiteral("standort"),
+    QStringLiteral("ort"),           QStringLiteral("localidad"),    QStringLiteral("lieu"),
+    QStringLiteral("year"),          QStringLiteral("studyyear"),    QStringLiteral("season"),
+    QStringLiteral("jahr"),          QStringLiteral("año"),          QStringLiteral("année"),
+};
+// The environment names that count years or seasons: an environment is a
+// place in a year, so a year column joins a location column.
+const QStringList kYearNames = {
+    QStringLiteral("year"), QStringLiteral("studyyear"), QStringLiteral("season"),
+    QStringLiteral("jahr"), QStringLiteral("año"),       QStringLiteral("année"),
+};
+// The replication names that name an incomplete block when the table has a
+// separate replication column that the blocks subdivide.
+const QStringList kBlockNames = {
+    QStringLiteral("block"),  QStringLiteral("blocknumber"), QStringLiteral("blockno"),
+    QStringLiteral("bloque"), QStringLiteral("bloc"),        QStringLiteral("iblock"),
+    QStringLiteral("subblock"), QStringLiteral("incompleteblock"),
 };
 QString normalized(const QString &header)
 {
@@ -95,6 +116,16 @@ const QStringList *namesOf(ColumnRole role)
 }
 
 } // namespace
+
+bool isYearColumnName(const QString &header)
+{
+    return kYearNames.contains(normalized(traitNameOfHeader(header)));
+}
+
+bool isBlockColumnName(const QString &header)
+{
+    return kBlockNames.contains(normalized(traitNameOfHeader(header)));
+}
 
 int columnNamePriority(const QString &header, ColumnRole role)
 {

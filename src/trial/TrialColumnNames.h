@@ -10,8 +10,8 @@ namespace zev {
 enum class ColumnRole {
     Genotype,    ///< a genotype identifier (genotype, entry, variety, germplasmName, GID, …)
     Replication, ///< a replication or block (rep, replication, REP_NO, block, …)
-    Environment, ///< a location or trial instance
-    Design,      ///< plot, row, column, year, notes and other design or identifier columns
+    Environment, ///< a trial instance, location or year (env, site, loc, eid, trial, study, year, season, …)
+    Design,      ///< plot, row, column, notes and other design or identifier columns
     TraitLabel,  ///< the long layout's "trait" column
     Value,       ///< the long layout's "value" column
     Measurement, ///< anything else: a trait when its values are numbers
@@ -35,6 +35,15 @@ std::vector<ColumnRole> columnRolesOfHeaders(const QStringList &headers);
 /// could be the genotype (or the replication, or the environment) the
 /// smallest number is taken, then the leftmost column.
 int columnNamePriority(const QString &header, ColumnRole role);
+
+/// Whether an environment column's header names a year or season (year,
+/// studyYear, season, …) rather than a place or a trial.
+bool isYearColumnName(const QString &header);
+
+/// Whether a replication column's header names a block (block, blockNumber,
+/// …): an incomplete block when another column holds the replications and
+/// the blocks subdivide them, otherwise the replication itself.
+bool isBlockColumnName(const QString &header);
 
 /// The trait a header names: the header without the ontology reference a
 /// breeding database appends ("fresh root weight|CO_334:0000012" names

@@ -38,7 +38,7 @@ std::vector<TrialFlag> flagTrialEstimates(const TrialAnalysis &a, const QLocale 
                                  .arg(traitLabel(a, t), format.significant(genotypic), format.significant(a.F[t]))});
     }
     for (int t = 0; t < a.traitCount(); ++t) {
-        if (std::isnan(a.F[t]))
+        if (a.method == TrialMethod::Anova && std::isnan(a.F[t]))
             flags.push_back({QStringLiteral("no-error-variation"), t,
                              QStringLiteral("%1 has no error variation: every plot is exactly its genotype's and "
                                             "its replication's effect, so F and its p-value are not defined.")

@@ -11,6 +11,9 @@
 #include "TrialRefusal.h"
 #include "TrialTable.h"
 #include "engine/DataSetTexts.h"
+#include <cstddef> // for mixed/MixedModelData.h
+
+#include "mixed/RemlFit.h"
 
 #include <QLocale>
 #include <QString>
@@ -33,9 +36,33 @@ std::optional<TrialTable> readTrialTable(const QString &text, const QLocale &loc
 
 /// Gathers and analyses what the breeder chose; source names the table for
 /// the report (a file name, or "the clipboard"); locale: for the flags'
-/// numbers. See TrialPlots::gather and TrialAnalysis::of for the refusals.
+/// numbers. The method: the analysis of variance (TrialPlots::gather,
+/// TrialAnalysis::of, with their refusals) when chosen, or when ZEV chooses
+/// and the trial is one environment without incomplete blocks whose every
+/// genotype has one plot with every trait in every replication; otherwise
+/// REML (TrialMixedData::gather, TrialRemlAnalysis::of), with options'
+/// progress and cancel (*cancelled set when cancelled). With the scope
+/// Each, the first environment alone (see analyseEachEnvironment).
 std::optional<TrialAnalysis> analyseTrial(const TrialTable &table, const TrialChoice &choice, const QString &source,
-                                          const QLocale &locale, TrialRefusal *refusal);
+                                          const QLocale &locale, TrialRefusal *refusal,
+                                          const RemlOptions &options = RemlOptions(), bool *cancelled = nullptr);
+
+/// The analyses of each environment of a table on its own: those that
+/// could be made, and for the others one sentence each naming the
+/// environment and why not.
+struct TrialAnalyses {
+    std::vector<TrialAnalysis> analyses;
+    QStringList refusals;
+};
+
+/// Analyses each environment in turn as analyseTrial does with the scope
+/// One. Refused when the table holds one environment, when the analysis is
+/// cancelled, and when no environment can be analysed (*refusal then gives
+/// the first environment's reason).
+std::optional<TrialAnalyses> analyseEachEnvironment(const TrialTable &table, const TrialChoice &choice,
+                                                    const QString &source, const QLocale &locale, TrialRefusal *refusal,
+                                                    const RemlOptions &options = RemlOptions(),
+                                                    bool *cancelled = nullptr);
 
 /// The data set of an analysis as the grids hold it: the number of traits,
 /// P and G in the general number text of the locale (as typed values would

@@ -93,10 +93,13 @@ private:
                               .arg(m_cells.columnLabel(g)),
                           0, g);
         for (const int c : {g, r}) {
-            if (c == m_table.traitLabelColumn() || c == m_table.valueColumn() || c == m_table.environmentColumn())
+            const std::vector<int> &environmentColumns = m_table.environmentColumns();
+            const bool environment =
+                std::find(environmentColumns.begin(), environmentColumns.end(), c) != environmentColumns.end();
+            if (c == m_table.traitLabelColumn() || c == m_table.valueColumn() || environment)
                 return refuse(QStringLiteral("%1 cannot hold the genotype or the replication: it holds the %2.")
                                   .arg(m_cells.columnLabel(c))
-                                  .arg(c == m_table.environmentColumn() ? QStringLiteral("environments")
+                                  .arg(environment                      ? QStringLiteral("environments")
                                            : c == m_table.valueColumn() ? QStringLiteral("values")
                                                                         : QStringLiteral("trait names")),
                               0, c);
@@ -153,20 +156,22 @@ private:
                               .arg(quoted(chosen)));
         }
         const int column = m_table.environmentColumn();
-        if (chosen.isEmpty() || !environments.contains(chosen))
+        if (m_choice.scope == EnvironmentScope::All || chosen.isEmpty() || !environments.contains(chosen))
             return refuse(
                 QStringLiteral("The table holds %1 in %2 (%3); %4 analyses one at a time. Choose one.")
                     .arg(plural(environments.size(), QStringLiteral("environment"), QStringLiteral("environments")),
                          m_cells.columnLabel(column), quotedList(environments),
-                         chosen.isEmpty() ? QStringLiteral("ZEV")
-                                          : QStringLiteral("there is no %1; ZEV").arg(quoted(chosen))),
+                         chosen.isEmpty() || m_choice.scope == EnvironmentScope::All
+                             ? QStringLiteral("ZEV")
+                             : QStringLiteral("there is no %1; ZEV").arg(quoted(chosen))),
                 0, column);
         return true;
     }
 
-    bool inEnvironment(const QStringList &record) const
+    bool inEnvironment(qsizetype record) const
     {
-        return m_table.environmentColumn() < 0 || record[m_table.environmentColumn()] == m_choice.environment;
+        return m_table.environmentColumn() < 0
+            || m_table.environmentOf(static_cast<int>(record)) == m_choice.environment;
     }
 
     // The index of a genotype or replication, new ones numbered in order.
@@ -249,7 +254,7 @@ private:
         QHash<qint64, int> plotLines;
         for (qsizetype k = 0; k < m_cells.records.size(); ++k) {
             const QStringList &record = m_cells.records[k];
-            if (!inEnvironment(record))
+            if (!inEnvironment(k))
                 continue;
             const int line = m_cells.lines[static_cast<size_t>(k)];
             int genotype = 0;
@@ -289,7 +294,7 @@ private:
         QHash<qint64, int> valueLines;
         for (qsizetype k = 0; k < m_cells.records.size(); ++k) {
             const QStringList &record = m_cells.records[k];
-            if (!inEnvironment(record))
+            if (!inEnvironment(k))
                 continue;
             const int line = m_cells.lines[static_cast<size_t>(k)];
             const QString name = traitNameOfHeader(record[labelColumn]);

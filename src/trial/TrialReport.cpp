@@ -1,6 +1,7 @@
 #include "TrialReport.h"
 
 #include "TrialAnalysis.h"
+#include "TrialMixedModelReport.h"
 #include "common/EstimateNumberFormat.h"
 #include "common/LineBreak.h"
 
@@ -211,6 +212,8 @@ private:
 
 QString TrialReport::compose(const TrialAnalysis &analysis, const QLocale &locale)
 {
+    if (analysis.method == TrialMethod::Reml)
+        return TrialMixedModelReport::compose(analysis, locale);
     return Composer(analysis, locale).compose();
 }
 

@@ -3,6 +3,7 @@
 #include "common/Traits.h"
 
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 
 namespace zev {
@@ -15,6 +16,11 @@ constexpr int kMinimumPlots = 4;
 QString quoted(const QString &text)
 {
     return QStringLiteral("\"%1\"").arg(text);
+}
+
+QString plots(int count)
+{
+    return count == 1 ? QStringLiteral("1 plot") : QStringLiteral("%1 plots").arg(count);
 }
 
 } // namespace
@@ -139,22 +145,188 @@ void TrialTable::findEnvironment()
         return columnNamePriority(m_columns[a].header, ColumnRole::Environment)
             < columnNamePriority(m_columns[b].header, ColumnRole::Environment);
     });
+    QStringList firstNotes; // of a column that holds one environment spelt several ways
     for (const int c : candidates) {
-        QStringList values;
-        QHash<QString, int> records;
-        for (const QStringList &record : m_cells.records) {
-            int &count = records[record[c]];
-            if (count++ == 0)
-                values.append(record[c]);
+        if (!surveyEnvironments({c})) {
+            if (firstNotes.isEmpty() && m_environments.isEmpty())
+                firstNotes = m_environmentNotes;
+            continue;
         }
-        const bool everyValueAnEnvironment =
-            std::all_of(records.cbegin(), records.cend(), [](int count) { return count >= kMinimumPlots; });
-        if (values.size() > 1 && everyValueAnEnvironment) {
-            m_environmentColumn = c;
-            m_environments = values;
+        if (!isYearColumnName(m_columns[c].header))
+            joinYear(c, candidates);
+        return;
+    }
+    surveyEnvironments({});
+    m_environmentNotes = firstNotes;
+}
+
+// A place seen in several years is a different environment in each: the
+// environment is then the place in the year. A trial instance numbered
+// within the file is nested in its year and stays as it is.
+void TrialTable::joinYear(int column, const std::vector<int> &candidates)
+{
+    for (const int year : candidates) {
+        if (!isYearColumnName(m_columns[year].header))
+            continue;
+        QHash<QString, QString> yearOfPlace;
+        bool recurs = false;
+        for (const QStringList &record : m_cells.records) {
+            const auto seen = yearOfPlace.constFind(record[column]);
+            if (seen == yearOfPlace.cend())
+                yearOfPlace.insert(record[column], record[year]);
+            else
+                recurs = recurs || *seen != record[year];
+        }
+        if (recurs) {
+            const std::vector<int> placeOnly = m_environmentColumns;
+            const QStringList notes = m_environmentNotes;
+            if (!surveyEnvironments({column, year})) {
+                m_environmentNotes = notes;
+                surveyEnvironments(placeOnly);
+            }
             return;
         }
     }
+}
+
+void TrialTable::useEnvironmentColumns(const std::vector<int> &columns)
+{
+    // The breeder's choice holds even where ZEV would not have taken it.
+    surveyEnvironments(columns);
+}
+
+QString TrialTable::environmentOf(int record) const
+{
+    return m_recordEnvironment.empty() ? QString() : m_environments[m_recordEnvironment[static_cast<size_t>(record)]];
+}
+
+std::vector<QString> TrialTable::pooledValues(int column, QStringList &notes) const
+{
+    const auto folded = [](const QString &value) { return value.simplified().toCaseFolded(); };
+    // Each folded value's spellings and how many records write each.
+    QHash<QString, QStringList> spellings;
+    QHash<QString, int> spellingCounts;
+    QHash<QString, int> firstLine;
+    QStringList order;
+    for (qsizetype k = 0; k < m_cells.records.size(); ++k) {
+        const QString &value = m_cells.records[k][column];
+        const QString key = folded(value);
+        QStringList &spelt = spellings[key];
+        if (spelt.isEmpty())
+            order.append(key);
+        if (!spelt.contains(value)) {
+            spelt.append(value);
+            firstLine.insert(value, m_cells.lines[static_cast<size_t>(k)]);
+        }
+        ++spellingCounts[value];
+    }
+    QHash<QString, QString> chosen;
+    for (const QString &key : order) {
+        const QStringList &spelt = spellings[key];
+        QString best = spelt.front();
+        for (const QString &value : spelt)
+            if (spellingCounts[value] > spellingCounts[best])
+                best = value;
+        for (const QString &value : spelt) {
+            chosen.insert(value, best);
+            if (value == best)
+                continue;
+            notes.append(QStringLiteral("Column \"%1\" writes \"%2\" on %3 (line %4) and \"%5\" on %6: likely a "
+                                        "typing error. ZEV took both as the environment \"%5\".")
+                             .arg(m_cells.columnName(column), value, plots(spellingCounts[value]))
+                             .arg(firstLine[value])
+                             .arg(best, plots(spellingCounts[best])));
+        }
+    }
+    std::vector<QString> values;
+    values.reserve(static_cast<size_t>(m_cells.records.size()));
+    for (const QStringList &record : m_cells.records)
+        values.push_back(chosen.value(record[column]));
+    return values;
+}
+
+bool TrialTable::surveyEnvironments(const std::vector<int> &columns)
+{
+    m_environmentColumns.clear();
+    m_environments.clear();
+    m_recordEnvironment.clear();
+    m_environmentNotes.clear();
+    if (columns.empty())
+        return false;
+    std::vector<std::vector<QString>> pooled;
+    for (const int c : columns)
+        pooled.push_back(pooledValues(c, m_environmentNotes));
+    const qsizetype records = m_cells.records.size();
+    QHash<QString, int> index;
+    std::vector<int> counts;
+    std::vector<int> firstLines;
+    std::vector<int> recordEnvironment(static_cast<size_t>(records));
+    for (qsizetype k = 0; k < records; ++k) {
+        QStringList parts;
+        for (const std::vector<QString> &values : pooled)
+            parts.append(values[static_cast<size_t>(k)]);
+        const QString name = parts.join(QLatin1Char(' '));
+        auto found = index.constFind(name);
+        if (found == index.cend()) {
+            found = index.insert(name, static_cast<int>(m_environments.size()));
+            m_environments.append(name);
+            counts.push_back(0);
+            firstLines.push_back(m_cells.lines[static_cast<size_t>(k)]);
+        }
+        ++counts[static_cast<size_t>(*found)];
+        recordEnvironment[static_cast<size_t>(k)] = *found;
+    }
+    QStringList headers;
+    for (const int c : columns)
+        headers.append(QStringLiteral("\"%1\"").arg(m_cells.columnName(c)));
+    int frequent = 0;
+    qsizetype rareRecords = 0;
+    for (size_t e = 0; e < counts.size(); ++e) {
+        if (counts[e] >= kMinimumPlots) {
+            ++frequent;
+            continue;
+        }
+        rareRecords += counts[e];
+        m_environmentNotes.append(
+            QStringLiteral("The environment \"%1\" (column %2) has only %3 (from line %4): "
+                           "too few for a trial, likely a typing error. ZEV analyses it as an "
+                           "environment of its own; correct the table if it belongs to "
+                           "another.")
+                .arg(m_environments[static_cast<int>(e)], headers.join(QStringLiteral(" and ")), plots(counts[e]))
+                .arg(firstLines[e]));
+    }
+    // A column of coordinates or plot labels holds many rare values; an
+    // environment column at most a few typing errors.
+    const bool looksLikeEnvironments = frequent >= 1 && rareRecords * 10 <= records;
+    if (m_environments.size() < 2) {
+        m_environments.clear();
+        return false;
+    }
+    m_environmentColumns = columns;
+    m_recordEnvironment = std::move(recordEnvironment);
+    return frequent >= 2 && looksLikeEnvironments;
+}
+
+int TrialTable::proposedBlockColumn(int genotypeColumn, int replicationColumn) const
+{
+    if (replicationColumn < 0 || isBlockColumnName(m_columns[static_cast<size_t>(replicationColumn)].header))
+        return -1;
+    for (int c = 0; c < static_cast<int>(m_columns.size()); ++c) {
+        if (c == genotypeColumn || c == replicationColumn || m_columns[c].role != ColumnRole::Replication
+            || !isBlockColumnName(m_columns[c].header))
+            continue;
+        QSet<QString> replications;
+        QSet<QString> blocks;
+        for (qsizetype k = 0; k < m_cells.records.size(); ++k) {
+            const QString replication =
+                environmentOf(static_cast<int>(k)) + QChar(0x1f) + m_cells.records[k][replicationColumn];
+            replications.insert(replication);
+            blocks.insert(replication + QChar(0x1f) + m_cells.records[k][c]);
+        }
+        if (blocks.size() > replications.size())
+            return c;
+    }
+    return -1;
 }
 
 void TrialTable::findLongTraits()
@@ -240,7 +412,8 @@ QStringList TrialTable::traitCandidates(int genotypeColumn, int replicationColum
         return m_longTraits;
     QStringList names;
     for (int c = 0; c < static_cast<int>(m_columns.size()); ++c) {
-        if (c == genotypeColumn || c == replicationColumn || c == m_environmentColumn)
+        if (c == genotypeColumn || c == replicationColumn
+            || std::find(m_environmentColumns.begin(), m_environmentColumns.end(), c) != m_environmentColumns.end())
             continue;
         if (m_columns[c].role == ColumnRole::Measurement && m_columns[c].numeric)
             names.append(traitNameOfHeader(m_columns[c].header));
@@ -404,6 +577,7 @@ TrialChoice TrialTable::proposedChoice() const
     }
     choice.traits = traitCandidates(choice.genotypeColumn, choice.replicationColumn).mid(0, kMaxTraits);
     choice.environment = m_environments.value(0);
+    choice.blockColumn = proposedBlockColumn(choice.genotypeColumn, choice.replicationColumn);
     return choice;
 }
 

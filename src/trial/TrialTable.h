@@ -55,14 +55,38 @@ public:
     int traitLabelColumn() const { return m_traitLabelColumn; }
     int valueColumn() const { return m_valueColumn; }
 
-    /// The column that tells environments apart, or -1 when the table holds
-    /// one environment. A column named like a location or trial instance
-    /// counts when it holds more than one value and each of its values
-    /// labels at least four records (the smallest trial), so a column of
-    /// coordinates that a field book calls "location" does not.
-    int environmentColumn() const { return m_environmentColumn; }
-    /// The environments, in order of first appearance (empty with one).
+    /// The column that tells environments apart (the first of them when a
+    /// location and a year do), or -1 when the table holds one environment.
+    int environmentColumn() const { return m_environmentColumns.empty() ? -1 : m_environmentColumns.front(); }
+    /// The columns that tell environments apart, empty with one environment.
+    /// ZEV takes the first column named like a trial, location or year (in
+    /// that order of preference; TrialColumnNames) that holds more than one
+    /// environment, each of at least four plots but for a few rare values
+    /// (so a column of coordinates that a field book calls "location" does
+    /// not count); when it names a place that recurs in several years and a
+    /// year column is present too, the environment is the place in the year.
+    const std::vector<int> &environmentColumns() const { return m_environmentColumns; }
+    /// The environments, in order of first appearance (empty with one). A
+    /// location and a year are written "Mead 1990".
     const QStringList &environments() const { return m_environments; }
+    /// The environment of a record (0-based), as environments() writes it;
+    /// empty with one environment.
+    QString environmentOf(int record) const;
+    /// What the breeder must know about the environment column: values that
+    /// differ only in case or blanks (taken as one, the most frequent
+    /// spelling, as likely typing errors) and environments of fewer than
+    /// four plots (kept, and named). Each note says what ZEV did.
+    const QStringList &environmentNotes() const { return m_environmentNotes; }
+    /// Tells environments apart by these columns (0-based; one, or several
+    /// whose values are combined), as the breeder chose them; empty for one
+    /// environment. The rare values are noted as above.
+    void useEnvironmentColumns(const std::vector<int> &columns);
+
+    /// The column of incomplete blocks nested in the replications that ZEV
+    /// proposes for this replication column: one named like a block
+    /// (TrialColumnNames), when the replication column is not itself so
+    /// named and the blocks subdivide the replications; -1 otherwise.
+    int proposedBlockColumn(int genotypeColumn, int replicationColumn) const;
 
     /// The traits the table offers when the genotype and replication are in
     /// these columns, in table order: in the wide layout the numeric columns
@@ -90,7 +114,9 @@ public:
 
     /// The choice ZEV proposes: the genotype and replication columns found by
     /// their names (otherwise the first columns left), the first ten traits
-    /// on offer, the first environment, genotype-mean basis.
+    /// on offer, all environments jointly (the first one named for a choice
+    /// of one), the block column if any, the method chosen by the data,
+    /// genotype-mean basis.
     TrialChoice proposedChoice() const;
 
 private:
@@ -102,6 +128,13 @@ private:
     TrialRefusal fault(int column, ColumnContent content, int record) const;
     void findLayout();
     void findEnvironment();
+    /// Surveys environments by these columns; whether they look like an
+    /// environment column (see environmentColumns).
+    bool surveyEnvironments(const std::vector<int> &columns);
+    /// A column's values per record, spellings that differ only in case or
+    /// blanks taken as the most frequent one (with a note for each).
+    void joinYear(int column, const std::vector<int> &candidates);
+    std::vector<QString> pooledValues(int column, QStringList &notes) const;
     void findLongTraits();
     int columnByName(ColumnRole role, int other) const;
     std::optional<TrialRefusal> checkTraitNames() const;
@@ -113,8 +146,10 @@ private:
     TrialLayout m_layout = TrialLayout::Wide;
     int m_traitLabelColumn = -1;
     int m_valueColumn = -1;
-    int m_environmentColumn = -1;
+    std::vector<int> m_environmentColumns;
     QStringList m_environments;
+    std::vector<int> m_recordEnvironment; ///< per record: its index in m_environments (empty with one)
+    QStringList m_environmentNotes;
     QStringList m_longTraits; ///< long layout: trait names with numeric values, in order
     /// Long layout: the traits of unreadable or ambiguous numbers, and the record at fault.
     QHash<QString, std::pair<ColumnContent, int>> m_longFaults;

@@ -62,8 +62,39 @@ TEST_F(TrialCommandTest, KindTrialPrintsTheAnalysisAsJson)
     EXPECT_EQ(root.keys(), QStringList({"dataChecks", "messages", "trial"}));
     const QJsonObject trial = root.value("trial").toObject();
     EXPECT_EQ(trial.keys(),
-              QStringList({"E", "F", "G", "P", "basis", "cv", "flags", "genotypeMeans", "genotypes", "h2", "lsd",
-                           "means", "p", "replications", "sem", "traits"}));
+              QStringList({"B",
+                           "E",
+                           "F",
+                           "G",
+                           "GE",
+                           "P",
+                           "basis",
+                           "blups",
+                           "converged",
+                           "cv",
+                           "duplicatedPlots",
+                           "environments",
+                           "flags",
+                           "genotypeMeans",
+                           "genotypes",
+                           "h2",
+                           "iterations",
+                           "logLikelihood",
+                           "lsd",
+                           "means",
+                           "method",
+                           "missingPlots",
+                           "missingValues",
+                           "model",
+                           "notes",
+                           "p",
+                           "replications",
+                           "sem",
+                           "traits"}));
+    EXPECT_EQ(trial.value("method").toString(), QStringLiteral("anova"));
+    EXPECT_EQ(trial.value("duplicatedPlots").toInt(), 0);
+    EXPECT_TRUE(trial.value("GE").isNull());
+    EXPECT_TRUE(trial.value("blups").isNull());
     EXPECT_EQ(trial.value("traits").toVariant().toStringList(), QStringList({"yield", "height"}));
     EXPECT_EQ(trial.value("genotypes").toVariant().toStringList(), QStringList({"G1", "G2", "G3"}));
     EXPECT_EQ(trial.value("replications").toVariant().toStringList(), QStringList({"1", "2", "3"}));
@@ -202,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, TrialCommandStatusTest,
     ::testing::Values(
         StatusCase{"Refused",
-                   {"--trial", "BAD", "--kind", "trial"},
+                   {"--trial", "BAD", "--method", "anova", "--kind", "trial"},
                    IndexCommand::InputRefused,
                    "zev-index: bad.csv: Line 9, column \"height\": the value of genotype \"G3\" in replication \"2\" "
                    "is missing."},
@@ -235,6 +266,34 @@ INSTANTIATE_TEST_SUITE_P(
                    {"--p", "P", "--g", "G", "--basis", "plot"},
                    IndexCommand::UsageError,
                    "zev-index: --basis needs --trial FILE"},
+        StatusCase{"BadMethod",
+                   {"--trial", "TRIAL", "--method", "blup"},
+                   IndexCommand::UsageError,
+                   "zev-index: --method takes auto, anova or reml, not \"blup\""},
+        StatusCase{"MethodWithoutTrial",
+                   {"--p", "P", "--g", "G", "--method", "reml"},
+                   IndexCommand::UsageError,
+                   "zev-index: --method needs --trial FILE"},
+        StatusCase{"ByEnvironmentBuildsNoIndex",
+                   {"--trial", "TRIAL", "--by-environment", "--criterion", "1", "--objective", "1"},
+                   IndexCommand::UsageError,
+                   "zev-index: --by-environment gives one analysis per environment, not an index: use it with "
+                   "--kind trial"},
+        StatusCase{"ByEnvironmentOrOne",
+                   {"--trial", "TRIAL", "--by-environment", "--environment", "1", "--kind", "trial"},
+                   IndexCommand::UsageError,
+                   "zev-index: --by-environment analyses every environment; --environment chooses one: give one or "
+                   "the other"},
+        StatusCase{"UnknownBlockColumn",
+                   {"--trial", "TRIAL", "--block", "iblock", "--kind", "trial"},
+                   IndexCommand::UsageError,
+                   "zev-index: --block: the trial has no column \"iblock\"; its columns are \"genotype\", \"rep\", "
+                   "\"yield\", \"height\""},
+        StatusCase{"UnknownEnvironmentColumn",
+                   {"--trial", "TRIAL", "--environment-column", "site", "--kind", "trial"},
+                   IndexCommand::UsageError,
+                   "zev-index: --environment-column: the trial has no column \"site\"; its columns are "
+                   "\"genotype\", \"rep\", \"yield\", \"height\""},
         StatusCase{"BadBasis",
                    {"--trial", "TRIAL", "--basis", "plots"},
                    IndexCommand::UsageError,
@@ -260,15 +319,162 @@ TEST_F(TrialCommandTest, MoreThanTenTraitsOnOfferNeedAChoice)
     EXPECT_EQ(run({"--trial", file, "--trial-traits", "t11,T1", "--kind", "trial"}).status, IndexCommand::Completed);
 }
 
-TEST_F(TrialCommandTest, SeveralEnvironmentsNeedAChoice)
+// Two years of the hand-worked trial, the second with every yield 2 higher.
+QByteArray twoYears(const QByteArray &environmentHeader, const QByteArray &first, const QByteArray &second)
+{
+    QByteArray text = environmentHeader + "," + kTrial.left(kTrial.indexOf('\n') + 1);
+    const QList<QByteArray> lines = kTrial.split('\n').mid(1);
+    for (const QByteArray &year : {first, second})
+        for (const QByteArray &line : lines) {
+            if (line.isEmpty())
+                continue;
+            QList<QByteArray> fields = line.split(',');
+            if (year == second)
+                fields[2] = QByteArray::number(fields[2].toInt() + 2);
+            text += year + "," + fields.join(',') + "\n";
+        }
+    return text;
+}
+
+TEST_F(TrialCommandTest, AYearColumnIsAnalysedPerYear)
+{
+    const QString file = write("years.csv", twoYears("year", "1990", "1991"));
+    const IndexCommand::Outcome outcome = run({"--trial", file, "--by-environment", "--kind", "trial", "--json"});
+    ASSERT_EQ(outcome.status, IndexCommand::Completed) << outcome.errorOutput.toStdString();
+    const QJsonObject root = json(outcome);
+    EXPECT_EQ(root.keys(), QStringList({"refused", "trials"}));
+    const QJsonArray trials = root.value("trials").toArray();
+    ASSERT_EQ(trials.size(), 2);
+    for (int k = 0; k < 2; ++k) {
+        const QJsonObject trial = trials[k].toObject();
+        EXPECT_EQ(trial.value("environment").toString(), k == 0 ? QStringLiteral("1990") : QStringLiteral("1991"));
+        EXPECT_EQ(trial.value("method").toString(), QStringLiteral("anova")); // each year balanced and complete
+        // Adding 2 to every yield moves the means and nothing else.
+        expectRows(trial.value("G"), {{85.0 / 18, 257.0 / 36}, {257.0 / 36, 17.0 / 2}});
+        EXPECT_NEAR(trial.value("means").toArray()[0].toDouble(), 37.0 / 3 + 2 * k, 1e-12);
+    }
+    // One year alone, by its value.
+    const QJsonObject one = json(run({"--trial", file, "--environment", "1991", "--kind", "trial", "--json"}));
+    EXPECT_EQ(one.value("trial").toObject().value("environments").toVariant().toStringList(),
+              QStringList{QStringLiteral("1991")});
+    // The report: one section per year.
+    const IndexCommand::Outcome text = run({"--trial", file, "--by-environment", "--kind", "trial"});
+    EXPECT_EQ(text.output.count(QStringLiteral("Field Trial Analysis : Randomised Complete Blocks")), 2);
+    EXPECT_TRUE(text.output.contains(QStringLiteral("Environment : year = 1991\n")));
+}
+
+TEST_F(TrialCommandTest, TrialsNumberedInEidAreTheEnvironmentsNotTheirLocations)
+{
+    QByteArray text = twoYears("loc,eid", "Mead,7", "Mead,8");
+    const QString file = write("eid.csv", text);
+    const QJsonObject trial =
+        json(run({"--trial", file, "--environment", "8", "--kind", "trial", "--json"})).value("trial").toObject();
+    EXPECT_NEAR(trial.value("means").toArray()[0].toDouble(), 37.0 / 3 + 2, 1e-12);
+    const IndexCommand::Outcome byLocation =
+        run({"--trial", file, "--environment-column", "LOC", "--environment", "8", "--kind", "trial"});
+    EXPECT_EQ(byLocation.status, IndexCommand::UsageError);
+    EXPECT_TRUE(byLocation.errorOutput.startsWith(QStringLiteral("zev-index: --environment: the trial holds a single "
+                                                                 "environment\n")))
+        << byLocation.errorOutput.toStdString();
+}
+
+TEST_F(TrialCommandTest, AMistypedLocationIsNamedAndWhatZevDidIsSaid)
+{
+    const QString file =
+        write("mead.csv", "location,genotype,rep,yield\nMead,A,1,10\nMead,A,2,12\nMead,B,1,14\nmead,B,2,15\n");
+    const IndexCommand::Outcome outcome = run({"--trial", file, "--kind", "trial", "--json"});
+    ASSERT_EQ(outcome.status, IndexCommand::Completed) << outcome.errorOutput.toStdString();
+    const QString note = QStringLiteral("Column \"location\" writes \"mead\" on 1 plot (line 5) and \"Mead\" on 3 "
+                                        "plots: likely a typing error. ZEV took both as the environment \"Mead\".");
+    EXPECT_TRUE(outcome.errorOutput.contains(QStringLiteral("Warning: ") + note)) << outcome.errorOutput.toStdString();
+    EXPECT_EQ(json(outcome).value("trial").toObject().value("notes").toVariant().toStringList(), QStringList{note});
+}
+
+TEST_F(TrialCommandTest, RemlGivesTheAnalysisOfVarianceOnABalancedCompleteTrial)
+{
+    const QString file = write("trial.csv", kTrial);
+    const QStringList yield = {"--trial", file, "--trial-traits", "yield", "--kind", "trial", "--json"};
+    const QJsonObject reml = json(run(yield + QStringList{"--method", "reml"})).value("trial").toObject();
+    EXPECT_EQ(reml.value("method").toString(), QStringLiteral("reml"));
+    EXPECT_TRUE(reml.value("converged").toBool());
+    EXPECT_GT(reml.value("iterations").toInt(), 0);
+    EXPECT_TRUE(reml.value("logLikelihood").isDouble());
+    // G = 85/18, E = 11/6, P = 16/3, means 11, 15, 11: the hand-worked analysis of variance.
+    for (const QString &method : {QStringLiteral("reml"), QStringLiteral("anova"), QStringLiteral("auto")}) {
+        const QJsonObject trial = json(run(yield + QStringList{"--method", method})).value("trial").toObject();
+        SCOPED_TRACE(method.toStdString());
+        EXPECT_EQ(trial.value("method").toString(), method == QLatin1String("reml") ? method : QStringLiteral("anova"));
+        const QJsonValue G = trial.value("G"), E = trial.value("E"), P = trial.value("P");
+        EXPECT_NEAR(G.toArray()[0].toArray()[0].toDouble(), 85.0 / 18, 1e-9);
+        EXPECT_NEAR(E.toArray()[0].toArray()[0].toDouble(), 11.0 / 6, 1e-9);
+        EXPECT_NEAR(P.toArray()[0].toArray()[0].toDouble(), 16.0 / 3, 1e-9);
+        const QJsonArray means = trial.value("genotypeMeans").toArray();
+        ASSERT_EQ(means.size(), 3);
+        EXPECT_NEAR(means[1].toArray()[0].toDouble(), 15, 1e-9);
+    }
+    ASSERT_EQ(reml.value("blups").toArray().size(), 3);
+}
+
+TEST_F(TrialCommandTest, MissingPlotsDuplicatedPlotsAndBlocksAreAnalysedByReml)
+{
+    QByteArray missing = kTrial;
+    missing.replace("G3,3,14,20\n", "");
+    const QJsonObject lost =
+        json(run({"--trial", write("lost.csv", missing), "--kind", "trial", "--json"})).value("trial").toObject();
+    EXPECT_EQ(lost.value("method").toString(), QStringLiteral("reml"));
+    EXPECT_EQ(lost.value("missingPlots").toArray(), QJsonArray({1}));
+    EXPECT_EQ(lost.value("missingValues").toArray(), QJsonArray({QJsonArray({0, 0})}));
+
+    const QJsonObject twice =
+        json(run({"--trial", write("twice.csv", kTrial + "G1,1,12,21\n"), "--kind", "trial", "--json"}))
+            .value("trial")
+            .toObject();
+    EXPECT_EQ(twice.value("duplicatedPlots").toInt(), 1);
+
+    // Blocks of two genotypes... in each replication, named by --block.
+    QByteArray blocks = "genotype,rep,iblk,yield\n";
+    const int yields[4][2] = {{10, 12}, {14, 15}, {9, 11}, {13, 16}};
+    for (int rep = 0; rep < 2; ++rep)
+        for (int g = 0; g < 4; ++g)
+            blocks += QByteArray("G") + QByteArray::number(g + 1) + "," + QByteArray::number(rep + 1) + ","
+                + QByteArray::number((g + rep) % 4 / 2 + 1) + "," + QByteArray::number(yields[g][rep]) + "\n";
+    const QString file = write("blocks.csv", blocks);
+    const IndexCommand::Outcome withBlocks = run({"--trial", file, "--block", "iblk", "--kind", "trial", "--json"});
+    ASSERT_EQ(withBlocks.status, IndexCommand::Completed) << withBlocks.errorOutput.toStdString();
+    const QJsonObject trial = json(withBlocks).value("trial").toObject();
+    EXPECT_EQ(trial.value("method").toString(), QStringLiteral("reml"));
+    EXPECT_TRUE(trial.value("B").isArray());
+    EXPECT_EQ(run({"--trial", file, "--block", "iblk", "--method", "anova", "--kind", "trial"}).status,
+              IndexCommand::InputRefused);
+}
+
+TEST_F(TrialCommandTest, SeveralEnvironmentsAreAnalysedJointlyByDefault)
+{
+    const QString file = write("years.csv", twoYears("year", "1990", "1991"));
+    const QJsonObject trial =
+        json(run({"--trial", file, "--trial-traits", "yield", "--kind", "trial", "--json"})).value("trial").toObject();
+    EXPECT_EQ(trial.value("method").toString(), QStringLiteral("reml"));
+    EXPECT_EQ(trial.value("environments").toVariant().toStringList(), QStringList({"1990", "1991"}));
+    EXPECT_TRUE(trial.value("GE").isArray());
+    // The second year is the first plus 2: the interaction sum of squares is
+    // 0, so GE lies on its boundary and REML pools it with the error:
+    // R = (SSGE + SSE)/(dfGE + dfE) = (0 + 2 · 22/3)/(2 + 8) = 22/15,
+    // MSG = 6 · (16 + 64 + 16)/9 / 2 = 32, G = (MSG − R)/6 = 229/45.
+    EXPECT_NEAR(trial.value("G").toArray()[0].toArray()[0].toDouble(), 229.0 / 45, 1e-6);
+    EXPECT_NEAR(trial.value("E").toArray()[0].toArray()[0].toDouble(), 22.0 / 15, 1e-6);
+    EXPECT_NEAR(trial.value("GE").toArray()[0].toArray()[0].toDouble(), 0.0, 1e-6);
+}
+
+TEST_F(TrialCommandTest, SeveralEnvironmentsUnderTheAnalysisOfVarianceNeedAChoice)
 {
     QByteArray two = "TRIAL_INSTANCE,GID,REP_NO,GY\n1,1,1,1\n1,1,2,2\n1,2,1,3\n1,2,2,5\n"
                      "2,1,1,1\n2,1,2,2\n2,2,1,3\n2,2,2,4\n";
-    const IndexCommand::Outcome outcome = run({"--trial", write("two.csv", two), "--kind", "trial"});
-    EXPECT_EQ(outcome.status, IndexCommand::UsageError);
-    EXPECT_TRUE(outcome.errorOutput.startsWith(
-        QStringLiteral("zev-index: the trial holds 2 environments in column \"TRIAL_INSTANCE\" (\"1\", \"2\"); "
-                       "choose one with --environment\n")));
+    const IndexCommand::Outcome outcome =
+        run({"--trial", write("two.csv", two), "--method", "anova", "--kind", "trial"});
+    EXPECT_EQ(outcome.status, IndexCommand::InputRefused);
+    EXPECT_EQ(outcome.errorOutput,
+              QStringLiteral("zev-index: two.csv: The table holds 2 environments in column \"TRIAL_INSTANCE\" "
+                             "(\"1\", \"2\"); ZEV analyses one at a time. Choose one.\n"));
 }
 
 } // namespace

@@ -164,11 +164,14 @@ TEST(TrialImportTest, BreedingManagementExportWithTwoInstancesAnalysesTheOneChos
     EXPECT_EQ(choice.traits, QStringList({"GY", "PH"}));
     EXPECT_EQ(choice.environment, QStringLiteral("1"));
 
-    const TrialAnalysis first = analysisOf(text);
+    const TrialAnalysis first = analysisOf(text, [](TrialChoice &c) { c.scope = EnvironmentScope::One; });
     EXPECT_EQ(first.environmentColumn, QStringLiteral("TRIAL_INSTANCE"));
     EXPECT_EQ(first.environment, QStringLiteral("1"));
     expectSameMatrices(first, analysisOf(kHandWorkedTrial));
-    const TrialAnalysis second = analysisOf(text, [](TrialChoice &c) { c.environment = QStringLiteral("2"); });
+    const TrialAnalysis second = analysisOf(text, [](TrialChoice &c) {
+        c.scope = EnvironmentScope::One;
+        c.environment = QStringLiteral("2");
+    });
     EXPECT_NEAR(second.means[0], 2 * 37.0 / 3 + 1, 1e-12);
 }
 

@@ -32,6 +32,9 @@ QString elevenTraits()
 }
 
 const auto asProposed = [](TrialChoice &) {};
+// The refusals of the analysis of variance, which REML (ZEV's choice for
+// such a trial) does not make.
+const auto byVariance = [](TrialChoice &c) { c.method = TrialMethod::Anova; };
 
 // A small wide table: genotypes A and B in replications 1 and 2.
 const QString kSmall = QStringLiteral("genotype,rep,yield\nA,1,10\nA,2,12\nB,1,14\nB,2,15\n");
@@ -47,26 +50,26 @@ std::vector<RefusedCase> refusedCases()
          QStringLiteral("Line 3, column \"yield\": \"1,234\" (genotype \"A\" in replication \"2\") is not a number; a "
                         "comma-separated table writes decimals with a point and no group separators."),
          3, QStringLiteral("yield")},
-        {"MissingValue", QStringLiteral("genotype,rep,yield\nA,1,10\nA,2,NA\nB,1,14\nB,2,15\n"), asProposed,
+        {"MissingValue", QStringLiteral("genotype,rep,yield\nA,1,10\nA,2,NA\nB,1,14\nB,2,15\n"), byVariance,
          QStringLiteral("Line 3, column \"yield\": the value of genotype \"A\" in replication \"2\" is missing."), 3,
          QStringLiteral("yield")},
-        {"MissingValueAsPoint", QStringLiteral("genotype,rep,yield\nA,1,10\nA,2,14\nB,1,.\nB,2,15\n"), asProposed,
+        {"MissingValueAsPoint", QStringLiteral("genotype,rep,yield\nA,1,10\nA,2,14\nB,1,.\nB,2,15\n"), byVariance,
          QStringLiteral("Line 4, column \"yield\": the value of genotype \"B\" in replication \"1\" is missing."), 4,
          QStringLiteral("yield")},
-        {"MissingPlot", QStringLiteral("genotype,rep,yield\nA,1,10\nA,2,12\nB,1,14\n"), asProposed,
+        {"MissingPlot", QStringLiteral("genotype,rep,yield\nA,1,10\nA,2,12\nB,1,14\n"), byVariance,
          QStringLiteral("Genotype \"B\" has no plot in replication \"2\": no line holds both (columns \"genotype\" "
                         "and \"rep\")."),
          0, QStringLiteral("genotype")},
-        {"PlotGivenTwice", QStringLiteral("genotype,rep,yield\nA,1,10\nA,2,12\nB,1,14\nA,2,13\nB,2,15\n"), asProposed,
+        {"PlotGivenTwice", QStringLiteral("genotype,rep,yield\nA,1,10\nA,2,12\nB,1,14\nA,2,13\nB,2,15\n"), byVariance,
          QStringLiteral("Lines 3 and 5 both hold the plot of genotype \"A\" in replication \"2\" (columns "
                         "\"genotype\" and \"rep\")."),
          5, QStringLiteral("genotype")},
         {"GenotypeMissing", QStringLiteral("genotype,rep,yield\nA,1,10\n,2,12\nB,1,14\nB,2,15\n"), asProposed,
          QStringLiteral("Line 3, column \"genotype\": the genotype is missing."), 3, QStringLiteral("genotype")},
-        {"OneGenotype", QStringLiteral("genotype,rep,yield\nA,1,10\nA,2,12\n"), asProposed,
+        {"OneGenotype", QStringLiteral("genotype,rep,yield\nA,1,10\nA,2,12\n"), byVariance,
          QStringLiteral("Column \"genotype\" names 1 genotype; the analysis needs at least 2."), 0,
          QStringLiteral("genotype")},
-        {"OneReplication", QStringLiteral("genotype,rep,yield\nA,1,10\nB,1,12\n"), asProposed,
+        {"OneReplication", QStringLiteral("genotype,rep,yield\nA,1,10\nB,1,12\n"), byVariance,
          QStringLiteral("Column \"rep\" names 1 replication; the analysis needs at least 2."), 0,
          QStringLiteral("rep")},
         {"ElevenTraits", elevenTraits(), [](TrialChoice &c) { c.traits.append(QStringLiteral("t11")); },
@@ -110,14 +113,21 @@ std::vector<RefusedCase> refusedCases()
         {"EnvironmentNotChosen",
          QStringLiteral("location,genotype,rep,yield\nX,A,1,1\nX,A,2,2\nX,B,1,3\nX,B,2,5\n"
                         "Y,A,1,1\nY,A,2,2\nY,B,1,3\nY,B,2,5\n"),
-         [](TrialChoice &c) { c.environment.clear(); },
+         [](TrialChoice &c) {
+             c.environment.clear();
+             c.method = TrialMethod::Anova;
+         },
          QStringLiteral("The table holds 2 environments in column \"location\" (\"X\", \"Y\"); ZEV analyses one at "
                         "a time. Choose one."),
          0, QStringLiteral("location")},
         {"EnvironmentUnknown",
          QStringLiteral("location,genotype,rep,yield\nX,A,1,1\nX,A,2,2\nX,B,1,3\nX,B,2,5\n"
                         "Y,A,1,1\nY,A,2,2\nY,B,1,3\nY,B,2,5\n"),
-         [](TrialChoice &c) { c.environment = QStringLiteral("Z"); },
+         [](TrialChoice &c) {
+             c.environment = QStringLiteral("Z");
+             c.scope = EnvironmentScope::One;
+             c.method = TrialMethod::Anova;
+         },
          QStringLiteral("The table holds 2 environments in column \"location\" (\"X\", \"Y\"); there is no \"Z\"; "
                         "ZEV analyses one at a time. Choose one."),
          0, QStringLiteral("location")},
@@ -129,7 +139,7 @@ std::vector<RefusedCase> refusedCases()
         {"LongTraitNotGiven",
          QStringLiteral("plot_id,genotype,rep,trait,value\n1,A,1,yield,10\n1,A,1,height,3\n2,A,2,yield,12\n"
                         "2,A,2,height,3\n3,B,1,yield,14\n4,B,2,yield,15\n4,B,2,height,3\n"),
-         asProposed, QStringLiteral("No line gives trait \"height\" of genotype \"B\" in replication \"1\"."), 0,
+         byVariance, QStringLiteral("No line gives trait \"height\" of genotype \"B\" in replication \"1\"."), 0,
          QStringLiteral("trait")},
         {"LineCountedAcrossAQuotedLineBreak",
          QStringLiteral("genotype,rep,yield,notes\nA,1,10,\"two\nlines\"\nA,2,12,\nB,1,x,\nB,2,15,\n"), asProposed,

@@ -135,7 +135,10 @@ TEST(TrialReportTest, PlotBasisEnvironmentAndCommaLocale)
     const QString text = QStringLiteral("TRIAL_INSTANCE,GID,REP_NO,GY\n"
                                         "Ibadan,1,1,1.5\nIbadan,1,2,2\nIbadan,2,1,3\nIbadan,2,2,4.5\n"
                                         "Mokwa,1,1,1\nMokwa,1,2,2\nMokwa,2,1,3\nMokwa,2,2,4\n");
-    const TrialAnalysis a = analysisOf(text, [](TrialChoice &c) { c.basis = TrialBasis::Plot; });
+    const TrialAnalysis a = analysisOf(text, [](TrialChoice &c) {
+        c.basis = TrialBasis::Plot;
+        c.scope = EnvironmentScope::One;
+    });
     const QString report = TrialReport::compose(a, QLocale(QLocale::German));
     EXPECT_TRUE(report.contains(lines({"Source : test.csv", "Environment : TRIAL_INSTANCE = Ibadan",
                                        "Genotypes : 2     Replications : 2     Plots : 4     Traits : 1",

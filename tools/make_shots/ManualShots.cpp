@@ -91,6 +91,14 @@ const std::vector<ManualShot> &manualShots()
              zev.showReportFrom(QStringLiteral("Field Trial Analysis"));
              return &zev.mainWindow();
          }},
+        {"trial-reml-import",
+         [](ShotSession &zev) -> QWidget * { return zev.trialImportDialog(example("wheat-multienvironment.csv")); }},
+        {"trial-reml-analysis",
+         [](ShotSession &zev) -> QWidget * {
+             zev.importTrial(example("wheat-multienvironment.csv"));
+             zev.showReportFrom(QStringLiteral("Field Trial Analysis : Mixed Model"));
+             return &zev.mainWindow();
+         }},
         {"parameters-dialog",
          [](ShotSession &zev) -> QWidget * { return zev.parametersDialog(example("dairy-parameters.csv")); }},
         {"parameters-report",

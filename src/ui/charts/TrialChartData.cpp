@@ -33,6 +33,14 @@ TrialChartData TrialChartData::from(const TrialAnalysis &analysis)
     for (int a = 0; a < n; ++a)
         for (int b = 0; b < n; ++b)
             data.genotypicCorrelations[size_t(a)][size_t(b)] = analysis.genotypicCorrelation(a, b);
+    if (!analysis.otherEnvironments.empty()) {
+        data.environments.append(analysis.environment);
+        data.heritabilityByEnvironment.push_back(analysis.h2);
+        for (const TrialAnalysis &other : analysis.otherEnvironments) {
+            data.environments.append(other.environment);
+            data.heritabilityByEnvironment.push_back(other.h2);
+        }
+    }
     return data;
 }
 

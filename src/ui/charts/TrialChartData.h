@@ -34,6 +34,10 @@ struct TrialChartData {
     std::vector<double> pValues;                            ///< p of the F-test of genotypes, per trait
     std::vector<GenotypeTest> tests;                        ///< from pValues at kSignificanceLevel
     std::vector<std::vector<double>> genotypicCorrelations; ///< [trait][trait]
+    /// When each environment was analysed on its own: the environments and
+    /// h² per environment and trait (empty otherwise).
+    QStringList environments;
+    std::vector<std::vector<double>> heritabilityByEnvironment;
 
     static TrialChartData from(const TrialAnalysis &analysis);
 };

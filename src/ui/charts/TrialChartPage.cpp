@@ -6,6 +6,7 @@
 #include "CorrelationMatrixItem.h"
 
 #include <QBarCategoryAxis>
+#include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QGraphicsLinearLayout>
@@ -39,7 +40,7 @@ QString basisWords(const TrialChartData &data)
     QString words = data.basis == TrialBasis::GenotypeMean ? QStringLiteral("on genotype means")
                                                            : QStringLiteral("on single plots");
     words += QStringLiteral(", ") + data.source;
-    if (!data.environment.isEmpty())
+    if (!data.environment.isEmpty() && data.heritabilityByEnvironment.empty())
         words += QStringLiteral(", environment ") + data.environment;
     return words;
 }
@@ -81,8 +82,51 @@ TrialChartPage::TrialChartPage(TrialChartData data, QGraphicsItem *parent) : Cha
     setLayout(page);
 }
 
+// Each environment analysed on its own: a bar per environment beside the
+// others for each trait, so the heritabilities of one trait compare at a glance.
+QChart *TrialChartPage::createHeritabilityByEnvironmentChart()
+{
+    QChart *chart = ChartStyle::newChart(
+        ChartStyle::titleWithNote(QStringLiteral("Heritability per environment"), basisWords(m_data)));
+    const int n = static_cast<int>(m_data.traits.size());
+    auto *series = new QBarSeries;
+    double low = 0.0, high = 0.0;
+    for (size_t e = 0; e < m_data.heritabilityByEnvironment.size(); ++e) {
+        auto *set = new QBarSet(m_data.environments.value(static_cast<int>(e)));
+        for (int trait = 0; trait < n; ++trait) {
+            const double h2 = m_data.heritabilityByEnvironment[e][size_t(trait)];
+            set->append(std::isfinite(h2) ? h2 : 0.0);
+            if (std::isfinite(h2)) {
+                low = std::min(low, h2);
+                high = std::max(high, h2);
+            }
+        }
+        series->append(set);
+    }
+    chart->addSeries(series);
+    auto *traits = new QBarCategoryAxis;
+    ChartStyle::setAxisTitle(traits, QStringLiteral("Trait"));
+    auto *values = new QValueAxis;
+    if (low >= 0.0 && high <= 1.0) {
+        values->setRange(0.0, 1.0);
+        values->setTickCount(6);
+        ChartStyle::useShortLabels(values);
+    } else {
+        ChartStyle::fitValueAxis(values, low, high);
+    }
+    ChartStyle::setAxisTitle(values, QStringLiteral("Heritability h²"));
+    ChartStyle::setCategories(chart, traits, m_data.traits, Qt::Vertical);
+    chart->addAxis(traits, Qt::AlignBottom);
+    chart->addAxis(values, Qt::AlignLeft);
+    series->attachAxis(traits);
+    series->attachAxis(values);
+    return chart;
+}
+
 QChart *TrialChartPage::createHeritabilityChart()
 {
+    if (!m_data.heritabilityByEnvironment.empty())
+        return createHeritabilityByEnvironmentChart();
     QChart *chart = ChartStyle::newChart(
         ChartStyle::titleWithNote(QStringLiteral("Heritability of each trait"), basisWords(m_data)));
     const ChartNumberFormat numbers(m_data.heritability);
@@ -160,6 +204,14 @@ QString TrialChartPage::summary() const
     const ChartNumberFormat numbers(m_data.heritability);
     QStringList sentences;
     sentences << QStringLiteral("Heritability of each trait, ") + basisWords(m_data);
+    for (size_t e = 0; e < m_data.heritabilityByEnvironment.size(); ++e) {
+        QStringList values;
+        for (int trait = 0; trait < static_cast<int>(m_data.traits.size()); ++trait)
+            values << m_data.traits[trait] + QLatin1Char(' ')
+                    + numbers.text(m_data.heritabilityByEnvironment[e][size_t(trait)]);
+        sentences << QStringLiteral("Environment ") + m_data.environments.value(static_cast<int>(e))
+                + QStringLiteral(": h² ") + values.join(QStringLiteral(", "));
+    }
     for (int trait = 0; trait < static_cast<int>(m_data.traits.size()); ++trait)
         sentences << m_data.traits[trait] + QStringLiteral(": h² ") + numbers.text(m_data.heritability[size_t(trait)])
                 + QStringLiteral(", ") + testName(m_data.tests[size_t(trait)]);

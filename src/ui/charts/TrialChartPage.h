@@ -29,6 +29,7 @@ public:
 
 private:
     QChart *createHeritabilityChart();
+    QChart *createHeritabilityByEnvironmentChart();
     QString traitToolTip(int trait) const;
 
     TrialChartData m_data;

@@ -1,5 +1,7 @@
 #include "TrialImportDialog.h"
 
+#include "RemlProgress.h"
+
 #include "common/Traits.h"
 #include "trial/TrialImport.h"
 #include "ui/shell/AccessibleComboBox.h"
@@ -48,6 +50,14 @@ QLabel *buddyLabel(const QString &text, QWidget *buddy, QWidget *parent)
     return label;
 }
 
+QComboBox *newList(QWidget *parent, const char *name, const QString &accessible)
+{
+    auto *list = new QComboBox(parent);
+    list->setObjectName(QLatin1String(name));
+    list->setAccessibleName(accessible);
+    return list;
+}
+
 } // namespace
 
 TrialImportDialog::TrialImportDialog(const TrialTable &table, const QString &source, DialogService &dialogs,
@@ -62,6 +72,35 @@ TrialImportDialog::TrialImportDialog(const TrialTable &table, const QString &sou
     fillPreview();
     fillColumnLists();
     refreshTraits();
+}
+
+// Rows 1 to 3 of the column grid: blocks and method, the environment
+// columns and which environments, the one environment.
+void TrialImportDialog::createDesignControls(QGridLayout *grid)
+{
+    m_cboBlock = newList(this, "cboBlock", QStringLiteral("Incomplete block column"));
+    m_cboMethod = newList(this, "cboMethod", QStringLiteral("Method"));
+    m_cboEnvironmentColumn = newList(this, "cboEnvironmentColumn", QStringLiteral("Environment column"));
+    m_cboScope = newList(this, "cboScope", QStringLiteral("Environments analysed"));
+    grid->addWidget(buddyLabel(QStringLiteral("&Block column:"), m_cboBlock, this), 1, 0);
+    grid->addWidget(m_cboBlock, 1, 1);
+    grid->addWidget(buddyLabel(QStringLiteral("&Method:"), m_cboMethod, this), 1, 2);
+    grid->addWidget(m_cboMethod, 1, 3);
+    grid->addWidget(buddyLabel(QStringLiteral("Environment co&lumn:"), m_cboEnvironmentColumn, this), 2, 0);
+    grid->addWidget(m_cboEnvironmentColumn, 2, 1);
+    grid->addWidget(buddyLabel(QStringLiteral("Anal&yse:"), m_cboScope, this), 2, 2);
+    grid->addWidget(m_cboScope, 2, 3);
+    m_lblEnvironment = buddyLabel(QStringLiteral("&Environment:"), m_cboEnvironment, this);
+    grid->addWidget(m_lblEnvironment, 3, 2);
+    grid->addWidget(m_cboEnvironment, 3, 3);
+    m_cboMethod->addItem(QStringLiteral("Chosen by the trial"), static_cast<int>(TrialMethod::Auto));
+    m_cboMethod->addItem(QStringLiteral("Analysis of variance"), static_cast<int>(TrialMethod::Anova));
+    m_cboMethod->addItem(QStringLiteral("REML (mixed model)"), static_cast<int>(TrialMethod::Reml));
+    m_cboMethod->setToolTip(QStringLiteral("Chosen by the trial: the analysis of variance for a balanced, complete "
+                                           "trial in one environment without incomplete blocks; REML otherwise."));
+    m_cboScope->addItem(QStringLiteral("All environments jointly"), static_cast<int>(EnvironmentScope::All));
+    m_cboScope->addItem(QStringLiteral("One environment"), static_cast<int>(EnvironmentScope::One));
+    m_cboScope->addItem(QStringLiteral("Each environment on its own"), static_cast<int>(EnvironmentScope::Each));
 }
 
 void TrialImportDialog::createControls()
@@ -103,12 +142,14 @@ void TrialImportDialog::createControls()
     columns->addWidget(m_cboGenotype, 0, 1);
     columns->addWidget(buddyLabel(QStringLiteral("&Replication column:"), m_cboReplication, this), 0, 2);
     columns->addWidget(m_cboReplication, 0, 3);
-    m_lblEnvironment = buddyLabel(QStringLiteral("&Environment:"), m_cboEnvironment, this);
-    columns->addWidget(m_lblEnvironment, 1, 0);
-    columns->addWidget(m_cboEnvironment, 1, 1, 1, 3);
+    createDesignControls(columns);
     columns->setColumnStretch(1, 1);
     columns->setColumnStretch(3, 1);
     layout->addLayout(columns);
+    m_lblNotes = new QLabel(this);
+    m_lblNotes->setObjectName(QStringLiteral("lblNotes"));
+    m_lblNotes->setWordWrap(true);
+    layout->addWidget(m_lblNotes);
 
     auto *traits = new QHBoxLayout;
     m_lstTraits = new QListWidget(this);
@@ -165,10 +206,19 @@ QString TrialImportDialog::summary() const
     text += m_table.layout() == TrialLayout::Long ? QStringLiteral("one line per plot and trait (trait and value "
                                                                    "columns).")
                                                   : QStringLiteral("one line per plot.");
-    if (m_table.environmentColumn() >= 0)
-        text += QStringLiteral(" The table holds %1 environments in column \"%2\"; ZEV analyses one at a time.")
+    if (m_table.environmentColumn() >= 0) {
+        QStringList columns;
+        for (const int c : m_table.environmentColumns())
+            columns.append(QStringLiteral("\"%1\"").arg(cells.columnName(c)));
+        QStringList shown = m_table.environments().mid(0, 12);
+        if (m_table.environments().size() > shown.size())
+            shown.append(QStringLiteral("..."));
+        text += QStringLiteral(" It holds %1 environments (%2) in %3 %4.")
                     .arg(m_table.environments().size())
-                    .arg(cells.columnName(m_table.environmentColumn()));
+                    .arg(shown.join(QStringLiteral(", ")),
+                         columns.size() > 1 ? QStringLiteral("columns") : QStringLiteral("column"),
+                         columns.join(QStringLiteral(" and ")));
+    }
     return text;
 }
 
@@ -207,13 +257,8 @@ void TrialImportDialog::fillColumnLists()
     connect(m_cboGenotype, &QComboBox::currentIndexChanged, this, &TrialImportDialog::refreshTraits);
     connect(m_cboReplication, &QComboBox::currentIndexChanged, this, &TrialImportDialog::refreshTraits);
 
-    m_cboEnvironment->addItems(m_table.environments());
-    const bool several = m_table.environmentColumn() >= 0;
-    m_lblEnvironment->setText(
-        several ? QStringLiteral("&Environment (%1):").arg(cells.columnName(m_table.environmentColumn()))
-                : QStringLiteral("&Environment:"));
-    m_lblEnvironment->setVisible(several);
-    m_cboEnvironment->setVisible(several);
+    fillDesignLists();
+    m_cboBlock->setCurrentIndex(m_cboBlock->findData(proposed.blockColumn));
 
     // The proposal's traits are ticked when the list is first filled.
     for (const QString &trait : proposed.traits) {
@@ -221,6 +266,60 @@ void TrialImportDialog::fillColumnLists()
         item->setCheckState(Qt::Checked);
         m_lstTraits->addItem(item);
     }
+}
+
+void TrialImportDialog::fillDesignLists()
+{
+    const DelimitedTable &cells = m_table.cells();
+    m_cboBlock->addItem(QStringLiteral("(none)"), -1);
+    m_cboEnvironmentColumn->addItem(QStringLiteral("(none: one environment)"), QVariantList());
+    QVariantList found;
+    QStringList names;
+    for (const int c : m_table.environmentColumns()) {
+        found.append(c);
+        names.append(cells.columnName(c));
+    }
+    if (found.size() > 1)
+        m_cboEnvironmentColumn->addItem(names.join(QStringLiteral(" + ")), found);
+    for (int c = 0; c < static_cast<int>(cells.columns.size()); ++c) {
+        m_cboBlock->addItem(cells.columnName(c), c);
+        m_cboEnvironmentColumn->addItem(cells.columnName(c), QVariantList{c});
+    }
+    m_cboEnvironmentColumn->setCurrentIndex(std::max(0, m_cboEnvironmentColumn->findData(found)));
+    connect(m_cboEnvironmentColumn, &QComboBox::currentIndexChanged, this,
+            &TrialImportDialog::environmentColumnsChanged);
+    connect(m_cboScope, &QComboBox::currentIndexChanged, this, &TrialImportDialog::showEnvironments);
+    showEnvironments();
+}
+
+// The breeder's environment columns: the environments, the summary, the
+// notes and the traits on offer follow them.
+void TrialImportDialog::environmentColumnsChanged()
+{
+    std::vector<int> columns;
+    for (const QVariant &column : m_cboEnvironmentColumn->currentData().toList())
+        columns.push_back(column.toInt());
+    m_table.useEnvironmentColumns(columns);
+    m_lblSummary->setText(summary());
+    refreshTraits();
+    showEnvironments();
+}
+
+void TrialImportDialog::showEnvironments()
+{
+    const QSignalBlocker blocker(m_cboEnvironment);
+    const QString current = m_cboEnvironment->currentText();
+    m_cboEnvironment->clear();
+    m_cboEnvironment->addItems(m_table.environments());
+    m_cboEnvironment->setCurrentIndex(std::max(0, static_cast<int>(m_table.environments().indexOf(current))));
+    const bool several = !m_table.environments().isEmpty();
+    m_cboScope->setEnabled(several);
+    const bool one = several && m_cboScope->currentData().toInt() == static_cast<int>(EnvironmentScope::One);
+    m_lblEnvironment->setVisible(one);
+    m_cboEnvironment->setVisible(one);
+    const QStringList &notes = m_table.environmentNotes();
+    m_lblNotes->setText(notes.join(QLatin1Char(' ')));
+    m_lblNotes->setVisible(!notes.isEmpty());
 }
 
 // The traits on offer depend on the genotype and replication columns; a
@@ -285,7 +384,11 @@ TrialChoice TrialImportDialog::choice() const
     for (int k = 0; k < m_lstTraits->count(); ++k)
         if (m_lstTraits->item(k)->checkState() == Qt::Checked)
             choice.traits.append(m_lstTraits->item(k)->text());
-    choice.environment = m_table.environmentColumn() >= 0 ? m_cboEnvironment->currentText() : QString();
+    const bool several = !m_table.environments().isEmpty();
+    choice.environment = several ? m_cboEnvironment->currentText() : QString();
+    choice.scope = several ? static_cast<EnvironmentScope>(m_cboScope->currentData().toInt()) : EnvironmentScope::All;
+    choice.blockColumn = m_cboBlock->currentData().toInt();
+    choice.method = static_cast<TrialMethod>(m_cboMethod->currentData().toInt());
     choice.basis = m_optPlots->isChecked() ? TrialBasis::Plot : TrialBasis::GenotypeMean;
     return choice;
 }
@@ -293,11 +396,30 @@ TrialChoice TrialImportDialog::choice() const
 void TrialImportDialog::accept()
 {
     TrialRefusal refusal;
-    m_analysis = analyseTrial(m_table, choice(), m_source, QLocale(), &refusal);
-    if (!m_analysis) {
+    RemlProgress progress(this);
+    bool cancelled = false;
+    const TrialChoice chosen = choice();
+    std::optional<TrialAnalysis> analysis;
+    if (chosen.scope == EnvironmentScope::Each && !m_table.environments().isEmpty()) {
+        std::optional<TrialAnalyses> each =
+            analyseEachEnvironment(m_table, chosen, m_source, QLocale(), &refusal, progress.options(), &cancelled);
+        if (each) {
+            analysis = std::move(each->analyses.front());
+            analysis->otherEnvironments.assign(std::make_move_iterator(each->analyses.begin() + 1),
+                                               std::make_move_iterator(each->analyses.end()));
+            analysis->notes += each->refusals;
+        }
+    } else {
+        analysis = analyseTrial(m_table, chosen, m_source, QLocale(), &refusal, progress.options(), &cancelled);
+    }
+    // Cancelled: the dialog stays as it was, for another choice or Cancel.
+    if (cancelled)
+        return;
+    if (!analysis) {
         m_dialogs.message(this, Message{title(), refusal.text, MessageIcon::Critical, MessageButtons::Ok});
         return;
     }
+    m_analysis = std::move(analysis);
     QDialog::accept();
 }
 

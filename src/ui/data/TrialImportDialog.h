@@ -11,6 +11,7 @@
 class QButtonGroup;
 class QComboBox;
 class QDialogButtonBox;
+class QGridLayout;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
@@ -23,9 +24,15 @@ class DialogService;
 
 /// "Import Trial Data": shows the first rows of a trial table and lets the
 /// breeder choose the genotype and replication columns, tick up to ten
-/// traits, choose the environment (when the table holds several) and the
-/// basis of P (genotype means or single plots). ZEV's proposal is chosen
-/// when the dialog opens.
+/// traits, choose the column(s) telling environments apart and which
+/// environments to analyse (all jointly, one, or each on its own), the
+/// column of incomplete blocks, the method (chosen by the trial, the
+/// analysis of variance, or REML) and the basis of P (genotype means or
+/// single plots). ZEV's proposal is chosen when the dialog opens, and what
+/// it noticed in the environment column is shown.
+///
+/// A REML fit that runs longer than half a second shows a progress dialog
+/// with Cancel (RemlProgress); cancelling leaves the dialog as it was.
 ///
 /// OK gathers and analyses the choice; a refusal is shown (through the
 /// DialogService, naming line and column) and the dialog stays open for
@@ -62,6 +69,10 @@ public:
 
 private:
     void createControls();
+    void createDesignControls(QGridLayout *grid);
+    void fillDesignLists();
+    void environmentColumnsChanged();
+    void showEnvironments();
     void fillPreview();
     void fillColumnLists();
     void refreshTraits();
@@ -70,7 +81,7 @@ private:
     void showTraitCount();
     QString summary() const;
 
-    const TrialTable &m_table;
+    TrialTable m_table; ///< a copy: the breeder's environment columns change it
     QString m_source;
     DialogService &m_dialogs;
     std::optional<TrialAnalysis> m_analysis;
@@ -81,6 +92,11 @@ private:
     QComboBox *m_cboReplication = nullptr;
     QLabel *m_lblEnvironment = nullptr;
     QComboBox *m_cboEnvironment = nullptr;
+    QComboBox *m_cboEnvironmentColumn = nullptr;
+    QComboBox *m_cboScope = nullptr;
+    QComboBox *m_cboBlock = nullptr;
+    QComboBox *m_cboMethod = nullptr;
+    QLabel *m_lblNotes = nullptr;
     QListWidget *m_lstTraits = nullptr;
     QLabel *m_lblTraitCount = nullptr;
     QRadioButton *m_optMeans = nullptr;

@@ -54,11 +54,21 @@ const QString kSaveError = QStringLiteral("Unknown error has occured while openi
 /// numbers went, and any flagged estimate.
 QString trialLoadedNote(const TrialAnalysis &analysis)
 {
-    QString note = QStringLiteral("The trial (%1 genotypes, %2 replications, %3 traits) is analysed: its P and G are "
-                                  "in the grids and its analysis is in the result document.")
-                       .arg(analysis.genotypeCount())
-                       .arg(analysis.replicationCount())
-                       .arg(analysis.traitCount());
+    QString note = analysis.method == TrialMethod::Anova
+        ? QStringLiteral("The trial (%1 genotypes, %2 replications, %3 traits) is analysed: its P and G are "
+                         "in the grids and its analysis is in the result document.")
+              .arg(analysis.genotypeCount())
+              .arg(analysis.replicationCount())
+              .arg(analysis.traitCount())
+        : QStringLiteral("The trial (%1 genotypes, %2 plots, %3 traits) is analysed by REML: its P and G are in the "
+                         "grids and its analysis is in the result document.")
+              .arg(analysis.genotypeCount())
+              .arg(analysis.plotCount)
+              .arg(analysis.traitCount());
+    if (!analysis.otherEnvironments.empty())
+        note += QStringLiteral(" Each environment is analysed on its own; the grids hold the estimates of the first, "
+                               "%1.")
+                    .arg(analysis.environment);
     for (const TrialFlag &flag : analysis.flags)
         note += kCrLf + kCrLf + flag.text;
     return note;
@@ -580,6 +590,8 @@ void frmDataGrd::applyTrial(const TrialAnalysis &analysis)
     m_importedTrial = analysis;
     emit importedTrialChanged();
     m_documents.firstResultDocument().appendText(TrialReport::compose(analysis, locale));
+    for (const TrialAnalysis &other : analysis.otherEnvironments)
+        m_documents.firstResultDocument().appendText(TrialReport::compose(other, locale));
     showMessage(trialLoadedNote(analysis));
 }
 

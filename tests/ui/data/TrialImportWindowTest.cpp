@@ -4,6 +4,7 @@
 #include "DataWindowFixture.h"
 #include "GridCells.h"
 #include "support/TestFolder.h"
+#include "ui/charts/TrialChartData.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -255,6 +256,10 @@ TEST_F(TrialImportWindowTest, SeveralEnvironmentsOfferAChoice)
     two += "South,A,1,10\nSouth,A,2,20\nSouth,B,1,30\nSouth,B,2,50\n";
     m_adjust = [](TrialImportDialog &dialog) {
         auto *environment = dialog.findChild<QComboBox *>(QStringLiteral("cboEnvironment"));
+        auto *scope = dialog.findChild<QComboBox *>(QStringLiteral("cboScope"));
+        EXPECT_EQ(scope->currentText(), QStringLiteral("All environments jointly"));
+        EXPECT_TRUE(environment->isHidden());
+        scope->setCurrentIndex(scope->findText(QStringLiteral("One environment")));
         EXPECT_FALSE(environment->isHidden());
         EXPECT_EQ(environment->count(), 2);
         environment->setCurrentIndex(1);
@@ -264,6 +269,75 @@ TEST_F(TrialImportWindowTest, SeveralEnvironmentsOfferAChoice)
     EXPECT_EQ(window.importedTrial()->environment, QStringLiteral("South"));
     EXPECT_DOUBLE_EQ(window.importedTrial()->means[0], 27.5);
     EXPECT_TRUE(appended().contains(QStringLiteral("Environment : location = South\r\n")));
+}
+
+// Two locations in two years, two replications of two incomplete blocks,
+// a plot lost at South in 2024, a "south" typed once.
+QByteArray multiEnvironment()
+{
+    QByteArray text = "location,year,rep,block,genotype,yield\n";
+    int value = 0;
+    for (const char *year : {"2023", "2024"})
+        for (const char *location : {"North", "South"})
+            for (int rep = 1; rep <= 2; ++rep)
+                for (int g = 0; g < 4; ++g) {
+                    if (QByteArray(location) == "South" && QByteArray(year) == "2024" && rep == 2 && g == 3)
+                        continue;
+                    const int block = (g + rep) % 4 / 2 + 1;
+                    const QByteArray place = QByteArray(location) == "South" && value == 9 ? "south" : location;
+                    text += place + "," + year + "," + QByteArray::number(rep) + "," + QByteArray::number(block) + ",G"
+                        + QByteArray::number(g + 1) + "," + QByteArray::number(10 + (value * 7) % 11 + g) + "\n";
+                    ++value;
+                }
+    return text;
+}
+
+TEST_F(TrialImportWindowTest, TheDialogShowsEnvironmentsBlocksAndMethodAndAnalysesAllJointly)
+{
+    m_adjust = [](TrialImportDialog &dialog) {
+        EXPECT_EQ(dialog.findChild<QComboBox *>(QStringLiteral("cboEnvironmentColumn"))->currentText(),
+                  QStringLiteral("location + year"));
+        EXPECT_TRUE(dialog.findChild<QLabel *>(QStringLiteral("lblSummary"))
+                        ->text()
+                        .contains(QStringLiteral("It holds 4 environments (North 2023, South 2023, North 2024, South "
+                                                 "2024) in columns \"location\" and \"year\".")));
+        EXPECT_EQ(dialog.findChild<QComboBox *>(QStringLiteral("cboBlock"))->currentText(), QStringLiteral("block"));
+        EXPECT_EQ(dialog.findChild<QComboBox *>(QStringLiteral("cboMethod"))->currentText(),
+                  QStringLiteral("Chosen by the trial"));
+        auto *notes = dialog.findChild<QLabel *>(QStringLiteral("lblNotes"));
+        EXPECT_FALSE(notes->isHidden());
+        EXPECT_TRUE(notes->text().contains(QStringLiteral("\"south\" on 1 plot"))) << notes->text().toStdString();
+    };
+    importFile("multi.csv", multiEnvironment());
+    ASSERT_NE(window.importedTrial(), nullptr);
+    EXPECT_EQ(window.importedTrial()->method, TrialMethod::Reml);
+    EXPECT_EQ(window.importedTrial()->environments.size(), 4);
+    EXPECT_TRUE(window.importedTrial()->hasB);
+    EXPECT_TRUE(appended().contains(QStringLiteral("Field Trial Analysis : Mixed Model (REML)")));
+    EXPECT_FALSE(box("txtTotal")->text().isEmpty());
+}
+
+TEST_F(TrialImportWindowTest, EachEnvironmentOnItsOwnAppendsAnAnalysisPerEnvironment)
+{
+    m_adjust = [](TrialImportDialog &dialog) {
+        auto *columns = dialog.findChild<QComboBox *>(QStringLiteral("cboEnvironmentColumn"));
+        columns->setCurrentIndex(columns->findText(QStringLiteral("year")));
+        EXPECT_TRUE(dialog.findChild<QLabel *>(QStringLiteral("lblSummary"))
+                        ->text()
+                        .contains(QStringLiteral("It holds 2 environments (2023, 2024) in column \"year\".")));
+        auto *scope = dialog.findChild<QComboBox *>(QStringLiteral("cboScope"));
+        scope->setCurrentIndex(scope->findText(QStringLiteral("Each environment on its own")));
+    };
+    importFile("multi.csv", multiEnvironment());
+    ASSERT_NE(window.importedTrial(), nullptr);
+    EXPECT_EQ(window.importedTrial()->environment, QStringLiteral("2023"));
+    ASSERT_EQ(window.importedTrial()->otherEnvironments.size(), 1u);
+    EXPECT_EQ(window.importedTrial()->otherEnvironments[0].environment, QStringLiteral("2024"));
+    EXPECT_EQ(appended().count(QStringLiteral("Field Trial Analysis : Mixed Model (REML)")), 2);
+    const TrialChartData chart = TrialChartData::from(*window.importedTrial());
+    EXPECT_EQ(chart.environments, QStringList({"2023", "2024"}));
+    ASSERT_EQ(chart.heritabilityByEnvironment.size(), 2u);
+    EXPECT_EQ(chart.heritabilityByEnvironment[1], window.importedTrial()->otherEnvironments[0].h2);
 }
 
 TEST_F(TrialImportWindowTest, PasteTrialDataReadsASpreadsheetBlock)

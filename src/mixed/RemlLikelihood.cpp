@@ -1,0 +1,382 @@
+#include "RemlLikelihood.h"
+
+#include <cmath>
+
+namespace zev {
+
+namespace {
+
+constexpr double kLogTwoPi = 1.8378770664093454835606594728112;
+
+int termOfComponent(int component)
+{
+    switch (component) {
+    case RemlLikelihood::G:
+        return MixedModelLayout::Genotype;
+    case RemlLikelihood::GE:
+        return MixedModelLayout::GenotypeEnvironment;
+    case RemlLikelihood::B:
+        return MixedModelLayout::Block;
+    default:
+        return -1;
+    }
+}
+
+int componentOfTerm(int term)
+{
+    switch (term) {
+    case MixedModelLayout::Genotype:
+        return RemlLikelihood::G;
+    case MixedModelLayout::GenotypeEnvironment:
+        return RemlLikelihood::GE;
+    case MixedModelLayout::Block:
+        return RemlLikelihood::B;
+    default:
+        return -1;
+    }
+}
+
+} // namespace
+
+RemlLikelihood::RemlLikelihood(const MixedModelLayout &layout)
+    : m_layout(layout)
+    , m_traits(layout.traitCount())
+{
+    const int t = m_traits;
+    for (int c = 0; c < ComponentCount; ++c) {
+        m_present[c] = c == R || layout.hasTerm(termOfComponent(c));
+        m_parameterStart[c] = m_parameterCount;
+        if (m_present[c])
+            m_parameterCount += t * (t + 1) / 2;
+        m_factors[c] = Eigen::MatrixXd::Zero(t, t);
+        m_gamma[c] = Eigen::MatrixXd::Zero(t, t);
+    }
+    // Fixed intercepts of a trait with no value in their replication drop out.
+    std::vector<char> removed(static_cast<size_t>(layout.levelCount()) * t, 0);
+    for (int level = 0; level < layout.termSize(MixedModelLayout::Fixed); ++level)
+        for (int k = 0; k < t; ++k)
+            removed[static_cast<size_t>(level) * t + k] = layout.observedCount(level, k) == 0;
+    std::array<bool, MixedModelLayout::TermCount> random{false, true, true, true};
+    m_equations = std::make_unique<MixedModelEquations>(layout, random, std::move(removed));
+
+    const MixedModelData &data = layout.data();
+    m_values = Eigen::MatrixXd::Zero(t, layout.plotCount());
+    for (int p = 0; p < layout.plotCount(); ++p)
+        for (int k = 0; k < t; ++k)
+            if (!std::isnan(data.value(p, k)))
+                m_values(k, p) = data.value(p, k);
+}
+
+Eigen::VectorXd RemlLikelihood::pack(const std::array<Eigen::MatrixXd, ComponentCount> &factors) const
+{
+    Eigen::VectorXd theta(m_parameterCount);
+    for (int c = 0; c < ComponentCount; ++c) {
+        if (!m_present[c])
+            continue;
+        int k = m_parameterStart[c];
+        for (int j = 0; j < m_traits; ++j)
+            for (int i = j; i < m_traits; ++i)
+                theta[k++] = factors[c](i, j);
+    }
+    return theta;
+}
+
+std::array<Eigen::MatrixXd, RemlLikelihood::ComponentCount> RemlLikelihood::unpack(const Eigen::VectorXd &theta) const
+{
+    std::array<Eigen::MatrixXd, ComponentCount> factors;
+    for (int c = 0; c < ComponentCount; ++c) {
+        factors[c] = Eigen::MatrixXd::Zero(m_traits, m_traits);
+        if (!m_present[c])
+            continue;
+        int k = m_parameterStart[c];
+        for (int j = 0; j < m_traits; ++j)
+            for (int i = j; i < m_traits; ++i)
+                factors[c](i, j) = theta[k++];
+    }
+    return factors;
+}
+
+bool RemlLikelihood::patternInverses(const MixedModelLayout &layout, const Eigen::MatrixXd &covariance,
+                                     std::vector<Eigen::MatrixXd> *inverses, std::vector<double> *logDeterminants)
+{
+    const int patterns = layout.patternCount();
+    const int t = layout.traitCount();
+    inverses->resize(static_cast<size_t>(patterns));
+    logDeterminants->resize(static_cast<size_t>(patterns));
+    for (int pattern = 0; pattern < patterns; ++pattern) {
+        const std::vector<int> &traits = layout.patternTraits(pattern);
+        const int n = static_cast<int>(traits.size());
+        Eigen::MatrixXd sub(n, n);
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j)
+                sub(i, j) = covariance(traits[i], traits[j]);
+        Eigen::LLT<Eigen::MatrixXd> llt(sub);
+        if (llt.info() != Eigen::Success)
+            return false;
+        double logDeterminant = 0.0;
+        for (int i = 0; i < n; ++i) {
+            const double d = llt.matrixLLT()(i, i);
+            if (!(d > 0.0))
+                return false;
+            logDeterminant += 2.0 * std::log(d);
+        }
+        const Eigen::MatrixXd inverse = llt.solve(Eigen::MatrixXd::Identity(n, n));
+        Eigen::MatrixXd &spread = (*inverses)[static_cast<size_t>(pattern)];
+        spread = Eigen::MatrixXd::Zero(t, t);
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j)
+                spread(traits[i], traits[j]) = inverse(i, j);
+        (*logDeterminants)[static_cast<size_t>(pattern)] = logDeterminant;
+    }
+    return true;
+}
+
+bool RemlLikelihood::evaluate(const Eigen::VectorXd &theta, bool derivatives)
+{
+    m_factors = unpack(theta);
+    if (!patternInverses(m_layout, m_factors[R] * m_factors[R].transpose(), &m_patternInverse, &m_patternLogDeterminant))
+        return false;
+    MixedModelEquations::Scales scales{nullptr, nullptr, nullptr, nullptr};
+    for (int c = G; c <= B; ++c)
+        if (m_present[c])
+            scales[termOfComponent(c)] = &m_factors[c];
+    if (!m_equations->factorize(scales, m_patternInverse))
+        return false;
+    solveEquations();
+
+    double logDeterminantR = 0.0;
+    for (int pattern = 0; pattern < m_layout.patternCount(); ++pattern)
+        logDeterminantR += m_layout.patternPlots(pattern) * m_patternLogDeterminant[static_cast<size_t>(pattern)];
+    double quadratic = 0.0;
+    for (int p = 0; p < m_layout.plotCount(); ++p)
+        quadratic += m_residuals.col(p).dot(m_weightedResiduals.col(p));
+    for (int level = 0; level < m_layout.levelCount(); ++level)
+        if (m_equations->isRandom(level))
+            quadratic += m_solution.col(level).squaredNorm();
+    const int residualDf = m_layout.observationCount() - m_layout.fixedParameterCount();
+    m_deviance = residualDf * kLogTwoPi + logDeterminantR + m_equations->logDeterminant() + quadratic;
+    if (!std::isfinite(m_deviance))
+        return false;
+    if (derivatives) {
+        computeGradient();
+        computeHessian();
+    }
+    return true;
+}
+
+void RemlLikelihood::solveEquations()
+{
+    const int t = m_traits;
+    const int levels = m_layout.levelCount();
+    const int plots = m_layout.plotCount();
+    Eigen::MatrixXd right = Eigen::MatrixXd::Zero(t, levels);
+    for (int p = 0; p < plots; ++p) {
+        const Eigen::VectorXd weighted = m_patternInverse[static_cast<size_t>(m_layout.plotPattern(p))] * m_values.col(p);
+        for (int level : m_layout.plotLevels(p))
+            if (level >= 0)
+                right.col(level) += weighted;
+    }
+    for (int level = 0; level < levels; ++level) {
+        const int c = componentOfTerm(m_layout.termOf(level));
+        if (c >= 0)
+            right.col(level) = m_factors[c].transpose() * right.col(level);
+    }
+    const Eigen::Map<const Eigen::VectorXd> rhs(right.data(), right.size());
+    const Eigen::VectorXd solution = m_equations->solve(rhs);
+    m_solution = Eigen::Map<const Eigen::MatrixXd>(solution.data(), t, levels);
+    m_effects = m_solution;
+    for (int level = 0; level < levels; ++level) {
+        const int c = componentOfTerm(m_layout.termOf(level));
+        if (c >= 0)
+            m_effects.col(level) = m_factors[c] * m_solution.col(level);
+    }
+    m_residuals.resize(t, plots);
+    m_weightedResiduals.resize(t, plots);
+    m_levelScores = Eigen::MatrixXd::Zero(t, levels);
+    for (int p = 0; p < plots; ++p) {
+        Eigen::VectorXd fitted = Eigen::VectorXd::Zero(t);
+        for (int level : m_layout.plotLevels(p))
+            if (level >= 0)
+                fitted += m_effects.col(level);
+        const std::vector<int> &traits = m_layout.patternTraits(m_layout.plotPattern(p));
+        m_residuals.col(p).setZero();
+        for (int k : traits)
+            m_residuals(k, p) = m_values(k, p) - fitted[k];
+        m_weightedResiduals.col(p) = m_patternInverse[static_cast<size_t>(m_layout.plotPattern(p))] * m_residuals.col(p);
+        for (int level : m_layout.plotLevels(p))
+            if (level >= 0)
+                m_levelScores.col(level) += m_weightedResiduals.col(p);
+    }
+}
+
+void RemlLikelihood::computeGradient()
+{
+    const int t = m_traits;
+    m_equations->invert();
+    const auto &pairs = m_layout.pairs();
+    std::array<Eigen::MatrixXd, ComponentCount> traces;
+    for (auto &m : traces)
+        m = Eigen::MatrixXd::Zero(t, t);
+    std::vector<Eigen::MatrixXd> omega(static_cast<size_t>(m_layout.patternCount()), Eigen::MatrixXd::Zero(t, t));
+    auto scaleOf = [&](int level) -> const Eigen::MatrixXd * {
+        const int c = componentOfTerm(m_layout.termOf(level));
+        return c >= 0 ? &m_factors[c] : nullptr;
+    };
+    for (size_t k = 0; k < pairs.size(); ++k) {
+        const int a = pairs[k].a;
+        const int b = pairs[k].b;
+        const Eigen::MatrixXd inverse = m_equations->inverseBlock(static_cast<int>(k)); // (M⁻¹)_ab
+        const Eigen::MatrixXd &cross = m_equations->crossProduct(static_cast<int>(k));
+        const Eigen::MatrixXd *scaleA = scaleOf(a);
+        const Eigen::MatrixXd *scaleB = scaleOf(b);
+        // ∂ log|M| / ∂L of the term of level b (and of a): Σ (M⁻¹)_{j,a} S_aᵀ A_aj.
+        const int cb = componentOfTerm(m_layout.termOf(b));
+        if (cb >= 0)
+            traces[cb] += inverse.transpose() * (scaleA ? Eigen::MatrixXd(scaleA->transpose() * cross) : cross);
+        const int ca = componentOfTerm(m_layout.termOf(a));
+        if (ca >= 0 && a != b)
+            traces[ca] += inverse * (scaleB ? Eigen::MatrixXd(scaleB->transpose() * cross) : cross);
+        // W̃ M⁻¹ W̃ᵀ on the plots the pair shares, for the residual term.
+        Eigen::MatrixXd outer = inverse;
+        if (scaleA)
+            outer = *scaleA * outer;
+        if (scaleB)
+            outer = outer * scaleB->transpose();
+        if (a != b)
+            outer += outer.transpose().eval();
+        for (const auto &[pattern, count] : pairs[k].patternCounts)
+            omega[static_cast<size_t>(pattern)] += static_cast<double>(count) * outer;
+    }
+
+    // Random terms: D = 2 Σ Tⱼᵀ − 2 Σ sⱼ uⱼᵀ = 2 Γ L.
+    std::array<Eigen::MatrixXd, ComponentCount> derivative;
+    for (int c = G; c <= B; ++c) {
+        derivative[c] = Eigen::MatrixXd::Zero(t, t);
+        if (!m_present[c])
+            continue;
+        Eigen::MatrixXd scoreProduct = Eigen::MatrixXd::Zero(t, t);
+        const int term = termOfComponent(c);
+        for (int level = m_layout.firstLevel(term); level < m_layout.firstLevel(term) + m_layout.termSize(term); ++level)
+            scoreProduct += m_levelScores.col(level) * m_solution.col(level).transpose();
+        derivative[c] = 2.0 * traces[c].transpose() - 2.0 * scoreProduct;
+        // Γ = ½ D L⁻¹ where L is invertible; the second-order term is left
+        // out for a singular factor.
+        const Eigen::MatrixXd &L = m_factors[c];
+        const double largest = L.cwiseAbs().maxCoeff();
+        bool invertible = largest > 0.0;
+        for (int i = 0; i < t && invertible; ++i)
+            invertible = std::abs(L(i, i)) > 1e-150 && std::abs(L(i, i)) > 1e-13 * largest;
+        if (invertible) {
+            const Eigen::MatrixXd gamma = 0.5 * L.triangularView<Eigen::Lower>().transpose().solve(derivative[c].transpose()).transpose();
+            m_gamma[c] = 0.5 * (gamma + gamma.transpose());
+        } else {
+            m_gamma[c].setZero();
+        }
+    }
+
+    // Residuals: Γ_R = Σ_pattern [n Q − Q (Ω + Σ e eᵀ) Q].
+    std::vector<Eigen::MatrixXd> residualProducts(static_cast<size_t>(m_layout.patternCount()), Eigen::MatrixXd::Zero(t, t));
+    for (int p = 0; p < m_layout.plotCount(); ++p)
+        residualProducts[static_cast<size_t>(m_layout.plotPattern(p))] += m_residuals.col(p) * m_residuals.col(p).transpose();
+    Eigen::MatrixXd gammaR = Eigen::MatrixXd::Zero(t, t);
+    for (int pattern = 0; pattern < m_layout.patternCount(); ++pattern) {
+        const Eigen::MatrixXd &Q = m_patternInverse[static_cast<size_t>(pattern)];
+        gammaR += m_layout.patternPlots(pattern) * Q
+            - Q * (omega[static_cast<size_t>(pattern)] + residualProducts[static_cast<size_t>(pattern)]) * Q;
+    }
+    m_gamma[R] = 0.5 * (gammaR + gammaR.transpose());
+    derivative[R] = 2.0 * m_gamma[R] * m_factors[R];
+
+    m_gradient.resize(m_parameterCount);
+    for (int c = 0; c < ComponentCount; ++c) {
+        if (!m_present[c])
+            continue;
+        int k = m_parameterStart[c];
+        for (int j = 0; j < t; ++j)
+            for (int i = j; i < t; ++i)
+                m_gradient[k++] = derivative[c](i, j);
+    }
+}
+
+void RemlLikelihood::computeHessian()
+{
+    const int t = m_traits;
+    const int K = m_parameterCount;
+    const int plots = m_layout.plotCount();
+    const int levels = m_layout.levelCount();
+
+    // Parameter k is entry (i, j) of the factor of a component; its working
+    // variate at a plot is ∂(L Lᵀ)/∂L_ij s = e_i (Lᵀ s)_j + L_{·j} s_i, with s
+    // the plot's Zᵀ R⁻¹ e of that term's level (or R⁻¹ e for the residuals).
+    struct Parameter {
+        int component, i, j;
+    };
+    std::vector<Parameter> parameters(static_cast<size_t>(K));
+    for (int c = 0; c < ComponentCount; ++c) {
+        if (!m_present[c])
+            continue;
+        int k = m_parameterStart[c];
+        for (int j = 0; j < t; ++j)
+            for (int i = j; i < t; ++i)
+                parameters[static_cast<size_t>(k++)] = {c, i, j};
+    }
+
+    m_crossQ.setZero(K, K);
+    m_right.setZero(static_cast<Eigen::Index>(levels) * t, K);
+    constexpr int kChunk = 512;
+    std::array<Eigen::VectorXd, ComponentCount> source, projected;
+    Eigen::VectorXd full(t);
+    for (int first = 0; first < plots; first += kChunk) {
+        const int count = std::min(kChunk, plots - first);
+        m_q.setZero(static_cast<Eigen::Index>(count) * t, K);
+        m_rq.resize(static_cast<Eigen::Index>(count) * t, K);
+        for (int n = 0; n < count; ++n) {
+            const int p = first + n;
+            const auto &plotLevels = m_layout.plotLevels(p);
+            const int pattern = m_layout.plotPattern(p);
+            const std::vector<int> &traits = m_layout.patternTraits(pattern);
+            for (int c = 0; c < ComponentCount; ++c) {
+                if (!m_present[c])
+                    continue;
+                source[c] = c == R ? m_weightedResiduals.col(p) : m_levelScores.col(plotLevels[termOfComponent(c)]);
+                projected[c] = m_factors[c].transpose() * source[c];
+            }
+            const Eigen::Index row = static_cast<Eigen::Index>(n) * t;
+            for (int k = 0; k < K; ++k) {
+                const Parameter &q = parameters[static_cast<size_t>(k)];
+                full = m_factors[q.component].col(q.j) * source[q.component][q.i];
+                full[q.i] += projected[q.component][q.j];
+                for (int trait : traits)
+                    m_q(row + trait, k) = full[trait];
+            }
+            m_rq.middleRows(row, t).noalias() = m_patternInverse[static_cast<size_t>(pattern)].lazyProduct(m_q.middleRows(row, t));
+            for (int level : plotLevels)
+                if (level >= 0)
+                    m_right.middleRows(static_cast<Eigen::Index>(level) * t, t) += m_rq.middleRows(row, t);
+        }
+        m_crossQ.noalias() += m_q.transpose() * m_rq;
+    }
+    for (int level = 0; level < levels; ++level) {
+        const int c = componentOfTerm(m_layout.termOf(level));
+        if (c >= 0)
+            m_right.middleRows(static_cast<Eigen::Index>(level) * t, t)
+                = m_factors[c].transpose() * m_right.middleRows(static_cast<Eigen::Index>(level) * t, t);
+    }
+    const Eigen::MatrixXd half = m_equations->halfSolve(m_right);
+    m_hessian = m_crossQ;
+    m_hessian.noalias() -= half.transpose() * half;
+    m_hessianAverageInformation = m_hessian;
+
+    // Second-order term of θ → L Lᵀ: 2 Γ_ac for entries (a,b), (c,b) of one factor.
+    for (int k = 0; k < K; ++k)
+        for (int l = 0; l < K; ++l) {
+            const Parameter &first = parameters[static_cast<size_t>(k)];
+            const Parameter &second = parameters[static_cast<size_t>(l)];
+            if (first.component == second.component && first.j == second.j)
+                m_hessian(k, l) += 2.0 * m_gamma[first.component](first.i, second.i);
+        }
+    m_hessian = 0.5 * (m_hessian + m_hessian.transpose()).eval();
+    m_hessianAverageInformation = 0.5 * (m_hessianAverageInformation + m_hessianAverageInformation.transpose()).eval();
+}
+
+} // namespace zev

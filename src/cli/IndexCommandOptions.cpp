@@ -299,6 +299,7 @@ const ValueOption kValueOptions[] = {
     {"score", setText<&IndexCommandOptions::scoreFile>},
     {"keep", applyKeep},
     {"keep-fraction", applyKeepFraction},
+    {"sources", setText<&IndexCommandOptions::sourcesFile>},
 };
 
 const ValueOption *valueOption(const QString &name)

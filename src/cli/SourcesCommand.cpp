@@ -91,6 +91,9 @@ Input dataSet(const IndexCommandOptions &options, const DataSetCommand::Reading 
     const NumberText reader(QLocale::c());
     SourcesRequest request(numbers->traitCount);
     request.data = *numbers;
+    // Names only when the data set has them: a report calls the traits of a
+    // data set typed by hand by their numbers.
+    request.data.traitNames = input.data.traitNames;
     for (int k = 1; k <= numbers->traitCount; ++k) {
         const QString weight = input.data.weights.value(k - 1).trimmed();
         if (!reader.isNumeric(weight))

@@ -20,6 +20,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -30,6 +31,7 @@ namespace {
 
 const QString kTitle = QStringLiteral("Information Sources");
 constexpr int kMaxRelatives = 100000;
+constexpr int kWidestTable = 1200; ///< beyond it (ten traits with long names) the table scrolls
 
 const SourceKind kStandardKinds[] = {SourceKind::Own,      SourceKind::Dam,      SourceKind::Sire,
                                      SourceKind::FullSibs, SourceKind::HalfSibs, SourceKind::Progeny};
@@ -95,7 +97,13 @@ SourcesDialog::SourcesDialog(DialogService &dialogs, IndexWindowModel &window, S
     connect(constructButton, &QPushButton::clicked, this, &SourcesDialog::construct);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     addSource(SourceKind::Own, 1, m_start.objectiveTraits);
-    resize(sizeHint().expandedTo(QSize(720, 480)));
+    // Every column in view, the common environment's too: a table that
+    // scrolls sideways hides the traits a breeder is to check.
+    m_table->resizeColumnsToContents();
+    const int tableWidth = m_table->horizontalHeader()->length() + 2 * m_table->frameWidth()
+        + m_table->verticalScrollBar()->sizeHint().width();
+    m_table->setMinimumWidth(std::min(tableWidth, kWidestTable));
+    resize(sizeHint().expandedTo(QSize(720, 520)));
 }
 
 QWidget *SourcesDialog::createDataSetSummary()
@@ -289,6 +297,7 @@ void SourcesDialog::setSources(const SourceSet &sources)
         row.n->setValue(sources.source(s).n);
         row.commonEnvironment->setChecked(sources.source(s).commonEnvironment);
     }
+    m_table->clearSelection();
 }
 
 void SourcesDialog::openSourcesFile()

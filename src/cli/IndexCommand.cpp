@@ -7,6 +7,7 @@
 #include "TrialJson.h"
 #include "checks/DataChecks.h"
 #include "ScoreCommand.h"
+#include "SourcesCommand.h"
 #include "SubsetCommand.h"
 #include "common/IndexBoxNames.h"
 #include "common/LineBreak.h"
@@ -180,6 +181,8 @@ IndexCommand::Outcome IndexCommand::execute(const QStringList &arguments) const
     const DataSetCommand::Reading read = DataSetCommand::read(*options);
     if (read.failed())
         return failure(read.status, read.error);
+    if (SourcesCommand::requested(*options))
+        return SourcesCommand::execute(*options, read);
 
     std::optional<TrialAnalysis> trial;
     if (!options->trialFile.isEmpty()) {

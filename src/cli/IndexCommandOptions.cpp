@@ -330,6 +330,7 @@ const ValueOption kValueOptions[] = {
     {"score", setText<&IndexCommandOptions::scoreFile>},
     {"keep", applyKeep},
     {"keep-fraction", applyKeepFraction},
+    {"sources", setText<&IndexCommandOptions::sourcesFile>},
 };
 
 const ValueOption *valueOption(const QString &name)
@@ -498,6 +499,9 @@ QString IndexCommandOptions::usage()
         "                 (index options as above, or --kind trial [--by-environment])\n"
         "       zev-index --parameters PARAMETERS.csv (index options as above)\n"
         "       zev-index --data SET.zevset [index options, in place of those it holds]\n"
+        "       zev-index --sources SOURCES.csv (--parameters FILE | --data FILE | --p P --g G)\n"
+        "                 --objective T1,... [--weights, --intensity, --kind and the\n"
+        "                 restrictions or desired gains as above]""\n"
         "\n"
         "Constructs selection indices with the engine of the ZEV desktop program,\n"
         "with the same checks, messages and report, without opening a window.\n"
@@ -542,6 +546,11 @@ QString IndexCommandOptions::usage()
         "                      take precedence over those it holds\n"
         "  --save-data FILE    saves the data set and the request of this run as a\n"
         "                      data set file, so that --data FILE alone repeats it\n"
+        "  --sources FILE      an index on the records of relatives: one line per source\n"
+        "                      (own, dam, sire, full-sibs, half-sibs, progeny or\n"
+        "                      custom:NAME), source,n,traits,common environment; the\n"
+        "                      criterion is every (source, trait) pair; c2 comes from\n"
+        "                      the --parameters file's c2 column\n"
         "  --traits N          total number of traits (default: the rows of the P file)\n"
         "  --weights LIST      economic weights of traits 1..N, exactly N of them\n"
         "                      (default: 1 for each)\n"

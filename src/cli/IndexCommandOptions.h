@@ -56,6 +56,9 @@ struct IndexCommandOptions {
     /// --intensity) and, when given, the number of candidates it is kept of.
     std::optional<double> selected;
     std::optional<int> candidates;
+    /// --sources FILE: an index on the records of relatives (SourcesFile),
+    /// its criterion the sources' (source, trait) pairs.
+    QString sourcesFile;
     QString scoreFile;                  ///< --score FILE: the candidates to score, rank and select
     bool scoreTrialMeans = false;       ///< --score-trial: the --trial's genotype means are the candidates
     std::optional<int> keep;            ///< --keep N

@@ -30,7 +30,8 @@ double correlation(double covariance, double varianceJ, double varianceK)
 
 GeneticParameters::GeneticParameters(int n)
     : spreads(static_cast<size_t>(n), 0.0), heritabilities(static_cast<size_t>(n), 0.0),
-      phenotypicCorrelations(identity(n)), geneticCorrelations(identity(n))
+      phenotypicCorrelations(identity(n)), geneticCorrelations(identity(n)),
+      commonEnvironment(static_cast<size_t>(n), 0.0), commonEnvironmentCorrelations(identity(n))
 {}
 
 double GeneticParameters::phenotypicVariance(int k) const

@@ -42,6 +42,13 @@ struct GeneticParameters {
     std::vector<double> heritabilities; ///< h²k
     Matrix phenotypicCorrelations;      ///< r_P, n × n, 1 on the diagonal
     Matrix geneticCorrelations;         ///< r_G, n × n, 1 on the diagonal
+    /// c²k: the share of trait k's phenotypic variance due to an environment
+    /// common to littermates (0 when not given). Only an index on relatives'
+    /// records uses it.
+    std::vector<double> commonEnvironment;
+    /// The correlations of the common-environment effects, n × n; the
+    /// identity when not given.
+    Matrix commonEnvironmentCorrelations;
 
     /// σ²k of trait k (1-based): the spread, or its square.
     double phenotypicVariance(int k) const;

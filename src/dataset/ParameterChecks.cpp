@@ -1,6 +1,7 @@
 #include "ParameterChecks.h"
 
 #include <cmath>
+#include <limits>
 
 namespace zev {
 
@@ -45,6 +46,17 @@ QString ParameterChecks::selfCorrelationProblem(double value)
     if (value == 1.0)
         return QString();
     return QStringLiteral("a trait's correlation with itself is 1");
+}
+
+QString ParameterChecks::commonEnvironmentProblem(double c2, double h2)
+{
+    if (!(c2 >= 0.0 && c2 <= 1.0))
+        return QStringLiteral("a common-environment fraction c2 lies between 0 and 1");
+    // A tolerance of a few units in the last place: 0.7 + 0.3 is 1 in
+    // decimal but may exceed 1 by one unit in binary.
+    if (c2 + h2 > 1.0 + 4.0 * std::numeric_limits<double>::epsilon())
+        return QStringLiteral("c2 + h2 is above 1; the two are shares of one phenotypic variance");
+    return QString();
 }
 
 } // namespace zev

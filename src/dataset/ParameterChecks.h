@@ -36,6 +36,10 @@ public:
     static QString correlationProblem(double value);
     /// A trait's correlation with itself is 1.
     static QString selfCorrelationProblem(double value);
+    /// A common-environment fraction c² lies between 0 and 1, and with the
+    /// heritability it makes at most the whole phenotypic variance
+    /// (c² + h² ≤ 1): the two are shares of the same variance.
+    static QString commonEnvironmentProblem(double c2, double h2);
 };
 
 } // namespace zev

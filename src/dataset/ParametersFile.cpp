@@ -16,6 +16,7 @@ namespace {
 
 const QString kPhenotypicHeading = QStringLiteral("phenotypic correlations");
 const QString kGeneticHeading = QStringLiteral("genetic correlations");
+const QString kCommonEnvironmentHeading = QStringLiteral("common environment correlations");
 
 struct Line {
     int number = 0;     ///< 1-based line of the text
@@ -110,12 +111,17 @@ public:
         parameters.spread = m_spread;
         parameters.spreads = m_spreads;
         parameters.heritabilities = m_heritabilities;
+        if (m_hasCommonEnvironment)
+            parameters.commonEnvironment = m_commonEnvironment;
         readBlocks(parameters);
         return parameters;
     }
 
 private:
-    enum Block { Phenotypic = 0, Genetic = 1 };
+    // The common-environment correlations are optional: without them the
+    // effects of the common environment are uncorrelated between traits.
+    enum Block { Phenotypic = 0, Genetic = 1, CommonEnvironment = 2 };
+    static constexpr int kBlocks = 3;
 
     bool atEnd() const { return m_next >= m_lines.size(); }
     const Line &current() const { return m_lines[m_next]; }
@@ -130,12 +136,19 @@ private:
             return Phenotypic;
         if (text.compare(kGeneticHeading, Qt::CaseInsensitive) == 0)
             return Genetic;
+        if (text.compare(kCommonEnvironmentHeading, Qt::CaseInsensitive) == 0)
+            return CommonEnvironment;
         return -1;
     }
 
-    static QString blockName(int block) { return block == Phenotypic ? kPhenotypicHeading : kGeneticHeading; }
+    static QString blockName(int block)
+    {
+        return block == Phenotypic ? kPhenotypicHeading : block == Genetic ? kGeneticHeading : kCommonEnvironmentHeading;
+    }
     static QString correlationName(int block)
     {
+        if (block == CommonEnvironment)
+            return QStringLiteral("common-environment correlation");
         return block == Phenotypic ? QStringLiteral("phenotypic correlation") : QStringLiteral("genetic correlation");
     }
 
@@ -156,7 +169,9 @@ private:
         const auto is = [&f](int k, const char *word) {
             return f[k].compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
         };
-        const bool valid = f.size() == 3 && is(0, "trait") && (is(1, "sd") || is(1, "variance"))
+        m_hasCommonEnvironment = f.size() == 4 && (is(3, "c2") || f[3].compare(QStringLiteral("c²"), Qt::CaseInsensitive) == 0);
+        const bool valid = (f.size() == 3 || m_hasCommonEnvironment) && is(0, "trait")
+            && (is(1, "sd") || is(1, "variance"))
             && (is(2, "h2") || f[2].compare(QStringLiteral("h²"), Qt::CaseInsensitive) == 0);
         if (!valid)
             refuse(line.number,
@@ -181,7 +196,8 @@ private:
     void readTrait(const Line &line)
     {
         const QString spread = ParameterChecks::spreadName(m_spread);
-        if (line.fields.size() != 3)
+        const bool commonEnvironmentGiven = m_hasCommonEnvironment && line.fields.size() == 4;
+        if (line.fields.size() != 3 && !commonEnvironmentGiven)
             refuse(line.number,
                    QStringLiteral("a trait's line holds its name, %1 and heritability, 3 fields, "
                                   "not %2 (or a heading \"phenotypic correlations\" or \"genetic "
@@ -208,15 +224,24 @@ private:
         if (!h2Rule.isEmpty())
             refuse(line.number,
                    QStringLiteral("the heritability of %1 is %2; %3").arg(quoted(name), line.fields[2], h2Rule));
+        double c2 = 0.0;
+        if (commonEnvironmentGiven) {
+            c2 = number(line, 3, QStringLiteral("the c2 of %1").arg(quoted(name)));
+            const QString c2Rule = ParameterChecks::commonEnvironmentProblem(c2, h2);
+            if (!c2Rule.isEmpty())
+                refuse(line.number,
+                       QStringLiteral("the c2 of %1 is %2; %3").arg(quoted(name), line.fields[3], c2Rule));
+        }
         m_nameLines.insert(name, line.number);
         m_names.append(name);
         m_spreads.push_back(value);
         m_heritabilities.push_back(h2);
+        m_commonEnvironment.push_back(c2);
     }
 
     void readBlocks(GeneticParameters &parameters)
     {
-        std::array<int, 2> headingLine = {0, 0};
+        std::array<int, kBlocks> headingLine = {0, 0, 0};
         while (!atEnd()) {
             const Line &line = m_lines[m_next++];
             const int block = headingOf(line);
@@ -229,7 +254,9 @@ private:
                            .arg(headingLine[block]));
             headingLine[block] = line.number;
             readMatrix(block, line.number,
-                       block == Phenotypic ? parameters.phenotypicCorrelations : parameters.geneticCorrelations);
+                       block == Phenotypic ? parameters.phenotypicCorrelations
+                           : block == Genetic ? parameters.geneticCorrelations
+                                              : parameters.commonEnvironmentCorrelations);
         }
         for (int block : {Phenotypic, Genetic}) {
             if (headingLine[block] == 0)
@@ -239,7 +266,7 @@ private:
         }
     }
 
-    [[noreturn]] void refuseStray(const Line &line, const std::array<int, 2> &headingLine) const
+    [[noreturn]] void refuseStray(const Line &line, const std::array<int, kBlocks> &headingLine) const
     {
         const int n = static_cast<int>(m_names.size());
         if (headingLine[Phenotypic] != 0 && headingLine[Genetic] != 0)
@@ -336,6 +363,8 @@ private:
     QHash<QString, int> m_nameLines;
     std::vector<double> m_spreads;
     std::vector<double> m_heritabilities;
+    bool m_hasCommonEnvironment = false; ///< the header has the column c2
+    std::vector<double> m_commonEnvironment;
 };
 
 } // namespace

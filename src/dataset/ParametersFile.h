@@ -37,6 +37,12 @@ struct ParametersRefusal {
 /// spreadsheets write them) are dropped, and a field may be quoted
 /// ("Milk, kg"). Numbers have a decimal point.
 ///
+/// For an index on relatives' records the header may add a fourth column,
+/// `trait,sd,h2,c2`: each trait's share of phenotypic variance due to an
+/// environment common to littermates (empty or left out: 0; c2 + h2 at most
+/// 1), and the file may end with a third, optional block, the line `common
+/// environment correlations` and its matrix (the identity when left out).
+///
 /// Refused, naming the line: a header of other columns; a trait line
 /// without exactly a name, a spread and a heritability; a trait without a
 /// name or named twice; a spread that is not above 0, a heritability

@@ -41,6 +41,18 @@ void loadMaizeTrial(ShotSession &zev)
     zev.loadData();
 }
 
+// The pig example: its published parameters entered, the weights of daily
+// gain, backfat and litter size typed, the objective all three; the
+// Information Sources dialog with the example's sources and c².
+QWidget *pigSources(ShotSession &zev)
+{
+    zev.enterAndShowParameters(example("pig-parameters.csv"));
+    zev.typeWeights({"0.05", "-1.5", "8"}, QStringLiteral("1.4"));
+    zev.loadData();
+    zev.writeRequest(ShotSession::General, {{QStringLiteral("txtAggre"), {"1", "2", "3"}}});
+    return zev.sourcesDialog(example("pig-sources.csv"), {"0.05", "0.03", "0.05"});
+}
+
 // All four indices on the maize trial: the General index of the manual's
 // example, ear height held (completely, then halfway), and gains desired of
 // +1 t/ha grain yield, two days earlier anthesis and no change in ear height.
@@ -158,6 +170,21 @@ const std::vector<ManualShot> &manualShots()
              zev.construct();
              zev.scoreTrialMeans(4);
              zev.charts(zev::ChartKind::Ranking);
+             return &zev.mainWindow();
+         }},
+        {"sources-dialog", [](ShotSession &zev) { return pigSources(zev); }},
+        {"chart-sources",
+         [](ShotSession &zev) -> QWidget * {
+             pigSources(zev);
+             zev.constructSources();
+             zev.charts(zev::ChartKind::Sources);
+             return &zev.mainWindow();
+         }},
+        {"sources-report",
+         [](ShotSession &zev) -> QWidget * {
+             pigSources(zev);
+             zev.constructSources();
+             zev.showReportFrom(QStringLiteral("INDEX ON THE INFORMATION OF RELATIVES"));
              return &zev.mainWindow();
          }},
         {"chart-trial",

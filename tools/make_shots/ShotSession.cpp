@@ -7,6 +7,10 @@
 #include "ui/data/IntensityDialog.h"
 #include "ui/data/TrialImportDialog.h"
 #include "ui/index/ScoreCandidatesDialog.h"
+#include "ui/index/SourcesDialog.h"
+#include "sources/SavedDataSetRequest.h"
+#include "ui/charts/ChartResults.h"
+#include <QDoubleSpinBox>
 #include "ui/charts/frmCharts.h"
 #include "ui/data/frmDataGrd.h"
 #include "ui/document/frmText.h"
@@ -303,6 +307,36 @@ QWidget *ShotSession::scoreCandidatesDialog(const QString &path)
     showActive(*m_scoreDialog);
     settle();
     return m_scoreDialog.get();
+}
+
+QWidget *ShotSession::sourcesDialog(const QString &path, const QStringList &c2)
+{
+    zev::frmIndex &index = indexWindow();
+    QString why;
+    const std::optional<zev::SourcesRequest> start =
+        zev::sourcesRequestOf(zev::SavedDataSet::of(index), index.locale(), &why);
+    if (!start)
+        return &mainWindow();
+    m_sourcesDialog = std::make_unique<zev::SourcesDialog>(m_zev->dialogs(), index, *start, &mainWindow());
+    QObject::connect(m_sourcesDialog.get(), &zev::SourcesDialog::constructed, &m_zev->chartResults(),
+                     &zev::ChartResults::setSources);
+    m_dialogs->chooseFile(path);
+    m_sourcesDialog->findChild<QPushButton *>(QStringLiteral("cmdOpenSources"))->click();
+    for (int k = 0; k < c2.size(); ++k)
+        if (auto *spin = m_sourcesDialog->findChild<QDoubleSpinBox *>(QStringLiteral("spnC2_%1").arg(k + 1)))
+            spin->setValue(c2[k].toDouble());
+    showActive(*m_sourcesDialog);
+    settle();
+    return m_sourcesDialog.get();
+}
+
+void ShotSession::constructSources()
+{
+    if (m_sourcesDialog) {
+        m_sourcesDialog->construct();
+        m_sourcesDialog->hide();
+    }
+    settle();
 }
 
 void ShotSession::scoreCandidates(const QString &path, int kept)

@@ -17,6 +17,7 @@ class ParametersDialog;
 struct FileDialogRequest;
 class IntensityDialog;
 class ScoreCandidatesDialog;
+class SourcesDialog;
 class TrialImportDialog;
 class TrialTable;
 class ZevApplication;
@@ -109,6 +110,13 @@ public:
     /// `kept` and OK on its dialog: the imported trial's genotype means
     /// scored with the index constructed last.
     void scoreTrialMeans(int kept);
+    /// Index > Information Sources...'s dialog on the Index window's data
+    /// set and request, with the sources of a sources file and the c² of
+    /// each trait typed.
+    QWidget *sourcesDialog(const QString &path, const QStringList &c2);
+    /// Construct on that dialog: the section goes to the document, the
+    /// contributions to the charts.
+    void constructSources();
 
 private:
     static void settle();
@@ -121,4 +129,5 @@ private:
     std::unique_ptr<zev::ParametersDialog> m_parametersDialog;
     std::unique_ptr<zev::IntensityDialog> m_intensityDialog;
     std::unique_ptr<zev::ScoreCandidatesDialog> m_scoreDialog;
+    std::unique_ptr<zev::SourcesDialog> m_sourcesDialog;
 };

@@ -13,6 +13,8 @@ QString chartTabName(ChartKind kind)
         return QStringLiteral("Field trial");
     case ChartKind::Ranking:
         return QStringLiteral("Ranking");
+    case ChartKind::Sources:
+        return QStringLiteral("Information sources");
     }
     return QString();
 }
@@ -28,6 +30,8 @@ QString chartFileName(ChartKind kind)
         return QStringLiteral("field-trial");
     case ChartKind::Ranking:
         return QStringLiteral("ranking");
+    case ChartKind::Sources:
+        return QStringLiteral("information-sources");
     }
     return QString();
 }

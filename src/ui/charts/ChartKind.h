@@ -13,10 +13,11 @@ enum class ChartKind {
     Subsets,
     Trial,
     Ranking,
+    Sources, ///< the contributions of the sources of an index on relatives' records
 };
 
-constexpr std::array<ChartKind, 4> kChartKinds = {ChartKind::Responses, ChartKind::Subsets, ChartKind::Trial,
-                                                  ChartKind::Ranking};
+constexpr std::array<ChartKind, 5> kChartKinds = {ChartKind::Responses, ChartKind::Subsets, ChartKind::Trial,
+                                                  ChartKind::Ranking, ChartKind::Sources};
 
 /// The tab's caption, in words a breeder uses ("Responses").
 QString chartTabName(ChartKind kind);

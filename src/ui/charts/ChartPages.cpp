@@ -2,6 +2,7 @@
 
 #include "ChartResults.h"
 #include "RankingChartPage.h"
+#include "SourcesChartPage.h"
 #include "ResponsesChartPage.h"
 #include "SubsetsChartPage.h"
 #include "TrialChartPage.h"
@@ -26,6 +27,10 @@ std::unique_ptr<ChartPage> createChartPage(ChartKind kind, const ChartResults &r
     case ChartKind::Ranking:
         if (results.ranking())
             return std::make_unique<RankingChartPage>(*results.ranking());
+        break;
+    case ChartKind::Sources:
+        if (results.sources())
+            return std::make_unique<SourcesChartPage>(*results.sources());
         break;
     }
     return nullptr;

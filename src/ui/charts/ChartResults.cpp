@@ -60,6 +60,12 @@ void ChartResults::setRanking(const CandidateTable &table, const CandidateRankin
     emit changed(ChartKind::Ranking);
 }
 
+void ChartResults::setSources(const SourcesConstruction &construction)
+{
+    m_sources = SourcesChartData::from(construction);
+    emit changed(ChartKind::Sources);
+}
+
 bool ChartResults::has(ChartKind kind) const
 {
     switch (kind) {
@@ -71,6 +77,8 @@ bool ChartResults::has(ChartKind kind) const
         return m_trial.has_value();
     case ChartKind::Ranking:
         return m_ranking.has_value();
+    case ChartKind::Sources:
+        return m_sources.has_value();
     }
     return false;
 }

@@ -3,6 +3,7 @@
 #include "ChartKind.h"
 #include "RankingChartData.h"
 #include "ResponsesChartData.h"
+#include "SourcesChartData.h"
 #include "SubsetsChartData.h"
 #include "TrialChartData.h"
 #include "engine/ConstructionOutcome.h"
@@ -52,6 +53,9 @@ public:
     /// The candidates the Index window scored last, ranked by an index of this kind.
     void setRanking(const CandidateTable &table, const CandidateRanking &ranking, IndexKind kind);
 
+    /// The index on relatives' records constructed last: its sources' contributions.
+    void setSources(const SourcesConstruction &construction);
+
     /// Whether the chart has something to show.
     bool has(ChartKind kind) const;
     /// The responses chart's data, when an index has been constructed.
@@ -62,6 +66,8 @@ public:
     const std::optional<SubsetsChartData> &subsets() const { return m_subsets; }
     /// The ranking chart's data, once candidates have been scored.
     const std::optional<RankingChartData> &ranking() const { return m_ranking; }
+    /// The information sources chart's data, once an index on relatives has been constructed.
+    const std::optional<SourcesChartData> &sources() const { return m_sources; }
 
 signals:
     void changed(ChartKind kind);
@@ -74,6 +80,7 @@ private:
     std::optional<TrialChartData> m_trial;
     std::optional<SubsetsChartData> m_subsets;
     std::optional<RankingChartData> m_ranking;
+    std::optional<SourcesChartData> m_sources;
 };
 
 } // namespace zev

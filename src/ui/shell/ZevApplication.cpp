@@ -8,7 +8,9 @@
 #include "frmMain.h"
 #include "ui/charts/frmCharts.h"
 #include "ui/data/frmDataGrd.h"
+#include "ui/index/SourcesDialog.h"
 #include "ui/index/frmIndex.h"
+#include "sources/SavedDataSetRequest.h"
 #include "scoring/TrialCandidates.h"
 
 #include <QApplication>
@@ -64,6 +66,7 @@ void ZevApplication::openMainWindow()
     m_mainWindow->setDataWindowCommand([this] { runModally(dataWindow()); });
     m_mainWindow->setIndexWindowCommand([this] { runModally(indexWindow()); });
     m_mainWindow->setChartsCommand([this] { showCharts(); });
+    m_mainWindow->setSourcesCommand([this] { showSources(); });
     m_mainWindow->setAboutCommand([this] { showAbout(); });
     // In the middle of the splash's screen, where the user was looking.
     m_mainWindow->setScreen(m_splash ? m_splash->screen() : QGuiApplication::primaryScreen());
@@ -118,6 +121,22 @@ void ZevApplication::showCharts()
     if (!m_chartWindow)
         m_chartWindow = new frmCharts(m_chartResults, *m_dialogs, m_mainWindow->printing());
     m_mainWindow->showChildWindow(m_chartWindow);
+}
+
+void ZevApplication::showSources()
+{
+    if (!m_mainWindow)
+        return;
+    frmIndex &window = indexWindow();
+    QString why;
+    const std::optional<SourcesRequest> start = sourcesRequestOf(SavedDataSet::of(window), window.locale(), &why);
+    if (!start) {
+        m_dialogs->message(m_mainWindow, {QStringLiteral("Information Sources"), why, MessageIcon::Warning});
+        return;
+    }
+    SourcesDialog dialog(*m_dialogs, window, *start, m_mainWindow);
+    connect(&dialog, &SourcesDialog::constructed, &m_chartResults, &ChartResults::setSources);
+    runModally(dialog);
 }
 
 void ZevApplication::showAbout()

@@ -60,6 +60,9 @@ public:
     frmCharts *chartWindow() const;
     /// Opens the chart window in the main window, or brings it to the front.
     void showCharts();
+    /// Index > Information Sources...: the dialog on the Index window's data
+    /// set and request, or a message when there is none to start from.
+    void showSources();
 
     /// The About window, created anew, centred and shown modally.
     void showAbout();

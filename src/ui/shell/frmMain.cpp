@@ -123,6 +123,7 @@ void frmMain::createActions()
          ":/icons/index.png", QStyle::SP_FileDialogContentsView},
         {"mnuIndexCharts", "&Charts...", "", &frmMain::mnuIndexCharts_Click, "Charts", "Charts", ":/icons/charts.png",
          QStyle::SP_FileDialogInfoView},
+        {"mnuIndexSources", "Information &Sources...", "", &frmMain::mnuIndexSources_Click},
         {"mnuHelpZEV", "Help on ZEV...", "", &frmMain::mnuHelpZEV_Click},
         {"mnuHelpAbout", "&About ZEV...", "", &frmMain::mnuHelpAbout_Click},
     };
@@ -156,7 +157,7 @@ void frmMain::createMenus()
     QMenu *edit =
         addMenu(QStringLiteral("mnuEdit"), QStringLiteral("&Edit"),
                 {"mnuEditCut", "mnuEditCopy", "mnuEditPaste", "mnuEditClear", "-mnuEditSep1", "mnuEditSelect"});
-    addMenu(QStringLiteral("View"), QStringLiteral("&Index"), {"mnuIndexData", "mnuIndexConstruct", "mnuIndexCharts"});
+    addMenu(QStringLiteral("View"), QStringLiteral("&Index"), {"mnuIndexData", "mnuIndexConstruct", "mnuIndexSources", "mnuIndexCharts"});
     addMenu(QStringLiteral("mnuHelp"), QStringLiteral("&Help"), {"mnuHelpZEV", "-mnuHelpSep1", "mnuHelpAbout"});
     connect(file, &QMenu::aboutToShow, this, &frmMain::mnuFile_Click);
     connect(edit, &QMenu::aboutToShow, this, &frmMain::mnuEdit_Click);
@@ -394,6 +395,18 @@ void frmMain::mnuIndexCharts_Click()
         m_chartsCommand();
 }
 
+void frmMain::mnuIndexSources_Click()
+{
+    if (m_sourcesCommand)
+        m_sourcesCommand();
+}
+
+void frmMain::setSourcesCommand(std::function<void()> command)
+{
+    m_sourcesCommand = std::move(command);
+    updateHookedCommands();
+}
+
 void frmMain::showChildWindow(QWidget *window)
 {
     auto *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget());
@@ -477,6 +490,7 @@ void frmMain::updateHookedCommands()
     command(QStringLiteral("mnuIndexData"))->setEnabled(bool(m_dataWindowCommand));
     command(QStringLiteral("mnuIndexConstruct"))->setEnabled(bool(m_indexWindowCommand));
     command(QStringLiteral("mnuIndexCharts"))->setEnabled(bool(m_chartsCommand));
+    command(QStringLiteral("mnuIndexSources"))->setEnabled(bool(m_sourcesCommand));
     command(QStringLiteral("mnuHelpAbout"))->setEnabled(bool(m_aboutCommand));
 }
 

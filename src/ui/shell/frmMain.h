@@ -72,6 +72,8 @@ public:
     void setIndexWindowCommand(std::function<void()> command);
     /// What Index > Charts... runs.
     void setChartsCommand(std::function<void()> command);
+    /// Index > Information Sources...: an index on relatives' records.
+    void setSourcesCommand(std::function<void()> command);
     void setAboutCommand(std::function<void()> command);
     /// What ends the program after the closing notice; by default the
     /// application's event loop is left. Tests put a recorder here.
@@ -123,6 +125,7 @@ public slots:
     void mnuIndexData_Click();
     void mnuIndexConstruct_Click();
     void mnuIndexCharts_Click();
+    void mnuIndexSources_Click();
     void mnuHelpZEV_Click();
     void mnuHelpAbout_Click();
     /// Menu states, computed as the File and Edit menus open.
@@ -181,6 +184,7 @@ private:
     std::function<void()> m_dataWindowCommand;
     std::function<void()> m_indexWindowCommand;
     std::function<void()> m_chartsCommand;
+    std::function<void()> m_sourcesCommand;
     std::function<void()> m_aboutCommand;
     std::function<void()> m_sessionEnd;
     std::function<bool(const QString &)> m_openOnDesktop;

@@ -216,6 +216,7 @@ using Apply = bool (*)(IndexCommandOptions &, const QString &, QString *);
 struct ValueOption {
     const char *name;
     Apply apply;
+    bool namesFile = false; ///< its value is a file name, which cannot be empty
 };
 
 template <QString IndexCommandOptions::*field>
@@ -270,8 +271,8 @@ bool applyBasis(IndexCommandOptions &o, const QString &value, QString *error)
 }
 
 const ValueOption kValueOptions[] = {
-    {"p", setText<&IndexCommandOptions::pFile>},
-    {"g", setText<&IndexCommandOptions::gFile>},
+    {"p", setText<&IndexCommandOptions::pFile>, true},
+    {"g", setText<&IndexCommandOptions::gFile>, true},
     {"traits", setTraits},
     {"weights", setList<&IndexCommandOptions::weights>},
     {"intensity", applyIntensity},
@@ -284,19 +285,19 @@ const ValueOption kValueOptions[] = {
     {"kind", applyKind},
     {"decimals", applyDecimals},
     {"show", applyShow},
-    {"trial", setText<&IndexCommandOptions::trialFile>},
+    {"trial", setText<&IndexCommandOptions::trialFile>, true},
     {"genotype", setOptionalText<&IndexCommandOptions::genotypeColumn>},
     {"replication", setOptionalText<&IndexCommandOptions::replicationColumn>},
     {"trial-traits", setTrialTraits},
     {"environment", setOptionalText<&IndexCommandOptions::environment>},
     {"basis", applyBasis},
-    {"parameters", setText<&IndexCommandOptions::parametersFile>},
-    {"data", setText<&IndexCommandOptions::dataFile>},
-    {"save-data", setText<&IndexCommandOptions::saveDataFile>},
+    {"parameters", setText<&IndexCommandOptions::parametersFile>, true},
+    {"data", setText<&IndexCommandOptions::dataFile>, true},
+    {"save-data", setText<&IndexCommandOptions::saveDataFile>, true},
     {"top", applyTop},
     {"selected", applySelected},
     {"candidates", applyCandidates},
-    {"score", setText<&IndexCommandOptions::scoreFile>},
+    {"score", setText<&IndexCommandOptions::scoreFile>, true},
     {"keep", applyKeep},
     {"keep-fraction", applyKeepFraction},
 };
@@ -413,6 +414,12 @@ std::optional<IndexCommandOptions> IndexCommandOptions::parse(const QStringList 
             *error = QStringLiteral("--%1 needs a value").arg(name);
             return std::nullopt;
         }
+        // An empty file name (--score "", a variable never set) is not taken
+        // for no option at all.
+        if (option->namesFile && value.isEmpty()) {
+            *error = QStringLiteral("--%1 needs a file name, not an empty text").arg(name);
+            return std::nullopt;
+        }
         if (!option->apply(options, value, error))
             return std::nullopt;
         options.given.append(name);
@@ -427,6 +434,11 @@ std::optional<IndexCommandOptions> IndexCommandOptions::parse(const QStringList 
 QString IndexCommandOptions::kindName(IndexKind kind)
 {
     return indexKindName(kind);
+}
+
+QString IndexCommandOptions::helpPointer()
+{
+    return QStringLiteral("Try 'zev-index --help' for the options.\n");
 }
 
 QString IndexCommandOptions::usage()
@@ -460,8 +472,9 @@ QString IndexCommandOptions::usage()
         "  --genotype COLUMN   the column of the genotypes (default: found by its name,\n"
         "                      as genotype, entry, germplasmName, ...)\n"
         "  --replication COLUMN  the column of the replications (default: rep, block, ...)\n"
-        "  --trial-traits LIST the traits to analyse, by name, at most 10 (default: the\n"
-        "                      first 10 numeric columns that are not design columns)\n"
+        "  --trial-traits LIST the traits to analyse, by name, at most 10 (default: every\n"
+        "                      numeric column that is not a design column; a table\n"
+        "                      that offers more than 10 is refused: choose with this)\n"
         "  --environment VALUE the environment analysed, when the table holds several\n"
         "                      (a location or TRIAL_INSTANCE column)\n"
         "  --basis mean|plot   P on genotype means over the replications (default) or\n"
@@ -553,6 +566,7 @@ QString IndexCommandOptions::usage()
         "      message names the line, or what is wrong in the data set)\n"
         "  66  a --p, --g, --trial, --parameters, --data or --score file is missing,\n"
         "      not a regular file, too large or unreadable\n"
+        "  70  an unexpected error (a fault of zev-index) ended the run\n"
         "  74  the output, or the --save-data file, could not be written\n");
 }
 

@@ -23,10 +23,13 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # address and undefined-behaviour sanitizers in their own build folder, each
 # run for FUZZ_SECONDS from the seed corpus in fuzz/corpus. Findings are kept
 # in $(FUZZ_DIR)/findings. Skipped when clang++ is not installed.
+# fuzz_large_table reads its input as a recipe (counts, names, separator)
+# for a table of up to 16 MiB, so faults that grow with a table's size are
+# reached; its memory is bounded by libFuzzer's default -rss_limit_mb.
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := fuzz_matrix_data_file fuzz_plain_text_matrix fuzz_clip_text fuzz_number_text \
-  fuzz_trial_table fuzz_candidate_table fuzz_parameters_file fuzz_data_set_file
+  fuzz_trial_table fuzz_candidate_table fuzz_parameters_file fuzz_data_set_file fuzz_large_table
 
 .PHONY: deps configure build run test bench fuzz clean
 

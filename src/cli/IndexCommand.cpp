@@ -155,8 +155,10 @@ int IndexCommand::statusOf(ConstructionEnd end)
 
 IndexCommand::Outcome IndexCommand::usageError(const QString &error)
 {
+    // One line that points to the help, not the help itself: the message
+    // must not scroll away behind a hundred lines.
     return {UsageError, QString(),
-            QStringLiteral("zev-index: ") + error + QLatin1Char('\n') + IndexCommandOptions::usage()};
+            QStringLiteral("zev-index: ") + error + QLatin1Char('\n') + IndexCommandOptions::helpPointer()};
 }
 
 IndexCommand::Outcome IndexCommand::failure(int status, const QString &error)

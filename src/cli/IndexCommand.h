@@ -31,6 +31,7 @@ public:
         InputRefused = 65,    ///< the --trial table, --parameters or --data file was refused (the message says where)
         InputUnreadable = 66, ///< a --p, --g, --trial, --parameters, --data or --score file is missing, not a regular
                               ///< file, too large or unreadable
+        InternalError = 70,   ///< an unexpected error (a fault of zev-index) ended the run; said on standard error
         OutputError = 74,     ///< the output, or the --save-data file, could not be written
     };
 

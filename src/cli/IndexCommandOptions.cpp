@@ -216,6 +216,7 @@ using Apply = bool (*)(IndexCommandOptions &, const QString &, QString *);
 struct ValueOption {
     const char *name;
     Apply apply;
+    bool namesFile = false; ///< its value is a file name, which cannot be empty
 };
 
 template <QString IndexCommandOptions::*field>
@@ -298,8 +299,8 @@ bool applyBasis(IndexCommandOptions &o, const QString &value, QString *error)
 }
 
 const ValueOption kValueOptions[] = {
-    {"p", setText<&IndexCommandOptions::pFile>},
-    {"g", setText<&IndexCommandOptions::gFile>},
+    {"p", setText<&IndexCommandOptions::pFile>, true},
+    {"g", setText<&IndexCommandOptions::gFile>, true},
     {"traits", setTraits},
     {"weights", setList<&IndexCommandOptions::weights>},
     {"intensity", applyIntensity},
@@ -312,7 +313,7 @@ const ValueOption kValueOptions[] = {
     {"kind", applyKind},
     {"decimals", applyDecimals},
     {"show", applyShow},
-    {"trial", setText<&IndexCommandOptions::trialFile>},
+    {"trial", setText<&IndexCommandOptions::trialFile>, true},
     {"genotype", setOptionalText<&IndexCommandOptions::genotypeColumn>},
     {"replication", setOptionalText<&IndexCommandOptions::replicationColumn>},
     {"trial-traits", setTrialTraits},
@@ -321,16 +322,16 @@ const ValueOption kValueOptions[] = {
     {"method", applyMethod},
     {"environment-column", setEnvironmentColumns},
     {"block", setOptionalText<&IndexCommandOptions::blockColumn>},
-    {"parameters", setText<&IndexCommandOptions::parametersFile>},
-    {"data", setText<&IndexCommandOptions::dataFile>},
-    {"save-data", setText<&IndexCommandOptions::saveDataFile>},
+    {"parameters", setText<&IndexCommandOptions::parametersFile>, true},
+    {"data", setText<&IndexCommandOptions::dataFile>, true},
+    {"save-data", setText<&IndexCommandOptions::saveDataFile>, true},
     {"top", applyTop},
     {"selected", applySelected},
     {"candidates", applyCandidates},
-    {"score", setText<&IndexCommandOptions::scoreFile>},
+    {"score", setText<&IndexCommandOptions::scoreFile>, true},
     {"keep", applyKeep},
     {"keep-fraction", applyKeepFraction},
-    {"sources", setText<&IndexCommandOptions::sourcesFile>},
+    {"sources", setText<&IndexCommandOptions::sourcesFile>, true},
 };
 
 const ValueOption *valueOption(const QString &name)
@@ -466,6 +467,12 @@ std::optional<IndexCommandOptions> IndexCommandOptions::parse(const QStringList 
             *error = QStringLiteral("--%1 needs a value").arg(name);
             return std::nullopt;
         }
+        // An empty file name (--score "", a variable never set) is not taken
+        // for no option at all.
+        if (option->namesFile && value.isEmpty()) {
+            *error = QStringLiteral("--%1 needs a file name, not an empty text").arg(name);
+            return std::nullopt;
+        }
         if (!option->apply(options, value, error))
             return std::nullopt;
         options.given.append(name);
@@ -480,6 +487,11 @@ std::optional<IndexCommandOptions> IndexCommandOptions::parse(const QStringList 
 QString IndexCommandOptions::kindName(IndexKind kind)
 {
     return indexKindName(kind);
+}
+
+QString IndexCommandOptions::helpPointer()
+{
+    return QStringLiteral("Try 'zev-index --help' for the options.\n");
 }
 
 QString IndexCommandOptions::usage()
@@ -518,8 +530,9 @@ QString IndexCommandOptions::usage()
         "  --genotype COLUMN   the column of the genotypes (default: found by its name,\n"
         "                      as genotype, entry, germplasmName, ...)\n"
         "  --replication COLUMN  the column of the replications (default: rep, block, ...)\n"
-        "  --trial-traits LIST the traits to analyse, by name, at most 10 (default: the\n"
-        "                      first 10 numeric columns that are not design columns)\n"
+        "  --trial-traits LIST the traits to analyse, by name, at most 10 (default: every\n"
+        "                      numeric column that is not a design column; a table\n"
+        "                      that offers more than 10 is refused: choose with this)\n"
         "  --environment VALUE the one environment analysed, when the table holds\n"
         "                      several (default: all of them jointly, by REML)\n"
         "  --environment-column NAME[,NAME]  the column(s) telling environments apart\n"
@@ -631,6 +644,7 @@ QString IndexCommandOptions::usage()
         "      message names the line, or what is wrong in the data set)\n"
         "  66  a --p, --g, --trial, --parameters, --data or --score file is missing,\n"
         "      not a regular file, too large or unreadable\n"
+        "  70  an unexpected error (a fault of zev-index) ended the run\n"
         "  74  the output, or the --save-data file, could not be written\n");
 }
 

@@ -86,6 +86,8 @@ struct IndexCommandOptions {
 
     /// The --help text.
     static QString usage();
+    /// The line that follows a usage error: where the options are described.
+    static QString helpPointer();
 
     /// The name of a kind on the command line and in the JSON: general,
     /// restricted, partial, desired (all for All).

@@ -1,6 +1,7 @@
 #include "TrialCommand.h"
 
 #include "IndexCommand.h"
+#include "common/ShortList.h"
 #include "common/Traits.h"
 #include "trial/TrialImport.h"
 
@@ -13,10 +14,7 @@ namespace {
 
 QString quotedList(const QStringList &items)
 {
-    QStringList quoted;
-    for (const QString &item : items)
-        quoted.append(QStringLiteral("\"%1\"").arg(item));
-    return quoted.join(QStringLiteral(", "));
+    return ShortList::quoted(items);
 }
 
 TrialCommand::Outcome failure(int status, const QString &error)

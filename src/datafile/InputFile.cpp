@@ -14,17 +14,17 @@ std::optional<QByteArray> refuse(const QString &path, const QString &reason, QSt
     return std::nullopt;
 }
 
-QString tooLarge(qint64 maxBytes)
+QString tooLarge(qint64 maxBytes, const QString &kind)
 {
     constexpr qint64 kMiB = 1024 * 1024;
     const QString limit =
         maxBytes % kMiB == 0 ? QStringLiteral("%1 MiB").arg(maxBytes / kMiB) : QStringLiteral("%1 bytes").arg(maxBytes);
-    return QStringLiteral("larger than %1, far more than a matrix file holds").arg(limit);
+    return QStringLiteral("larger than %1, far more than %2 holds").arg(limit, kind);
 }
 
 } // namespace
 
-std::optional<QByteArray> InputFile::read(const QString &path, QString *error, qint64 maxBytes)
+std::optional<QByteArray> InputFile::read(const QString &path, QString *error, qint64 maxBytes, const QString &kind)
 {
     const QFileInfo info(path);
     if (!info.exists())
@@ -34,7 +34,7 @@ std::optional<QByteArray> InputFile::read(const QString &path, QString *error, q
     if (!info.isFile())
         return refuse(path, QStringLiteral("not a regular file"), error);
     if (info.size() > maxBytes)
-        return refuse(path, tooLarge(maxBytes), error);
+        return refuse(path, tooLarge(maxBytes, kind), error);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return refuse(path, file.errorString(), error);
@@ -43,7 +43,7 @@ std::optional<QByteArray> InputFile::read(const QString &path, QString *error, q
     if (file.error() != QFileDevice::NoError)
         return refuse(path, file.errorString(), error);
     if (bytes.size() > maxBytes)
-        return refuse(path, tooLarge(maxBytes), error);
+        return refuse(path, tooLarge(maxBytes, kind), error);
     return bytes;
 }
 

@@ -18,8 +18,11 @@ public:
     /// The file's bytes. Nothing, with *error (when given) set to a reason
     /// naming the file ("cannot read P.txt: not a regular file"), when the
     /// path is not an existing regular file (a symbolic link is followed),
-    /// holds more than maxBytes, or cannot be opened or read.
-    static std::optional<QByteArray> read(const QString &path, QString *error = nullptr, qint64 maxBytes = kMaxBytes);
+    /// holds more than maxBytes, or cannot be opened or read. `kind` names
+    /// what the file should be where it is too large ("larger than 1 MiB,
+    /// far more than a parameters file holds").
+    static std::optional<QByteArray> read(const QString &path, QString *error = nullptr, qint64 maxBytes = kMaxBytes,
+                                          const QString &kind = QStringLiteral("a matrix file"));
 };
 
 } // namespace zev

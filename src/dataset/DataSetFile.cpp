@@ -248,6 +248,7 @@ private:
                         .arg(kMaxTraits));
         out.traitNames = optionalTexts(data, kNames, kData + QStringLiteral(".") + kNames, kMaxTraits,
                                        QStringLiteral("traits at most"));
+        refuseNamesOnlyCaseApart(out.traitNames);
         out.P = grid(data, kP);
         out.G = grid(data, kG);
         out.weights = optionalTexts(data, kWeights, kData + QStringLiteral(".") + kWeights, kMaxTraits,
@@ -255,6 +256,21 @@ private:
         for (QString &weight : out.weights)
             weight = number(weight);
         out.intensity = number(text(data, kIntensity, kData + QStringLiteral(".") + kIntensity, false));
+    }
+
+    // Candidate tables and trait lists name traits without regard to letter
+    // case, so two names that differ in nothing else could not be told apart.
+    static void refuseNamesOnlyCaseApart(const QStringList &names)
+    {
+        for (qsizetype j = 0; j < names.size(); ++j)
+            for (qsizetype k = j + 1; k < names.size(); ++k)
+                if (names[j] != names[k] && names[j].compare(names[k], Qt::CaseInsensitive) == 0)
+                    throw Refused{QStringLiteral("its trait names \"%1\" (trait %2) and \"%3\" (trait %4) differ "
+                                                 "only in letter case; give them names that differ in more than that")
+                                      .arg(names[j])
+                                      .arg(j + 1)
+                                      .arg(names[k])
+                                      .arg(k + 1)};
     }
 
     void readRequest(const QJsonObject &request, IndexRequest &out) const
@@ -350,7 +366,7 @@ bool DataSetFile::write(const QString &path, const SavedDataSet &set, const QLoc
 std::optional<SavedDataSet> DataSetFile::read(const QString &path, const QLocale &locale, QString *error)
 {
     QString why;
-    const std::optional<QByteArray> bytes = InputFile::read(path, &why);
+    const std::optional<QByteArray> bytes = InputFile::read(path, &why, InputFile::kMaxBytes, QStringLiteral("a data set file"));
     if (!bytes) {
         *error = why.left(1).toUpper() + why.mid(1) + QLatin1Char('.');
         return std::nullopt;

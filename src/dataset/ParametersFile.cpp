@@ -8,6 +8,7 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <algorithm>
 #include <array>
 
 namespace zev {
@@ -152,6 +153,24 @@ private:
         return block == Phenotypic ? QStringLiteral("phenotypic correlation") : QStringLiteral("genetic correlation");
     }
 
+    // A name met before, exactly or in other letter case: candidate tables,
+    // trait lists and scores name traits without regard to case, so "BW"
+    // and "bw" could not be told apart.
+    QString twiceNamed(const QString &name) const
+    {
+        const int earlier = m_nameLines[name.toCaseFolded()];
+        const auto first = std::find_if(m_names.begin(), m_names.end(), [&name](const QString &known) {
+            return known.compare(name, Qt::CaseInsensitive) == 0;
+        });
+        if (*first == name)
+            return QStringLiteral("the trait %1 is named twice (also on line %2)").arg(quoted(name)).arg(earlier);
+        return QStringLiteral("the traits %1 (line %2) and %3 differ only in letter case; give them names that "
+                              "differ in more than that")
+            .arg(quoted(*first))
+            .arg(earlier)
+            .arg(quoted(name));
+    }
+
     QString traitLabel(int k) const { return QStringLiteral("trait %1 (%2)").arg(k).arg(m_names[k - 1]); }
 
     double number(const Line &line, int field, const QString &what) const
@@ -209,11 +228,8 @@ private:
         const QString name = line.fields[0];
         if (name.isEmpty())
             refuse(line.number, QStringLiteral("the trait has no name"));
-        if (m_nameLines.contains(name))
-            refuse(line.number,
-                   QStringLiteral("the trait %1 is named twice (also on line %2)")
-                       .arg(quoted(name))
-                       .arg(m_nameLines[name]));
+        if (m_nameLines.contains(name.toCaseFolded()))
+            refuse(line.number, twiceNamed(name));
         const double value = number(line, 1, QStringLiteral("the %1 of %2").arg(spread, quoted(name)));
         const QString spreadRule = ParameterChecks::spreadProblem(value, m_spread);
         if (!spreadRule.isEmpty())
@@ -232,7 +248,7 @@ private:
                 refuse(line.number,
                        QStringLiteral("the c2 of %1 is %2; %3").arg(quoted(name), line.fields[3], c2Rule));
         }
-        m_nameLines.insert(name, line.number);
+        m_nameLines.insert(name.toCaseFolded(), line.number);
         m_names.append(name);
         m_spreads.push_back(value);
         m_heritabilities.push_back(h2);
@@ -382,7 +398,7 @@ std::optional<GeneticParameters> ParametersFile::parse(const QString &text, Para
 std::optional<GeneticParameters> ParametersFile::read(const QString &path, ParametersRefusal *refusal)
 {
     QString error;
-    const std::optional<QByteArray> bytes = InputFile::read(path, &error);
+    const std::optional<QByteArray> bytes = InputFile::read(path, &error, InputFile::kMaxBytes, QStringLiteral("a parameters file"));
     if (!bytes) {
         *refusal = {0, error.left(1).toUpper() + error.mid(1) + QLatin1Char('.')};
         return std::nullopt;

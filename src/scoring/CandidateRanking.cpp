@@ -1,7 +1,7 @@
 #include "CandidateRanking.h"
 
+#include "common/NumberText.h"
 #include "common/Traits.h"
-#include "matrix/ZevError.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,12 +11,25 @@ namespace zev {
 
 namespace {
 
+// The plain sum over the count; where the sum leaves the doubles (values
+// near 1e308), the sum of each value over the count, which cannot.
 double mean(const std::vector<double> &values)
 {
+    const double n = static_cast<double>(values.size());
     double sum = 0.0;
     for (double value : values)
         sum += value;
-    return sum / static_cast<double>(values.size());
+    if (std::isfinite(sum))
+        return sum / n;
+    double scaled = 0.0;
+    for (double value : values)
+        scaled += value / n;
+    return scaled;
+}
+
+bool finite(double x)
+{
+    return std::isfinite(x);
 }
 
 // The response the index predicts for a trait, from its lists.
@@ -55,6 +68,9 @@ std::optional<CandidateRanking> CandidateRanking::rank(const CandidateTable &tab
     ranking.score(table, index);
     ranking.rankScores();
     ranking.summarise(table, index);
+    *refusal = ranking.tooLarge(table, traitNames);
+    if (!refusal->isEmpty())
+        return std::nullopt;
     return ranking;
 }
 
@@ -70,9 +86,39 @@ void CandidateRanking::score(const CandidateTable &table, const IndexResult &ind
         for (size_t c = 0; c < x.size(); ++c)
             m_scores[c] += b * (x[c] - centre);
     }
-    for (double score : m_scores)
-        if (!std::isfinite(score))
-            throw ZevError(ErrorKind::Overflow);
+}
+
+// A score or a mean that left the doubles comes of a value of enormous size
+// (1e308): the largest such value among the traits used is named, by its
+// line and trait, and the table refused. Values whose scores are finite
+// are scored, however large.
+QString CandidateRanking::tooLarge(const CandidateTable &table, const QStringList &traitNames) const
+{
+    const bool allFinite = std::all_of(m_scores.begin(), m_scores.end(), finite)
+        && std::all_of(m_differentials.begin(), m_differentials.end(), [](const TraitDifferential &row) {
+               return finite(row.meanAll) && finite(row.meanSelected) && finite(row.differential);
+           });
+    if (allFinite)
+        return QString();
+    int trait = 0;
+    size_t candidate = 0;
+    double largest = -1.0;
+    for (size_t k = 0; k < table.traits.size(); ++k)
+        for (size_t c = 0; c < table.columns[k].size(); ++c)
+            if (std::fabs(table.columns[k][c]) > largest) {
+                largest = std::fabs(table.columns[k][c]);
+                trait = table.traits[k];
+                candidate = c;
+            }
+    const QString place =
+        candidate < table.lines.size() ? QStringLiteral("Line %1").arg(table.lines[candidate]) : table.source;
+    return QStringLiteral("%1, trait %2 (%3): the value %4 of candidate %5 is too large to be scored; the index "
+                          "scores and means of values of this size leave the range of numbers ZEV computes in.")
+        .arg(place)
+        .arg(trait)
+        .arg(traitNameOrDefault(traitNames, trait))
+        .arg(NumberText(QLocale::c()).toText((*table.column(trait))[candidate]))
+        .arg(table.ids[static_cast<qsizetype>(candidate)]);
 }
 
 void CandidateRanking::rankScores()

@@ -34,7 +34,8 @@ class CandidateRanking {
 public:
     /// Ranks the table's candidates by the index and selects `kept` of them.
     /// Returns nothing and sets *refusal when the table has no column for a
-    /// criterion trait, or kept is not 1 to the number of candidates.
+    /// criterion trait, kept is not 1 to the number of candidates, or a value
+    /// is so large (1e308) that a score or mean leaves the doubles.
     static std::optional<CandidateRanking> rank(const CandidateTable &table, const IndexResult &index, int kept,
                                                 const QStringList &traitNames, QString *refusal);
 
@@ -57,6 +58,9 @@ private:
     void score(const CandidateTable &table, const IndexResult &index);
     void rankScores();
     void summarise(const CandidateTable &table, const IndexResult &index);
+    /// Why the scores or means cannot be shown (a value of 1e308 made one
+    /// infinite), naming the line and trait; empty when all are finite.
+    QString tooLarge(const CandidateTable &table, const QStringList &traitNames) const;
 
     int m_kept = 0;
     std::vector<double> m_scores;

@@ -14,15 +14,23 @@ namespace {
 
 using Mark = TrialNumberReader::Mark;
 
-// The trait a column heading names: by name (names given) or by number.
+// The trait a column heading names: by name (names given; the name as
+// written first, then without regard to letter case) or by number.
 int traitOfHeading(const QString &heading, const QStringList &names)
 {
     const QString key = heading.trimmed();
-    for (int k = 1; k <= names.size(); ++k)
-        if (!names[k - 1].trimmed().isEmpty() && key.compare(names[k - 1].trimmed(), Qt::CaseInsensitive) == 0)
+    int folded = 0;
+    for (int k = 1; k <= names.size(); ++k) {
+        const QString name = names[k - 1].trimmed();
+        if (name.isEmpty())
+            continue;
+        if (key == name)
             return k;
+        if (folded == 0 && key.compare(name, Qt::CaseInsensitive) == 0)
+            folded = k;
+    }
     if (!names.isEmpty())
-        return 0;
+        return folded;
     for (int k = 1; k <= kMaxTraits; ++k)
         if (key == QString::number(k) || key.compare(defaultTraitName(k), Qt::CaseInsensitive) == 0)
             return k;

@@ -2,6 +2,7 @@
 
 #include "SelectionIntensity.h"
 #include "common/LineBreak.h"
+#include "common/ShortList.h"
 #include "report/ReportKind.h"
 #include "report/TextTable.h"
 
@@ -42,7 +43,7 @@ QString ScoringReport::request() const
     text += kCrLf % QStringLiteral("Candidates : %1 from %2").arg(n).arg(m_table.source) % kCrLf;
     if (!m_table.unusedColumns.isEmpty())
         text += kCrLf % QStringLiteral("Columns not used (no trait of the data set) : ")
-            % m_table.unusedColumns.join(QStringLiteral(", ")) % kCrLf;
+            % ShortList::joined(m_table.unusedColumns) % kCrLf;
     text += kCrLf
         % QStringLiteral("Selected : the best %1 of %2 (%3 %)").arg(kept).arg(n).arg(m_style.number(100.0 * kept / n))
         % kCrLf;

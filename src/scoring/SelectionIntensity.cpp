@@ -81,10 +81,17 @@ double logChoose(double n, double r)
     return std::lgamma(n + 1.0) - std::lgamma(r + 1.0) - std::lgamma(n - r + 1.0);
 }
 
+// A proportion as a percentage; one too large to be written so (1e308) as
+// it was given.
 QString percent(double p)
 {
-    return NumberText(QLocale::c()).toText(p * 100.0) + QStringLiteral(" %");
+    const NumberText numbers(QLocale::c());
+    return std::isfinite(p * 100.0) ? numbers.toText(p * 100.0) + QStringLiteral(" %") : numbers.toText(p);
 }
+
+// Below this the upper tail's point z leaves the doubles (z > 37), and the
+// intensity φ(z)/p with it.
+constexpr double kSmallestProportion = 1e-300;
 
 } // namespace
 
@@ -145,6 +152,10 @@ QString SelectionIntensity::refusal(double p, std::optional<int> candidates)
                               "than 100 %.")
             .arg(std::isfinite(p) ? percent(p) : QStringLiteral("this size"));
     }
+    if (!candidates && p < kSmallestProportion)
+        return QStringLiteral("A proportion selected of %1 is too small: ZEV computes the intensity of "
+                              "proportions from 1E-300 on.")
+            .arg(NumberText(QLocale::c()).toText(p));
     if (candidates && *candidates < 1)
         return QStringLiteral("The number of candidates must be at least 1, not %1.").arg(*candidates);
     if (candidates && keptOf(p, *candidates) < 1) {

@@ -33,7 +33,8 @@ public:
     static double of(double p, std::optional<int> candidates);
 
     /// Why p (and N) give no intensity, in a sentence for the breeder: p
-    /// outside (0, 1), N below 1, or k = round(p · N) below 1. Empty when
+    /// outside (0, 1), p below 1e-300 (its intensity leaves the doubles),
+    /// N below 1, or k = round(p · N) below 1. Empty when
     /// they give one.
     static QString refusal(double p, std::optional<int> candidates);
 

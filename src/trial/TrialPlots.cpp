@@ -1,6 +1,7 @@
 #include "TrialPlots.h"
 
 #include "TrialTable.h"
+#include "common/ShortList.h"
 #include "common/Traits.h"
 
 #include <QHash>
@@ -19,10 +20,7 @@ QString quoted(const QString &text)
 
 QString quotedList(const QStringList &items)
 {
-    QStringList list;
-    for (const QString &item : items)
-        list.append(quoted(item));
-    return list.join(QStringLiteral(", "));
+    return ShortList::quoted(items);
 }
 
 QString plural(qsizetype count, const QString &one, const QString &many)

@@ -203,7 +203,8 @@ TEST_F(IndexCommandTest, UsageErrors)
         const auto outcome = run(arguments);
         EXPECT_EQ(outcome.status, 64) << arguments.join(' ').toStdString();
         EXPECT_TRUE(outcome.errorOutput.startsWith("zev-index: ")) << outcome.errorOutput.toStdString();
-        EXPECT_TRUE(outcome.errorOutput.contains("Usage: zev-index"));
+        EXPECT_TRUE(outcome.errorOutput.endsWith("\nTry 'zev-index --help' for the options.\n"));
+        EXPECT_FALSE(outcome.errorOutput.contains("Usage: zev-index"));
         EXPECT_TRUE(outcome.output.isEmpty());
     }
 }

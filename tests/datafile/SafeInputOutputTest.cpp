@@ -3,12 +3,16 @@
 #include "datafile/InputFile.h"
 #include "datafile/MatrixDataFile.h"
 #include "datafile/SafeSave.h"
+#include "support/SmallFileSystem.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <sys/stat.h>
 
@@ -113,6 +117,44 @@ TEST_F(SafeInputOutputTest, SavesGoOnlyWhereARegularFileBelongs)
     // Devices are refused before anything is opened (not tried on a real
     // device: a test must never risk replacing one).
     EXPECT_FALSE(SafeSave::mayReplace("/dev/null"));
+}
+
+// A save onto a full disk fails with the system's reason and leaves the
+// old file byte for byte, whether nothing or only part of it fits; the
+// temporary file beside it goes too.
+TEST_F(SafeInputOutputTest, ASaveOntoAFullDiskKeepsTheOldFile)
+{
+    const QByteArray old = "the old data set, which must survive\n";
+    const struct {
+        const char *name;
+        qint64 spare;
+        qint64 size;
+    } cases[] = {
+        {"nothing fits", 0, 100},
+        {"a page fits, the rest does not", 4096, 3 * 4096},
+        {"a large save", 0, 1024 * 1024},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        test::SmallFileSystem disk;
+        ZEV_SKIP_UNLESS_MOUNTED(disk);
+        disk.put("set.zevset", old);
+        disk.fill(c.spare);
+        QString error;
+        EXPECT_FALSE(SafeSave::write(disk.path("set.zevset"), QByteArray(c.size, 'n'), &error));
+        EXPECT_EQ(error, QString::fromLocal8Bit(std::strerror(ENOSPC)));
+        QFile kept(disk.path("set.zevset"));
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), old);
+        EXPECT_EQ(QDir(disk.path(".")).entryList(QDir::Files), (QStringList{"filler", "set.zevset"}));
+    }
+    test::SmallFileSystem roomy(64);
+    ZEV_SKIP_UNLESS_MOUNTED(roomy);
+    roomy.put("set.zevset", old);
+    EXPECT_TRUE(SafeSave::write(roomy.path("set.zevset"), "new"));
+    QFile replaced(roomy.path("set.zevset"));
+    ASSERT_TRUE(replaced.open(QIODevice::ReadOnly));
+    EXPECT_EQ(replaced.readAll(), "new");
 }
 
 } // namespace

@@ -156,6 +156,26 @@ TEST(CandidateTableReading, NamesSemicolonsAndDecimalCommas)
     EXPECT_EQ(*byNumber.column(3), std::vector<double>{-150});
 }
 
+// A heading that matches one trait's name exactly and another's only in
+// letter case is the exact one's; in case only, the first such trait's.
+TEST(CandidateTableReading, AnExactNameWinsOverOneInOtherLetterCase)
+{
+    const struct {
+        const char *heading;
+        QStringList names;
+        int trait;
+    } cases[] = {
+        {"bw", {"BW", "bw"}, 2},
+        {"BW", {"BW", "bw"}, 1},
+        {"Bw", {"BW", "bw"}, 1},
+        {"bw", {"Fat", "BW"}, 2},
+    };
+    for (const auto &c : cases) {
+        const CandidateTable table = read(QStringLiteral("id,%1\nA,5\n").arg(QLatin1String(c.heading)), c.names);
+        EXPECT_EQ(table.traits, std::vector<int>{c.trait}) << c.heading;
+    }
+}
+
 TEST(CandidateTableReading, RefusalsNameTheLineAndColumn)
 {
     const QString comma = QStringLiteral("a comma-separated table writes decimals with a point and no group "

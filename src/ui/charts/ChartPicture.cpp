@@ -1,5 +1,7 @@
 #include "ChartPicture.h"
 
+#include "datafile/SafeSave.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -9,7 +11,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 namespace zev {
@@ -118,29 +119,26 @@ bool ChartPicture::save(const QString &path, qreal pngPixelRatio, QString *error
     if (!format)
         return fail(QStringLiteral("ZEV writes charts as PNG, SVG or PDF files; the name must end in .png, .svg "
                                    "or .pdf."));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    bool written = false;
+    // The picture is made in memory first, then saved all or nothing: a
+    // full disk leaves an existing file as it was, and says so.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    bool made = false;
     switch (*format) {
     case Format::Png:
-        written = image(pngPixelRatio).save(&file, "PNG");
+        made = image(pngPixelRatio).save(&buffer, "PNG");
         break;
     case Format::Svg:
-        written = file.write(svg()) >= 0;
+        made = buffer.write(svg()) >= 0;
         break;
     case Format::Pdf:
-        written = writePdf(file);
+        made = writePdf(buffer);
         break;
     }
-    if (!written) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return fail(reason.isEmpty() ? QStringLiteral("the picture could not be made") : reason);
-    }
-    if (!file.commit())
-        return fail(file.errorString());
-    return true;
+    if (!made)
+        return fail(QStringLiteral("the picture could not be made"));
+    QString reason;
+    return SafeSave::write(path, buffer.data(), &reason) || fail(reason);
 }
 
 bool ChartPicture::print(QPrinter &printer)

@@ -72,6 +72,17 @@ void DataSetCommands::setDataSetFilters()
     request.defaultSuffix = DataSetFile::suffix();
 }
 
+// The window's file dialogs share their last folder and name, which may be
+// a parameters or matrix file just read: its name with the data set's
+// suffix is proposed instead ("dairy-parameters.csv" → "dairy-parameters.zevset").
+void DataSetCommands::proposeDataSetName()
+{
+    FileDialogRequest &request = m_window.fileDialog();
+    const QFileInfo last(request.fileName);
+    if (!last.fileName().isEmpty() && last.suffix().compare(DataSetFile::suffix(), Qt::CaseInsensitive) != 0)
+        request.fileName = last.completeBaseName() + QLatin1Char('.') + DataSetFile::suffix();
+}
+
 void DataSetCommands::rememberPath(const QString &path)
 {
     const QFileInfo info(path);
@@ -90,6 +101,7 @@ void DataSetCommands::saveDataSet()
         return;
     }
     setDataSetFilters();
+    proposeDataSetName();
     const QString path = m_dialogs.saveFileName(&m_window, m_window.fileDialog());
     if (path.isEmpty())
         return;

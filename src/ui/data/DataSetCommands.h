@@ -41,7 +41,9 @@ public:
     void showParameters();
     /// Refused with a message when the total is not a number of traits from
     /// 1 to 10 (the file could not be opened again); a failed save leaves an
-    /// existing file whole and says why.
+    /// existing file whole and says why. The name proposed always ends in
+    /// .zevset: a file last read as another kind (a parameters file, a
+    /// matrix file) is never proposed, so Enter would not overwrite it.
     void saveDataSet();
     /// A file that cannot be read, is damaged or cut short, or is of a later
     /// format is refused with a message naming it, and a data set the
@@ -58,6 +60,8 @@ private:
     std::optional<GeneticParameters> gridParameters() const;
     void showMessage(const QString &text, MessageIcon icon = MessageIcon::Information);
     void setDataSetFilters();
+    /// Proposes a data set's name in the file dialog for Save Data Set.
+    void proposeDataSetName();
     void rememberPath(const QString &path);
 
     frmDataGrd &m_window;

@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -31,13 +32,32 @@ const QString kUntitled = QStringLiteral("(untitled)");
 // file far beyond that is no result document.
 constexpr qint64 kMaxDocumentBytes = 64 * 1024 * 1024;
 
-// Courier New is what the reports were laid out in; where it is missing the
-// system's fixed-pitch font keeps the report's columns aligned.
+// Whether the font's glyphs share one width, as the report's columns need.
+// Measured, not asked: fontconfig does not flag every fixed font as such
+// (Noto Sans Mono), and the system's "fixed" font may not be.
+bool glyphsShareOneWidth(const QFont &font)
+{
+    const QFontMetricsF metrics(font);
+    const qreal width = metrics.horizontalAdvance(QLatin1Char('M'));
+    return width > 0 && metrics.horizontalAdvance(QLatin1Char('i')) == width
+        && metrics.horizontalAdvance(QLatin1Char('0')) == width;
+}
+
+// Courier New is what the reports were laid out in; where it is missing, the
+// first installed font of those known to be fixed, then the system's
+// fixed-pitch font, keeps the report's columns aligned.
 QFont documentFont()
 {
-    const QString courier = QStringLiteral("Courier New");
-    QFont font = QFontDatabase::families().contains(courier) ? QFont(courier)
-                                                             : QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    const QStringList installed = QFontDatabase::families();
+    for (const char *family : {"Courier New", "Liberation Mono", "DejaVu Sans Mono", "Noto Sans Mono", "Noto Mono",
+                               "Cousine", "Nimbus Mono PS", "FreeMono"}) {
+        QFont font{QString::fromLatin1(family)};
+        font.setPointSizeF(9.75);
+        font.setStyleHint(QFont::TypeWriter);
+        if (installed.contains(QLatin1String(family)) && glyphsShareOneWidth(font))
+            return font;
+    }
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setPointSizeF(9.75);
     font.setStyleHint(QFont::TypeWriter);
     return font;
@@ -182,7 +202,7 @@ bool frmText::LoadFile(const QString &newFile)
         return false;
     // Only a regular file, and one a text window can hold: a FIFO or a
     // device would leave the window waiting or filling memory for ever.
-    const std::optional<QByteArray> bytes = InputFile::read(newFile, nullptr, kMaxDocumentBytes);
+    const std::optional<QByteArray> bytes = InputFile::read(newFile, nullptr, kMaxDocumentBytes, QStringLiteral("a result document"));
     if (!bytes) {
         showFileError(QStringLiteral("Error while opening file: "), newFile);
         return false;
@@ -200,8 +220,9 @@ bool frmText::SaveFile(const QString &newFile)
         return false;
     // All or nothing, and never onto a device or FIFO: a failure leaves an
     // existing file as it was.
-    if (!SafeSave::write(newFile, TextFileCodec::encode(text() + kCrLf))) {
-        showFileError(QStringLiteral("Error while writing file: "), newFile);
+    QString reason;
+    if (!SafeSave::write(newFile, TextFileCodec::encode(text() + kCrLf), &reason)) {
+        showFileError(QStringLiteral("Error while writing file: "), newFile + kCrLf + reason);
         return false;
     }
     filename(newFile);

@@ -4,8 +4,12 @@
 #include "common/Message.h"
 #include "ui/document/frmText.h"
 
+#include "datafile/SafeSave.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace zev {
 
@@ -35,7 +39,8 @@ ResultPrinter::Outcome ResultPrinter::print(const PrintJob &job, QWidget *parent
         return saveAsPdf(job, parent);
     const bool toFile = m_printer.outputFormat() == QPrinter::PdfFormat;
     const QString where = toFile ? m_printer.outputFileName() : m_printer.printerName();
-    if (job.printOn(m_printer)) {
+    QString reason;
+    if (toFile ? printPdf(job, m_printer, where, &reason) : job.printOn(m_printer)) {
         // Paper shows itself; a file chosen in Print Setup is named.
         if (toFile)
             report(parent,
@@ -44,7 +49,8 @@ ResultPrinter::Outcome ResultPrinter::print(const PrintJob &job, QWidget *parent
         return Outcome::Printed;
     }
     report(parent,
-           QStringLiteral("The ") + job.noun + QStringLiteral(" could not be printed on ") + where + QLatin1Char('.'),
+           QStringLiteral("The ") + job.noun + QStringLiteral(" could not be printed on ") + where + QLatin1Char('.')
+               + (reason.isEmpty() ? QString() : kCrLf + reason),
            true);
     return Outcome::Failed;
 }
@@ -67,10 +73,10 @@ ResultPrinter::Outcome ResultPrinter::saveAsPdf(const PrintJob &job, QWidget *pa
     // the next Print asks again.
     QPrinter pdf(QPrinter::HighResolution);
     pdf.setOutputFormat(QPrinter::PdfFormat);
-    pdf.setOutputFileName(path);
     pdf.setPageLayout(m_printer.pageLayout());
-    if (!job.printOn(pdf)) {
-        report(parent, QStringLiteral("The PDF file could not be written: ") + path, true);
+    QString reason;
+    if (!printPdf(job, pdf, path, &reason)) {
+        report(parent, QStringLiteral("The PDF file could not be written: ") + path + kCrLf + reason, true);
         return Outcome::Failed;
     }
     report(parent,
@@ -78,6 +84,28 @@ ResultPrinter::Outcome ResultPrinter::saveAsPdf(const PrintJob &job, QWidget *pa
                + QStringLiteral(" has been saved as a PDF file:") + kCrLf + path,
            false);
     return Outcome::SavedAsPdf;
+}
+
+// QPrinter writes its PDF straight into the file and says nothing when the
+// disk is full. So the job is printed into a draft in the temporary folder,
+// checked for its end, and saved all or nothing (SafeSave), which keeps an
+// existing file when the new one does not fit and gives the system's reason.
+bool ResultPrinter::printPdf(const PrintJob &job, QPrinter &printer, const QString &path, QString *reason)
+{
+    const QTemporaryDir drafts;
+    const QString draft = drafts.filePath(QStringLiteral("draft.pdf"));
+    printer.setOutputFileName(draft);
+    const bool printed = drafts.isValid() && job.printOn(printer);
+    printer.setOutputFileName(path);
+    QFile file(draft);
+    const QByteArray bytes = printed && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    // A PDF ends with its end-of-file mark; one cut short by a full
+    // temporary folder does not.
+    if (!bytes.trimmed().endsWith("%%EOF")) {
+        *reason = QStringLiteral("The PDF could not be made in the temporary folder %1.").arg(QDir::tempPath());
+        return false;
+    }
+    return SafeSave::write(path, bytes, reason);
 }
 
 // Beside its own file and named after it; else where the last PDF went;

@@ -61,6 +61,10 @@ public:
 
 private:
     Outcome saveAsPdf(const PrintJob &job, QWidget *parent);
+    /// Prints the job on a PDF printer into `path`, all or nothing; false
+    /// with the reason when it cannot be written whole. The printer's
+    /// output file is `path` again afterwards.
+    static bool printPdf(const PrintJob &job, QPrinter &printer, const QString &path, QString *reason);
     QString suggestedPdfName(const PrintJob &job) const;
     void report(QWidget *parent, const QString &text, bool failure);
 

@@ -4,6 +4,7 @@
 // reported with its name.
 
 #include "ChartTestData.h"
+#include "support/SmallFileSystem.h"
 
 #include "ui/charts/ChartPicture.h"
 #include "ui/charts/RankingChartPage.h"
@@ -24,6 +25,9 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace zev::test {
 namespace {
@@ -209,6 +213,25 @@ TEST_F(ChartPictures, WhatCannotBeWrittenIsSaidAndLeavesTheOldFile)
     }
     EXPECT_EQ(bytesOf(kept), QByteArray("an old picture"));
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("no-such-folder"))));
+}
+
+// On a full disk each format fails with the system's reason, and the old
+// picture stays byte for byte.
+TEST_F(ChartPictures, OnAFullDiskTheOldPictureStays)
+{
+    SmallFileSystem disk;
+    ZEV_SKIP_UNLESS_MOUNTED(disk);
+    for (const char *name : {"chart.png", "chart.svg", "chart.pdf"})
+        disk.put(QLatin1String(name), "an old picture");
+    disk.fill();
+    ChartPicture picture(trialPage(), QSize(640, 400), QStringLiteral("chart"));
+    for (const char *name : {"chart.png", "chart.svg", "chart.pdf"}) {
+        QString error;
+        EXPECT_FALSE(picture.save(disk.path(QLatin1String(name)), 2.0, &error)) << name;
+        EXPECT_EQ(error, QStringLiteral("The chart could not be written to ") + disk.path(QLatin1String(name))
+                             + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(ENOSPC)));
+        EXPECT_EQ(bytesOf(disk.path(QLatin1String(name))), QByteArray("an old picture")) << name;
+    }
 }
 
 TEST(ChartPictureFormat, FollowsTheExtension)

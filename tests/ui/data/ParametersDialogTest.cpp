@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -187,6 +188,30 @@ TEST_F(ParametersDialogTest, OpenReadsAParametersFileIntoTheControls)
     EXPECT_EQ(window.gridG().cell(2, 2), QStringLiteral("4.05"));
     EXPECT_NEAR(window.gridG().cell(2, 1).toDouble(), -0.1 * std::sqrt(0.3 * 0.45) * 240, 1e-12);
     EXPECT_EQ(window.traitNames(), (QStringList{"ADG", "Backfat"}));
+}
+
+// Save Data Set shares the window's file dialog, which last read the
+// parameters file: it proposes the data set's own name beside it, so
+// Enter never overwrites the published parameters.
+TEST_F(ParametersDialogTest, SaveDataSetAfterOpenProposesADataSetNameNotTheParametersFile)
+{
+    const QByteArray published = "trait,variance,h2\nADG,6400,0.3\nBackfat,9,0.45\n"
+                                 "phenotypic correlations\n1\n0.15,1\ngenetic correlations\n1\n-0.1,1\n";
+    const QString file = write("dairy-parameters.csv", published);
+    m_adjust = [this, file](ParametersDialog &dialog) {
+        dialogs.chooseFile(file);
+        dialog.findChild<QPushButton *>(QStringLiteral("cmdOpen"))->click();
+    };
+    window.mnuFileEnterParameters_Click();
+    dialogs.clear();
+    dialogs.chooseFile(QString()); // Cancel: only the proposal is looked at
+    window.mnuFileSaveDataSet_Click();
+    ASSERT_EQ(dialogs.fileRequests().size(), 1u);
+    EXPECT_EQ(dialogs.fileRequests()[0].fileName, QStringLiteral("dairy-parameters.zevset"));
+    EXPECT_EQ(dialogs.fileRequests()[0].directory, QFileInfo(file).absolutePath());
+    QFile kept(file);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), published);
 }
 
 TEST_F(ParametersDialogTest, ARefusedFileIsNamedWithItsLineAndTheControlsStay)

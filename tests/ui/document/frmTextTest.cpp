@@ -1,11 +1,14 @@
 #include "datafile/TextFileCodec.h"
 #include "support/ScriptedDialogService.h"
+#include "support/SmallFileSystem.h"
 #include "ui/document/frmText.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QSignalSpy>
@@ -16,6 +19,8 @@
 #include <QTextCursor>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 using namespace zev;
@@ -89,7 +94,13 @@ TEST_F(ResultDocumentWindow, StartsWithTheIntroductoryTextAndModified)
     EXPECT_EQ(m_doc->windowTitle(), QStringLiteral("Result"));
     EXPECT_EQ(m_doc->txtLog()->objectName(), QStringLiteral("txtLog"));
     EXPECT_EQ(m_doc->txtLog()->lineWrapMode(), QPlainTextEdit::NoWrap);
-    EXPECT_TRUE(m_doc->txtLog()->font().fixedPitch() || QFontInfo(m_doc->txtLog()->font()).fixedPitch());
+    // The report's columns line up when the glyphs share one width, whatever
+    // fontconfig says of the font's pitch (Noto Sans Mono is not flagged).
+    const QFontMetricsF metrics(m_doc->txtLog()->font());
+    EXPECT_GT(metrics.horizontalAdvance(QLatin1Char('M')), 0.0);
+    EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char('i')), metrics.horizontalAdvance(QLatin1Char('M')))
+        << QFontInfo(m_doc->txtLog()->font()).family().toStdString();
+    EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char('0')), metrics.horizontalAdvance(QLatin1Char('M')));
     EXPECT_DOUBLE_EQ(m_doc->txtLog()->font().pointSizeF(), 9.75);
     EXPECT_EQ(m_doc->txtLog()->palette().color(QPalette::Text), QColor(Qt::blue));
 }
@@ -225,12 +236,32 @@ TEST_F(ResultDocumentWindow, AFailedSaveKeepsTheOldFileAndTheModifiedFlag)
 
     ASSERT_EQ(m_dialogs.messages().size(), 1u);
     EXPECT_EQ(m_dialogs.messages()[0],
-              (Message{QStringLiteral("ZEV"), QStringLiteral("Error while writing file: ") + bad, MessageIcon::Critical,
-                       MessageButtons::Ok}));
+              (Message{QStringLiteral("ZEV"),
+                       QStringLiteral("Error while writing file: ") + bad + QStringLiteral("\r\n")
+                           + QString::fromLocal8Bit(std::strerror(ENOENT)),
+                       MessageIcon::Critical, MessageButtons::Ok}));
     EXPECT_TRUE(m_doc->IsDirty());
     EXPECT_EQ(m_doc->filename(), old);
     EXPECT_FALSE(QFileInfo::exists(bad));
     EXPECT_EQ(readBytes(old), oldBytes);
+}
+
+// On a full disk the save fails with the system's reason and the old file
+// stays byte for byte.
+TEST_F(ResultDocumentWindow, ASaveOntoAFullDiskSaysWhyAndKeepsTheOldFile)
+{
+    test::SmallFileSystem disk;
+    ZEV_SKIP_UNLESS_MOUNTED(disk);
+    disk.put(QStringLiteral("result.txt"), "the old result\r\n");
+    disk.fill();
+    m_doc->appendText(QString(20000, QLatin1Char('x')));
+    const QString file = disk.path(QStringLiteral("result.txt"));
+    EXPECT_FALSE(m_doc->SaveFile(file));
+    ASSERT_EQ(m_dialogs.messages().size(), 1u);
+    EXPECT_EQ(m_dialogs.messages()[0].text, QStringLiteral("Error while writing file: ") + file
+                                                 + QStringLiteral("\r\n") + QString::fromLocal8Bit(std::strerror(ENOSPC)));
+    EXPECT_TRUE(m_doc->IsDirty());
+    EXPECT_EQ(readBytes(file), QByteArray("the old result\r\n"));
 }
 
 // A save onto a FIFO (or a device) would have replaced it with a regular
@@ -243,7 +274,9 @@ TEST_F(ResultDocumentWindow, ASaveOntoAFileThatIsNotARegularFileIsRefused)
 
     ASSERT_EQ(m_dialogs.messages().size(), 1u);
     EXPECT_EQ(m_dialogs.messages()[0],
-              (Message{QStringLiteral("ZEV"), QStringLiteral("Error while writing file: ") + fifo,
+              (Message{QStringLiteral("ZEV"),
+                       QStringLiteral("Error while writing file: ") + fifo + QStringLiteral("\r\n") + fifo
+                           + QStringLiteral(" is not a regular file"),
                        MessageIcon::Critical, MessageButtons::Ok}));
     EXPECT_TRUE(m_doc->IsDirty());
     EXPECT_TRUE(m_doc->filename().isEmpty());

@@ -1,4 +1,5 @@
 #include "support/ScriptedDialogService.h"
+#include "support/SmallFileSystem.h"
 #include "ui/document/frmText.h"
 #include "ui/shell/ManualViewer.h"
 #include "ui/shell/frmMain.h"
@@ -30,6 +31,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <set>
 
@@ -467,7 +470,40 @@ TEST_F(MainWindow, APdfThatCannotBeWrittenIsReported)
 
     ASSERT_EQ(m_dialogs.messages().size(), 1u);
     EXPECT_EQ(m_dialogs.messages()[0].icon, MessageIcon::Critical);
-    EXPECT_TRUE(m_dialogs.messages()[0].text.endsWith(unwritable));
+    EXPECT_TRUE(m_dialogs.messages()[0].text.contains(unwritable + QStringLiteral("\r\n")));
+}
+
+// QPrinter writes into its file as it goes; on a full disk the PDF is made
+// aside and saved all or nothing, so the old file stays and the system's
+// reason is given, whether the PDF goes where Print Setup sent it or into a
+// file chosen because there is no printer.
+TEST_F(MainWindow, APdfOntoAFullDiskSaysWhyAndKeepsTheOldFile)
+{
+    test::SmallFileSystem disk;
+    ZEV_SKIP_UNLESS_MOUNTED(disk);
+    disk.put(QStringLiteral("setup.pdf"), "an old PDF");
+    disk.put(QStringLiteral("chosen.pdf"), "an old PDF");
+    disk.fill();
+    frmText *document = newResult();
+    document->appendText(QString(20000, QLatin1Char('x')));
+    const QString reason = QString::fromLocal8Bit(std::strerror(ENOSPC));
+
+    m_main->printer().setOutputFormat(QPrinter::PdfFormat);
+    m_main->printer().setOutputFileName(disk.path(QStringLiteral("setup.pdf")));
+    action("mnuFilePrint")->trigger();
+    ASSERT_EQ(m_dialogs.messages().size(), 1u);
+    EXPECT_EQ(m_dialogs.messages()[0].icon, MessageIcon::Critical);
+    EXPECT_TRUE(m_dialogs.messages()[0].text.endsWith(reason)) << m_dialogs.messages()[0].text.toStdString();
+    EXPECT_EQ(readBytes(disk.path(QStringLiteral("setup.pdf"))), QByteArray("an old PDF"));
+
+    m_dialogs.clear();
+    m_main->printer().setOutputFileName(QString());
+    m_dialogs.chooseFile(disk.path(QStringLiteral("chosen.pdf")));
+    action("mnuFilePrint")->trigger();
+    ASSERT_EQ(m_dialogs.messages().size(), 1u);
+    EXPECT_EQ(m_dialogs.messages()[0].icon, MessageIcon::Critical);
+    EXPECT_TRUE(m_dialogs.messages()[0].text.endsWith(reason)) << m_dialogs.messages()[0].text.toStdString();
+    EXPECT_EQ(readBytes(disk.path(QStringLiteral("chosen.pdf"))), QByteArray("an old PDF"));
 }
 
 TEST_F(MainWindow, HelpHandsTheManualToTheDesktopWhenItHasAViewer)

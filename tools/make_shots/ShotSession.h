@@ -106,9 +106,10 @@ public:
     /// before, keeping `kept` of them: the section goes to the document.
     void scoreCandidates(const QString &path, int kept);
     /// Index > Score Candidates... in the Index window, "The best number"
-    /// `kept` and OK on its dialog: the imported trial's genotype means
-    /// scored with the index constructed last.
-    void scoreTrialMeans(int kept);
+    /// `kept` (or, without one, the dialog's default rule) and OK on its
+    /// dialog: the imported trial's genotype means scored with the index
+    /// constructed last.
+    void scoreTrialMeans(std::optional<int> kept);
 
 private:
     static void settle();

@@ -61,12 +61,10 @@ public:
 
 private:
     Outcome saveAsPdf(const PrintJob &job, QWidget *parent);
-    QString suggestedPdfName(const PrintJob &job) const;
     void report(QWidget *parent, const QString &text, bool failure);
 
     DialogService &m_dialogs;
     QPrinter m_printer;
-    QString m_lastPdf; ///< where the PDF dialog starts; kept for the session only
 };
 
 } // namespace zev

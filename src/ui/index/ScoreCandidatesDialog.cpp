@@ -185,9 +185,8 @@ void ScoreCandidatesDialog::updateIntensityOption()
         return; // while the dialog is being built
     const auto found = m_indices.find(chosenKind());
     const double intensity = found == m_indices.end() ? 0.0 : found->second.result.intensity;
-    const NumberText numbers(m_locale);
     m_optKeepIntensity->setText(
-        QStringLiteral("As many as the index's &intensity, %1, selects").arg(numbers.toText(intensity)));
+        QStringLiteral("As many as the index's &intensity, %1, selects").arg(m_locale.toString(intensity, 'g', 6)));
     if (!(intensity > 0.0) || !std::isfinite(intensity)) {
         m_lblKeepIntensity->setText(
             QStringLiteral("No proportion selected gives this intensity: say how many to keep."));

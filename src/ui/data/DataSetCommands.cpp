@@ -54,7 +54,7 @@ void DataSetCommands::showParameters()
     QString why;
     const std::optional<CovarianceMatrices> matrices = DataSetNumbers::read(m_window.dataSetTexts(), locale, &why);
     if (!matrices) {
-        showMessage(QStringLiteral("The parameters cannot be worked out. ") + why);
+        showMessage(QStringLiteral("The parameters cannot be worked out. ") + why, MessageIcon::Warning);
         return;
     }
     GeneticParameters parameters = GeneticParameters::fromCovariances(*matrices);
@@ -87,7 +87,8 @@ void DataSetCommands::saveDataSet()
     set.data = m_window.dataSetTexts();
     if (!DataSetNumbers::traitCount(set.data.total, locale)) {
         showMessage(QStringLiteral("Enter the total number of traits, from 1 to %1, before saving the data set.")
-                        .arg(kMaxTraits));
+                        .arg(kMaxTraits),
+                    MessageIcon::Warning);
         return;
     }
     setDataSetFilters();

@@ -429,6 +429,7 @@ TEST_F(ParametersDialogTest, ShowParametersNamesACellThatIsNotANumber)
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].text,
               QStringLiteral("The parameters cannot be worked out. Cell (1, 2) of the phenotypic matrix P is empty."));
+    EXPECT_EQ(dialogs.messages()[0].icon, MessageIcon::Warning);
 }
 
 } // namespace

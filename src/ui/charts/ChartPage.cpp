@@ -44,7 +44,8 @@ void ChartPage::paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
         return;
     painter->save();
     painter->setFont(originFont());
-    painter->setPen(m_origin.startsWith(QStringLiteral("Earlier")) ? QColor(0xb2, 0x18, 0x2b) : QColor(0x55, 0x55, 0x55));
+    painter->setPen(m_origin.startsWith(QStringLiteral("Earlier")) ? QColor(0xb2, 0x18, 0x2b)
+                                                                   : QColor(0x55, 0x55, 0x55));
     painter->drawText(QRectF(8, 2, size().width() - 16, m_originHeight - 2), Qt::AlignRight | Qt::AlignVCenter,
                       m_origin);
     painter->restore();

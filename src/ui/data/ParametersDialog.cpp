@@ -208,9 +208,9 @@ void ParametersDialog::fitTraitColumns()
     int width = 0;
     for (int column = NameColumn; column <= HeritabilityColumn; ++column) {
         const QTableWidgetItem *heading = m_grdTraits->horizontalHeaderItem(column);
-        int widest = std::max(metrics.horizontalAdvance(typical[column]),
-                              m_grdTraits->horizontalHeader()->fontMetrics().horizontalAdvance(
-                                  heading ? heading->text() : QString()));
+        int widest = std::max(
+            metrics.horizontalAdvance(typical[column]),
+            m_grdTraits->horizontalHeader()->fontMetrics().horizontalAdvance(heading ? heading->text() : QString()));
         for (int row = 0; row < m_grdTraits->rowCount(); ++row) {
             if (const QTableWidgetItem *item = m_grdTraits->item(row, column))
                 widest = std::max(widest, metrics.horizontalAdvance(item->text()));
@@ -220,8 +220,7 @@ void ParametersDialog::fitTraitColumns()
     }
     // The row numbers up to 10 and room for a vertical scroll bar.
     m_grdTraits->setFixedWidth(width + metrics.horizontalAdvance(QStringLiteral("10")) + 16
-                               + m_grdTraits->verticalScrollBar()->sizeHint().width()
-                               + 2 * m_grdTraits->frameWidth());
+                               + m_grdTraits->verticalScrollBar()->sizeHint().width() + 2 * m_grdTraits->frameWidth());
 }
 
 // The grids' headings name the traits in their tool-tips.

@@ -199,9 +199,9 @@ void ScoreCandidatesDialog::updateIntensityOption()
                        .arg(percent);
     QString refusal;
     const std::optional<int> candidates = candidateCount();
-    const std::optional<int> kept =
-        candidates && *candidates >= 1 ? KeepRule::ofIntensity().keptOf(*candidates, intensity, &refusal)
-                                       : std::nullopt;
+    const std::optional<int> kept = candidates && *candidates >= 1
+        ? KeepRule::ofIntensity().keptOf(*candidates, intensity, &refusal)
+        : std::nullopt;
     if (kept) {
         note += QStringLiteral(": here %1 of %2, expected intensity %3.")
                     .arg(*kept)
@@ -238,8 +238,8 @@ std::optional<CandidateTable> ScoreCandidatesDialog::readTable(const CandidateSo
 {
     if (source.table)
         return source.table;
-    return CandidateTableReader::read(source.text, m_indices.at(chosenKind()).traitNames, source.description,
-                                      m_locale, refusal);
+    return CandidateTableReader::read(source.text, m_indices.at(chosenKind()).traitNames, source.description, m_locale,
+                                      refusal);
 }
 
 void ScoreCandidatesDialog::chooseFile()

@@ -178,8 +178,9 @@ TEST_F(ChartsEndToEnd, TheChartTabsAnswerTheKeyboard)
         QWidget *focus = QApplication::focusWidget();
         walk << (focus == tabBar ? QStringLiteral("tabs") : focus ? focus->objectName() : QStringLiteral("none"));
     }
-    EXPECT_EQ(walk, (QStringList{QStringLiteral("cmdPrint"), QStringLiteral("cmdCopy"), QStringLiteral("tabs"),
-                                 QStringLiteral("view_responses")}));
+    EXPECT_EQ(walk,
+              (QStringList{QStringLiteral("cmdPrint"), QStringLiteral("cmdCopy"), QStringLiteral("tabs"),
+                           QStringLiteral("view_responses")}));
 
     tabBar->setFocus(Qt::TabFocusReason);
     QTest::keyClick(tabBar, Qt::Key_Right);
@@ -235,7 +236,8 @@ TEST_F(ChartsEndToEnd, FileDialogsShareTheSessionsFolderAndWritesAreNamed)
     m_dialogs->chooseFile(csv);
     m_zev->indexWindow().findChild<QAction *>(QStringLiteral("mnuFileExport"))->trigger();
     EXPECT_EQ(m_dialogs->fileRequests().back().directory, m_dir.filePath(QStringLiteral("out")));
-    EXPECT_EQ(m_zev->mainWindow()->statusText(), QStringLiteral("Ranking exported to ") + QDir::toNativeSeparators(csv));
+    EXPECT_EQ(m_zev->mainWindow()->statusText(),
+              QStringLiteral("Ranking exported to ") + QDir::toNativeSeparators(csv));
 }
 
 // Compare Trait Subsets and Score Candidates in the real Index window: their

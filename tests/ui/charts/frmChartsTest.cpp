@@ -85,8 +85,8 @@ protected:
         EXPECT_TRUE(text.waitForFinished()) << "pdftotext (poppler-utils) is needed";
         const QString html = QString::fromUtf8(text.readAllStandardOutput());
         PdfWords words;
-        const QRegularExpression word(
-            QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+        const QRegularExpression word(QStringLiteral(
+            "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
         for (auto it = word.globalMatch(html); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
             words.heights[m.captured(5).toStdString()] = m.captured(4).toDouble() - m.captured(2).toDouble();
@@ -265,8 +265,8 @@ TEST_F(ChartWindow, ChartsSayWhichDataSetTheyComeFrom)
     m_results.setTrial(&trial);
     window();
     for (ChartKind kind : {ChartKind::Responses, ChartKind::Subsets})
-        EXPECT_TRUE(window().view(kind)->accessibleDescription().endsWith(
-            QStringLiteral(" Data: maize.zevset, ") + when + QLatin1Char('.')))
+        EXPECT_TRUE(window().view(kind)->accessibleDescription().endsWith(QStringLiteral(" Data: maize.zevset, ") + when
+                                                                          + QLatin1Char('.')))
             << window().view(kind)->accessibleDescription().toStdString();
     EXPECT_TRUE(window().view(ChartKind::Trial)->page()->origin().startsWith(QStringLiteral("Data: hand.csv, ")));
 

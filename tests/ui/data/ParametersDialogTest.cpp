@@ -190,8 +190,7 @@ TEST_F(ParametersDialogTest, TheTraitTableShowsItsEntriesWhole)
             columns += table->columnWidth(column);
             for (int row = 0; row < 3; ++row) {
                 const QString text = table->item(row, column)->text();
-                EXPECT_GE(table->visualItemRect(table->item(row, column)).width(),
-                          metrics.horizontalAdvance(text) + 6)
+                EXPECT_GE(table->visualItemRect(table->item(row, column)).width(), metrics.horizontalAdvance(text) + 6)
                     << text.toStdString();
                 ++checked;
             }

@@ -96,7 +96,8 @@ TEST_F(ScoringWindowTest, ScoresCandidatesFromAFileAndExportsTheRanking)
         EXPECT_FALSE(child<QRadioButton>(dialog, "optTrial")->isEnabled());
         // i = 1 is what selecting 38.11 % of a large population gives; the
         // number kept waits for the candidates.
-        EXPECT_EQ(child<QRadioButton>(dialog, "optKeepIntensity")->text(), "As many as the index's &intensity, 1, selects");
+        EXPECT_EQ(child<QRadioButton>(dialog, "optKeepIntensity")->text(),
+                  "As many as the index's &intensity, 1, selects");
         EXPECT_EQ(child<QLabel>(dialog, "lblKeepIntensity")->text(),
                   "The best 38.11 % of a large population: round(38.11 % × N) of the N candidates, at least one. "
                   "The report gives the intensity these candidates are expected to reach.");

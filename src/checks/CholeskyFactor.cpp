@@ -184,4 +184,31 @@ double CholeskyFactor::conditionNumber() const
     return norm * inverseNorm;
 }
 
+std::vector<int> CholeskyFactor::smallestContradictingSet(const Matrix &A, const std::vector<double> &s)
+{
+    const int n = A.rows();
+    for (int size = 2; size <= n; ++size) {
+        // Each subset of this size, in the order of the traits' numbers: the
+        // chosen ones first in a mask that std::prev_permutation walks.
+        std::vector<bool> chosen(static_cast<size_t>(n), false);
+        std::fill(chosen.begin(), chosen.begin() + size, true);
+        do {
+            std::vector<int> traits;
+            for (int k = 0; k < n; ++k)
+                if (chosen[static_cast<size_t>(k)])
+                    traits.push_back(k + 1);
+            Matrix part(size, size);
+            std::vector<double> scale;
+            for (int a = 0; a < size; ++a) {
+                scale.push_back(s[static_cast<size_t>(traits[size_t(a)] - 1)]);
+                for (int b = 0; b < size; ++b)
+                    part(a + 1, b + 1) = A(traits[size_t(a)], traits[size_t(b)]);
+            }
+            if (CholeskyFactor(part, scale).definiteness() == Definiteness::Indefinite)
+                return traits;
+        } while (std::prev_permutation(chosen.begin(), chosen.end()));
+    }
+    return {};
+}
+
 } // namespace zev

@@ -56,6 +56,15 @@ public:
     /// too large left-over covariance, the other trait of that pair. Sorted.
     std::vector<int> partnersOfFaultyTrait() const { return m_partners; }
 
+    /// The fewest traits (1-based, sorted) whose variances and covariances in
+    /// A, scaled by s, already contradict each other (an indefinite
+    /// principal submatrix); the first such set in the order of the traits'
+    /// numbers among those of its size. Empty when A is not indefinite. A
+    /// breeder who mistyped one correlation is shown the traits that hold it,
+    /// not every trait the factorisation passed through. Searches the subsets
+    /// by size, at most 2ⁿ small factorisations (1,024 for ten traits).
+    static std::vector<int> smallestContradictingSet(const Matrix &A, const std::vector<double> &s);
+
     /// The condition number in the 1-norm, ‖S‖₁ ‖S⁻¹‖₁, of the scaled
     /// matrix; +∞ unless positive definite.
     double conditionNumber() const;

@@ -208,10 +208,19 @@ private:
         return s;
     }
 
-    QString contradiction(const CholeskyFactor &factor, const QString &whose) const
+    // The fewest traits that contradict each other: those a breeder must
+    // look at, without the ones the factorisation merely passed through.
+    static std::vector<int> contradicting(const Matrix &A, const std::vector<double> &s, const CholeskyFactor &factor)
+    {
+        std::vector<int> traits = CholeskyFactor::smallestContradictingSet(A, s);
+        return traits.empty() ? sortedUnion(factor.partnersOfFaultyTrait(), factor.faultyTrait()) : traits;
+    }
+
+    QString contradiction(const Matrix &A, const std::vector<double> &s, const CholeskyFactor &factor,
+                          const QString &whose) const
     {
         return QStringLiteral("the %1variances and covariances of %2 contradict each other")
-            .arg(whose, m_words.traits(sortedUnion(factor.partnersOfFaultyTrait(), factor.faultyTrait())));
+            .arg(whose, m_words.traits(contradicting(A, s, factor)));
     }
 
     void definiteness()
@@ -230,7 +239,7 @@ private:
                         .arg(m_words.trait(factor.faultyTrait()), m_words.traits(factor.partnersOfFaultyTrait())));
             else if (factor.definiteness() == D::Indefinite)
                 add(DataCheckId::PDefinite,
-                    QStringLiteral("P is not positive definite: ") + contradiction(factor, QString()));
+                    QStringLiteral("P is not positive definite: ") + contradiction(P, scale(P), factor, QString()));
         }
         bool gSemidefinite = false;
         if (gReady) {
@@ -239,7 +248,7 @@ private:
             if (!gSemidefinite)
                 add(DataCheckId::GSemidefinite,
                     QStringLiteral("G is not positive semi-definite: ")
-                        + contradiction(factor, QStringLiteral("genetic ")));
+                        + contradiction(G, scale(G), factor, QStringLiteral("genetic ")));
         }
         if (pReady && m_pDefinite && gSemidefinite && m_heritabilities)
             environment();
@@ -253,13 +262,14 @@ private:
         for (int j = 1; j <= m_n; ++j)
             for (int k = 1; k <= m_n; ++k)
                 E(j, k) = m_data.P(j, k) - m_data.G(j, k);
-        const CholeskyFactor factor(E, scale(m_data.P));
+        const std::vector<double> s = scale(m_data.P);
+        const CholeskyFactor factor(E, s);
         if (factor.definiteness() != CholeskyFactor::Definiteness::Indefinite)
             return;
         add(DataCheckId::ESemidefinite,
             QStringLiteral("P − G, the environmental matrix, is not positive semi-definite: for %1 the genetic "
                            "variances and covariances take more than the phenotypic ones hold")
-                .arg(m_words.traits(sortedUnion(factor.partnersOfFaultyTrait(), factor.faultyTrait()))));
+                .arg(m_words.traits(contradicting(E, s, factor))));
     }
 
     const TraitMatrixData &m_data;

@@ -3,33 +3,29 @@
 #include "SelectionIntensity.h"
 #include "common/NumberText.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zev {
 
 namespace {
 
-// The number k of N whose selection has the expected intensity closest to
-// i: the intensity falls as k grows, so the last k still reaching i is found
-// by bisection and compared with the next.
+// round(p · N) of N, never fewer than one, where p is the proportion of a
+// large population whose selection gives the intensity i: the number a
+// breeder reads off "the best 10 %". Among few candidates its expected
+// intensity is lower than i, and the report says by how much.
 int keptForIntensity(int candidates, double intensity)
 {
-    int reaching = 0; // the largest k with an intensity ≥ i (0: none reaches it)
-    int above = candidates + 1;
-    while (above - reaching > 1) {
-        const int k = reaching + (above - reaching) / 2;
-        (SelectionIntensity::forCandidates(k, candidates) >= intensity ? reaching : above) = k;
-    }
-    if (reaching == 0)
-        return 1;
-    if (reaching == candidates)
-        return candidates;
-    const double over = SelectionIntensity::forCandidates(reaching, candidates) - intensity;
-    const double under = intensity - SelectionIntensity::forCandidates(reaching + 1, candidates);
-    return over <= under ? reaching : reaching + 1;
+    const double p = KeepRule::proportionOfIntensity(intensity);
+    return std::clamp(static_cast<int>(std::lround(p * candidates)), 1, candidates);
 }
 
 } // namespace
+
+double KeepRule::proportionOfIntensity(double intensity)
+{
+    return SelectionIntensity::proportionFor(intensity);
+}
 
 std::optional<int> KeepRule::keptOf(int candidates, double intensity, QString *refusal) const
 {
@@ -47,6 +43,10 @@ std::optional<int> KeepRule::keptOf(int candidates, double intensity, QString *r
             *refusal = QStringLiteral("The index was constructed with a selection intensity of %1, which no "
                                       "proportion selected gives: say how many candidates to keep.")
                            .arg(NumberText(QLocale::c()).toText(std::isfinite(intensity) ? intensity : 0.0));
+            return std::nullopt;
+        }
+        if (candidates < 1) {
+            *refusal = QStringLiteral("There are no candidates to select.");
             return std::nullopt;
         }
         return keptForIntensity(candidates, intensity);

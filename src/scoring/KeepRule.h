@@ -6,11 +6,12 @@
 namespace zev {
 
 /// How many of the candidates to select: a number, a proportion, or as many
-/// as give the intensity the index was constructed with: of N candidates,
-/// the k whose expected intensity (the mean of the best k of N normal
-/// values) comes closest to it. For many candidates that is round(p N) with
-/// φ(z)/p = i; for few it is what the breeder meant when the intensity came
-/// from "the best k of N" in the first place.
+/// as the index's intensity stands for. An index constructed with the
+/// intensity i selects the proportion p of a large population with
+/// φ(z)/p = i; of N candidates that rule keeps round(p · N), never fewer than
+/// one (so i = 1.755, the best 10 %, keeps 2 of 20 and 20 of 200). Among few
+/// candidates the expected intensity of that selection falls short of i; the
+/// scoring report and the Score Candidates dialog show it.
 class KeepRule {
 public:
     static KeepRule count(int kept) { return {Kind::Count, static_cast<double>(kept)}; }
@@ -22,6 +23,10 @@ public:
     /// 1..N, a proportion outside (0, 1) or keeping none, an intensity that
     /// is not more than 0).
     std::optional<int> keptOf(int candidates, double intensity, QString *refusal) const;
+
+    /// The proportion of a large population that the intensity i > 0 stands
+    /// for, which the intensity rule keeps of any number of candidates.
+    static double proportionOfIntensity(double intensity);
 
     /// Which kind of rule it is.
     bool isCount() const { return m_kind == Kind::Count; }

@@ -40,7 +40,7 @@ ScoringOutcome score(IndexWindowModel &window, const ConstructedIndex &index, co
         return refuse(window, refusal);
     const SectionStyle style(NumberText(window.locale()).toWhole(window.decimalPlacesText()), window.locale(),
                              window.currentDateTime(), index.traitNames);
-    window.firstResultDocument().appendText(ScoringReport(style, index.result, *table, *ranking).compose());
+    window.firstResultDocument().appendText(ScoringReport(style, index.result, *table, *ranking, keep).compose());
     window.showMessage(scoringCompleted());
     window.firstResultDocument().moveCaretToEnd();
     return {ConstructionEnd::Completed, std::move(table), std::move(ranking)};
@@ -82,7 +82,7 @@ Message scoringCompleted()
 
 Message scoringRefused(const QString &text)
 {
-    return {QStringLiteral("Score Candidates"), text, MessageIcon::Information, MessageButtons::Ok};
+    return {QStringLiteral("Score Candidates"), text, MessageIcon::Warning, MessageButtons::Ok};
 }
 
 } // namespace zev

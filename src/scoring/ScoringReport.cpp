@@ -22,8 +22,8 @@ QString breaks(int count)
 } // namespace
 
 ScoringReport::ScoringReport(const SectionStyle &style, const IndexResult &index, const CandidateTable &table,
-                             const CandidateRanking &ranking)
-    : m_style(style), m_index(index), m_table(table), m_ranking(ranking)
+                             const CandidateRanking &ranking, const KeepRule &keep)
+    : m_style(style), m_index(index), m_table(table), m_ranking(ranking), m_keep(keep)
 {}
 
 QString ScoringReport::compose() const
@@ -47,6 +47,14 @@ QString ScoringReport::request() const
     text += kCrLf
         % QStringLiteral("Selected : the best %1 of %2 (%3 %)").arg(kept).arg(n).arg(m_style.number(100.0 * kept / n))
         % kCrLf;
+    if (m_keep.isOfIntensity() && m_index.intensity > 0.0) {
+        const double p = KeepRule::proportionOfIntensity(m_index.intensity);
+        text += kCrLf
+            % QStringLiteral("Rule : round(p · N) of the N candidates, at least one, where p = %1 % is the proportion "
+                             "of a large population that the index's selection intensity %2 selects")
+                  .arg(m_style.number(100.0 * p), m_style.number(m_index.intensity))
+            % kCrLf;
+    }
     if (kept < n) {
         text += kCrLf % QStringLiteral("Selection Intensity of this selection : ")
             % m_style.number(SelectionIntensity::forProportion(static_cast<double>(kept) / n))

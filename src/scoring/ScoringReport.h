@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CandidateRanking.h"
+#include "KeepRule.h"
 #include "report/SectionStyle.h"
 
 #include <QString>
@@ -10,14 +11,16 @@ namespace zev {
 /// The section "Scores and Selection of the Candidates" appended to the
 /// result document, in the style of the index reports (banner, decimals as
 /// chosen, trait names): the index and its coefficients, the candidates and
-/// how many were selected with the intensity of that selection, the
+/// how many were selected (and by which rule, when the index's intensity
+/// chose the number) with the intensity of that selection, the
 /// selection differentials beside the responses the index predicts, and
 /// every candidate in the order of its score.
 class ScoringReport {
 public:
-    /// All must outlive the report.
+    /// All must outlive the report. `keep` is the rule the ranking selected
+    /// by; the intensity rule is spelt out beside the number selected.
     ScoringReport(const SectionStyle &style, const IndexResult &index, const CandidateTable &table,
-                  const CandidateRanking &ranking);
+                  const CandidateRanking &ranking, const KeepRule &keep);
 
     /// The section; a non-finite number raises ZevError(Overflow).
     QString compose() const;
@@ -32,6 +35,7 @@ private:
     const IndexResult &m_index;
     const CandidateTable &m_table;
     const CandidateRanking &m_ranking;
+    const KeepRule &m_keep;
 };
 
 } // namespace zev

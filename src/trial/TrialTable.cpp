@@ -406,14 +406,18 @@ std::optional<TrialRefusal> TrialTable::checkLongTraitNames() const
     return std::nullopt;
 }
 
+bool TrialTable::isEnvironmentColumn(int column) const
+{
+    return std::find(m_environmentColumns.begin(), m_environmentColumns.end(), column) != m_environmentColumns.end();
+}
+
 QStringList TrialTable::traitCandidates(int genotypeColumn, int replicationColumn) const
 {
     if (m_layout == TrialLayout::Long)
         return m_longTraits;
     QStringList names;
     for (int c = 0; c < static_cast<int>(m_columns.size()); ++c) {
-        if (c == genotypeColumn || c == replicationColumn
-            || std::find(m_environmentColumns.begin(), m_environmentColumns.end(), c) != m_environmentColumns.end())
+        if (c == genotypeColumn || c == replicationColumn || isEnvironmentColumn(c))
             continue;
         if (m_columns[c].role == ColumnRole::Measurement && m_columns[c].numeric)
             names.append(traitNameOfHeader(m_columns[c].header));
@@ -428,7 +432,7 @@ QStringList TrialTable::possibleTraits(int genotypeColumn, int replicationColumn
         return names;
     for (int c = 0; c < static_cast<int>(m_columns.size()); ++c) {
         const TrialColumn &column = m_columns[static_cast<size_t>(c)];
-        if (c == genotypeColumn || c == replicationColumn || c == m_environmentColumn || !column.numeric)
+        if (c == genotypeColumn || c == replicationColumn || isEnvironmentColumn(c) || !column.numeric)
             continue;
         const QString name = traitNameOfHeader(column.header);
         if ((column.role == ColumnRole::Design || column.role == ColumnRole::Replication) && !name.isEmpty()
@@ -443,7 +447,7 @@ int TrialTable::traitColumn(const QString &trait, int genotypeColumn, int replic
     int designColumn = -1;
     for (int c = 0; c < static_cast<int>(m_columns.size()); ++c) {
         const TrialColumn &column = m_columns[static_cast<size_t>(c)];
-        if (c == genotypeColumn || c == replicationColumn || c == m_environmentColumn || !column.numeric
+        if (c == genotypeColumn || c == replicationColumn || isEnvironmentColumn(c) || !column.numeric
             || traitNameOfHeader(column.header) != trait)
             continue;
         if (column.role == ColumnRole::Measurement)
@@ -456,7 +460,8 @@ int TrialTable::traitColumn(const QString &trait, int genotypeColumn, int replic
 
 bool TrialTable::usedByChoice(int column, const TrialChoice &choice) const
 {
-    return column == choice.genotypeColumn || column == choice.replicationColumn || column == m_environmentColumn
+    return column == choice.genotypeColumn || column == choice.replicationColumn || isEnvironmentColumn(column)
+        || column == choice.blockColumn
         || column == m_traitLabelColumn || column == m_valueColumn;
 }
 

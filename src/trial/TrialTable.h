@@ -66,6 +66,8 @@ public:
     /// not count); when it names a place that recurs in several years and a
     /// year column is present too, the environment is the place in the year.
     const std::vector<int> &environmentColumns() const { return m_environmentColumns; }
+    /// Whether a column is one of those that tell environments apart.
+    bool isEnvironmentColumn(int column) const;
     /// The environments, in order of first appearance (empty with one). A
     /// location and a year are written "Mead 1990".
     const QStringList &environments() const { return m_environments; }

@@ -143,6 +143,16 @@ const CheckCase kCheckCases[] = {
      {"G-semidefinite",
       "G is not positive semi-definite: the genetic variances and covariances of traits 1, 2 and "
       "3 contradict each other"}},
+    // Traits 1 to 3 cannot hold together (0.9, 0.9 and -0.9); trait 4 is
+    // mildly correlated with each (0.1) and fits with any two of them: the
+    // sentence names the three, not the four.
+    {"three of four correlations that cannot hold together",
+     {{1, 0.9, 0.9, 0.1}, {0.9, 1, -0.9, 0.1}, {0.9, -0.9, 1, 0.1}, {0.1, 0.1, 0.1, 1}},
+     scaled({{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}}, 0.1),
+     {1},
+     {"P-definite",
+      "P is not positive definite: the variances and covariances of traits 1, 2 and 3 contradict "
+      "each other"}},
     {"more genetic than phenotypic covariance",
      {{1, 0.999}, {0.999, 1}},
      {{0.3, 0.1}, {0.1, 0.4}},

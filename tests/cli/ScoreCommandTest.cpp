@@ -82,9 +82,9 @@ TEST_F(ScoreCommandTest, HowManyAreKept)
     EXPECT_EQ(kept({"--keep", "1"}), 1);
     EXPECT_EQ(kept({"--keep-fraction", "0.75"}), 3);
     EXPECT_EQ(kept({"--selected", "0.25"}), 1);
-    // Of 4 candidates the best one has an expected intensity of 1.02938, the
-    // best two 0.66319: intensity 1 keeps one.
-    EXPECT_EQ(kept({"--intensity", "1"}), 1);
+    // Intensity 1 is the best 38.1 % of a large population (φ(z)/p = 1
+    // solved with mpmath), and round(0.381 · 4) keeps two.
+    EXPECT_EQ(kept({"--intensity", "1"}), 2);
 }
 
 TEST_F(ScoreCommandTest, TheIntensityFromTheProportionSelected)

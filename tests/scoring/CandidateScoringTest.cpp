@@ -113,16 +113,19 @@ TEST(CandidateScoring, HowManyAreKept)
     QString refusal;
     EXPECT_EQ(KeepRule::count(3).keptOf(10, 1.4, &refusal), 3);
     EXPECT_EQ(KeepRule::proportion(0.25).keptOf(10, 1.4, &refusal), 3); // 2.5 rounds up
-    // As many as give the intensity among these candidates (expected means
-    // of the best k of N integrated with mpmath): of 200, the best 19 give
-    // 1.76588 and the best 20 give 1.74228, so i = 1.755 keeps 19; of 20,
-    // the best 4 give exactly 1.33175222708149.
-    EXPECT_EQ(KeepRule::ofIntensity().keptOf(200, 1.755, &refusal), 19);
-    EXPECT_EQ(KeepRule::ofIntensity().keptOf(20, 1.33175222708149, &refusal), 4);
-    // An intensity beyond that of the best single candidate keeps one; a tiny
-    // one keeps them all.
+    // As many as the index's intensity stands for: i = 1.755 is the best
+    // p = 0.0999965 of a large population (φ(z)/p = i solved with mpmath),
+    // so round(p · N) keeps 20 of 200, 2 of 20 and 4 of 37 (3.69987); i = 3
+    // is the best 0.38 %, which rounds to none of 20 and keeps one; a tiny
+    // intensity keeps them all.
+    EXPECT_EQ(KeepRule::ofIntensity().keptOf(200, 1.755, &refusal), 20);
+    EXPECT_EQ(KeepRule::ofIntensity().keptOf(20, 1.755, &refusal), 2);
+    EXPECT_EQ(KeepRule::ofIntensity().keptOf(37, 1.755, &refusal), 4);
+    EXPECT_NEAR(KeepRule::proportionOfIntensity(1.755), 0.0999964766957518, 1e-12);
     EXPECT_EQ(KeepRule::ofIntensity().keptOf(20, 3.0, &refusal), 1);
     EXPECT_EQ(KeepRule::ofIntensity().keptOf(20, 1e-9, &refusal), 20);
+    EXPECT_FALSE(KeepRule::ofIntensity().keptOf(0, 1.755, &refusal));
+    EXPECT_EQ(refusal, "There are no candidates to select.");
     EXPECT_FALSE(KeepRule::count(0).keptOf(10, 1.4, &refusal));
     EXPECT_EQ(refusal, "Of 10 candidates, 0 cannot be selected: keep 1 to 10.");
     EXPECT_FALSE(KeepRule::proportion(0.04).keptOf(10, 1.4, &refusal));

@@ -127,9 +127,9 @@ TEST(ScoreCandidates, RefusalsAreShownAndNothingIsAppended)
     }
 }
 
-// By default as many are kept as give the index's intensity: of 40, the
-// best 3 have an expected intensity of 1.81031 and the best 4 of 1.69365, so
-// i = 1.755 (the best 10 % of a large population) keeps 3.
+// By default as many are kept as the index's intensity stands for: i = 1.755
+// is the best 10 % of a large population (0.0999965), and of 40 candidates
+// round(3.99986) keeps 4.
 TEST(ScoreCandidates, DefaultSelectionFollowsTheIntensity)
 {
     InMemoryIndexWindowModel window;
@@ -141,7 +141,16 @@ TEST(ScoreCandidates, DefaultSelectionFollowsTheIntensity)
     const ScoringOutcome outcome =
         scoreCandidates(window, index, CandidateSource::fromText(text, "trial"), KeepRule::ofIntensity());
     ASSERT_TRUE(outcome.completed());
-    EXPECT_EQ(outcome.ranking->kept(), 3);
+    EXPECT_EQ(outcome.ranking->kept(), 4);
+    // The section says the rule beside the number, and the intensity the
+    // best 4 of 40 are expected to reach.
+    const QString section = window.firstResultDocument().text();
+    EXPECT_TRUE(section.contains(QStringLiteral("Selected : the best 4 of 40 (10.0000 %)\r\n\r\n"
+                                                "Rule : round(p · N) of the N candidates, at least one, where "
+                                                "p = 9.9996 % is the proportion of a large population that the "
+                                                "index's selection intensity 1.7550 selects\r\n")))
+        << section.toStdString();
+    EXPECT_TRUE(section.contains(QStringLiteral("(expected with 40 candidates)")));
 }
 
 } // namespace

@@ -168,7 +168,7 @@ const std::vector<ManualShot> &manualShots()
                                   {QStringLiteral("txtAggre"), {"1", "2", "4"}},
                               });
              zev.construct();
-             zev.scoreTrialMeans(4);
+             zev.scoreTrialMeans(std::nullopt); // the default rule: 2 of 20 at i = 1.755
              zev.charts(zev::ChartKind::Ranking);
              return &zev.mainWindow();
          }},

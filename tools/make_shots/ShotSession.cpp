@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
@@ -174,15 +175,17 @@ zev::frmCharts &ShotSession::charts(zev::ChartKind kind)
     return *charts;
 }
 
-void ShotSession::scoreTrialMeans(int kept)
+void ShotSession::scoreTrialMeans(std::optional<int> kept)
 {
     zev::frmIndex &index = indexWindow();
     // The dialog is modal: it is filled in and OK pressed from the event
-    // loop it runs.
+    // loop it runs. Without a number, its default rule selects.
     QTimer::singleShot(0, &index, [kept] {
         if (auto *dialog = qobject_cast<zev::ScoreCandidatesDialog *>(QApplication::activeModalWidget())) {
-            dialog->findChild<QAbstractButton *>(QStringLiteral("optKeepNumber"))->setChecked(true);
-            dialog->findChild<QLineEdit *>(QStringLiteral("txtKeepNumber"))->setText(QString::number(kept));
+            if (kept) {
+                dialog->findChild<QAbstractButton *>(QStringLiteral("optKeepNumber"))->setChecked(true);
+                dialog->findChild<QLineEdit *>(QStringLiteral("txtKeepNumber"))->setText(QString::number(*kept));
+            }
             dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
             if (dialog->isVisible())
                 dialog->reject();
@@ -301,6 +304,8 @@ QWidget *ShotSession::intensityDialog(const QString &percent, const QString &can
 QWidget *ShotSession::scoreCandidatesDialog(const QString &path)
 {
     zev::frmIndex &index = indexWindow();
+    // As a breeder working in the examples folder: the name alone finds it.
+    QDir::setCurrent(QStringLiteral(ZEV_EXAMPLES_DIR));
     m_scoreDialog = std::make_unique<zev::ScoreCandidatesDialog>(
         m_zev->dialogs(), QLocale(), index.constructedIndices(), zev::IndexKind::General, std::nullopt, &index);
     m_scoreDialog->findChild<QLineEdit *>(QStringLiteral("txtFile"))->setText(path);

@@ -107,9 +107,10 @@ public:
     /// before, keeping `kept` of them: the section goes to the document.
     void scoreCandidates(const QString &path, int kept);
     /// Index > Score Candidates... in the Index window, "The best number"
-    /// `kept` and OK on its dialog: the imported trial's genotype means
-    /// scored with the index constructed last.
-    void scoreTrialMeans(int kept);
+    /// `kept` (or, without one, the dialog's default rule) and OK on its
+    /// dialog: the imported trial's genotype means scored with the index
+    /// constructed last.
+    void scoreTrialMeans(std::optional<int> kept);
     /// Index > Information Sources...'s dialog on the Index window's data
     /// set and request, with the sources of a sources file and the c² of
     /// each trait typed.

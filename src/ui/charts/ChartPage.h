@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QGraphicsWidget>
 #include <QString>
 
@@ -19,9 +20,24 @@ public:
     /// title and every value it draws.
     virtual QString summary() const = 0;
 
+    /// Where the page's numbers came from, "Data: maize-trial.csv, 18:42" or
+    /// "Earlier data: ..." (ChartResults::originNote), written as the first
+    /// line of the page above the charts' titles, in the window and in
+    /// every copy, export and print. Empty: no such line.
+    void setOrigin(const QString &origin);
+    const QString &origin() const { return m_origin; }
+
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+
 protected:
     /// Lays the page out as one chart filling it.
     void setSingleChart(QGraphicsWidget *chart);
+
+private:
+    QFont originFont() const;
+
+    QString m_origin;
+    qreal m_originHeight = 0;
 };
 
 } // namespace zev

@@ -31,7 +31,10 @@ void ChartPageView::setPage(std::unique_ptr<ChartPage> page)
     m_page = page.release();
     if (m_page)
         scene()->addItem(m_page);
-    setAccessibleDescription(m_page ? m_page->summary() : QString());
+    QString description = m_page ? m_page->summary() : QString();
+    if (m_page && !m_page->origin().isEmpty())
+        description += QLatin1Char(' ') + m_page->origin() + QLatin1Char('.');
+    setAccessibleDescription(description);
     fitPage();
 }
 

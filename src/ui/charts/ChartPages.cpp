@@ -9,7 +9,9 @@
 
 namespace zev {
 
-std::unique_ptr<ChartPage> createChartPage(ChartKind kind, const ChartResults &results)
+namespace {
+
+std::unique_ptr<ChartPage> newChartPage(ChartKind kind, const ChartResults &results)
 {
     switch (kind) {
     case ChartKind::Responses:
@@ -34,6 +36,16 @@ std::unique_ptr<ChartPage> createChartPage(ChartKind kind, const ChartResults &r
         break;
     }
     return nullptr;
+}
+
+} // namespace
+
+std::unique_ptr<ChartPage> createChartPage(ChartKind kind, const ChartResults &results)
+{
+    std::unique_ptr<ChartPage> page = newChartPage(kind, results);
+    if (page)
+        page->setOrigin(results.originNote(kind));
+    return page;
 }
 
 } // namespace zev

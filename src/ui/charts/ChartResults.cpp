@@ -5,6 +5,8 @@
 #include "subsets/TraitSubsetComparison.h"
 #include "trial/TrialAnalysis.h"
 
+#include <QLocale>
+
 namespace zev {
 
 bool ChartResults::sameRequest(const IndexResult &result, const QStringList &traitNames) const
@@ -28,8 +30,10 @@ void ChartResults::addConstructions(const std::vector<ConstructionOutcome> &outc
         m_traitNames = traitNames;
         added = true;
     }
-    if (added)
+    if (added) {
+        stamp(ChartKind::Responses);
         emit changed(ChartKind::Responses);
+    }
 }
 
 void ChartResults::forgetConstructions()
@@ -45,25 +49,61 @@ void ChartResults::setTrial(const TrialAnalysis *analysis)
     if (!analysis && !m_trial)
         return;
     m_trial = analysis ? std::optional<TrialChartData>(TrialChartData::from(*analysis)) : std::nullopt;
+    // The trial's own file names its chart, whatever data set is loaded.
+    if (analysis)
+        m_origins[ChartKind::Trial] = Origin{analysis->source, m_clock(), m_generation};
     emit changed(ChartKind::Trial);
 }
 
 void ChartResults::setSubsets(const TraitSubsetComparison &comparison, const QStringList &traitNames)
 {
     m_subsets = SubsetsChartData::from(comparison, traitNames);
+    stamp(ChartKind::Subsets);
     emit changed(ChartKind::Subsets);
 }
 
 void ChartResults::setRanking(const CandidateTable &table, const CandidateRanking &ranking, IndexKind kind)
 {
     m_ranking = RankingChartData::from(table, ranking, kind);
+    stamp(ChartKind::Ranking);
     emit changed(ChartKind::Ranking);
 }
 
 void ChartResults::setSources(const SourcesConstruction &construction)
 {
     m_sources = SourcesChartData::from(construction);
+    stamp(ChartKind::Sources);
     emit changed(ChartKind::Sources);
+}
+
+void ChartResults::newDataSet(const QString &name)
+{
+    ++m_generation;
+    m_dataSetName = name;
+    forgetConstructions();
+    // Drawn again, now marked as made on the earlier data set.
+    for (ChartKind kind : {ChartKind::Subsets, ChartKind::Ranking})
+        if (has(kind))
+            emit changed(kind);
+}
+
+void ChartResults::stamp(ChartKind kind)
+{
+    m_origins[kind] = Origin{m_dataSetName, m_clock(), m_generation};
+}
+
+QString ChartResults::originNote(ChartKind kind) const
+{
+    const auto found = m_origins.find(kind);
+    if (!has(kind) || found == m_origins.end())
+        return QString();
+    const Origin &origin = found->second;
+    const QString name = origin.dataSet.isEmpty() ? QStringLiteral("as entered in the Data window") : origin.dataSet;
+    const QString time = QLocale().toString(origin.time, QLocale::ShortFormat);
+    // The trial chart belongs to its trial, not to a data set Load Data replaces.
+    if (origin.generation == m_generation || kind == ChartKind::Trial)
+        return QStringLiteral("Data: %1, %2").arg(name, time);
+    return QStringLiteral("Earlier data: %1, %2, since replaced").arg(name, time);
 }
 
 bool ChartResults::has(ChartKind kind) const

@@ -8,8 +8,10 @@
 #include "TrialChartData.h"
 #include "engine/ConstructionOutcome.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QStringList>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -35,6 +37,12 @@ struct TrialAnalysis;
 /// two requests side by side. A comparison of subsets and a ranking are
 /// each whole in themselves: each stays until the next one replaces it, as
 /// the Index window keeps its last ranking for Export Ranking.
+///
+/// Each chart carries where its numbers came from: the name of the data set
+/// (a trial's or a data set file's, when it has one) and the time it was
+/// made. When Load Data brings a new data set, the responses are forgotten
+/// and the comparison of subsets and the ranking, which may still be wanted,
+/// are marked "Earlier data" (newDataSet()).
 class ChartResults : public QObject {
     Q_OBJECT
 
@@ -46,6 +54,17 @@ public:
     void addConstructions(const std::vector<ConstructionOutcome> &outcomes, const QStringList &traitNames);
     /// The Index window has a new data set: its earlier indices no longer compare.
     void forgetConstructions();
+    /// Load Data brought a new data set, named `name` (empty when it has no
+    /// name): the indices are forgotten, and subsets and ranking made on the
+    /// earlier data set are marked as such.
+    void newDataSet(const QString &name);
+    /// The clock that stamps the charts (the system's by default).
+    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+    /// Where a chart's numbers came from and when, for its subtitle:
+    /// "Data: maize-trial.csv, 13/12/2026 18:42", or "Earlier data: ...,
+    /// since replaced" once a new data set has been loaded. Empty for a
+    /// chart without results.
+    QString originNote(ChartKind kind) const;
     /// The field trial the data set now comes from, or nullptr for none.
     void setTrial(const TrialAnalysis *analysis);
     /// The trait subsets the Index window compared last; traitNames are the data set's.
@@ -73,6 +92,14 @@ signals:
     void changed(ChartKind kind);
 
 private:
+    /// Where a chart's results came from.
+    struct Origin {
+        QString dataSet;
+        QDateTime time;
+        int generation = 0; ///< which data set of the session
+    };
+    void stamp(ChartKind kind);
+
     bool sameRequest(const IndexResult &result, const QStringList &traitNames) const;
 
     std::map<IndexKind, IndexResult> m_indices;
@@ -81,6 +108,10 @@ private:
     std::optional<SubsetsChartData> m_subsets;
     std::optional<RankingChartData> m_ranking;
     std::optional<SourcesChartData> m_sources;
+    std::map<ChartKind, Origin> m_origins;
+    QString m_dataSetName;
+    int m_generation = 0;
+    std::function<QDateTime()> m_clock = [] { return QDateTime::currentDateTime(); };
 };
 
 } // namespace zev

@@ -17,6 +17,16 @@ constexpr qreal kKeyWidth = 14.0;
 constexpr qreal kKeyLabels = 30.0;
 constexpr qreal kSmallestCellWithText = 24.0;
 
+// The item draws in the scene's pixels, 1/96 inch each, and its text must
+// keep to them on every device: a font sized in points would be set at the
+// printer's resolution (600 or 1200 dots per inch) and then scaled again with
+// the page, its labels hundreds of points high. So the sizes are pixels, as
+// many as the points would take on a screen at 100 %.
+int pixelsOf(qreal points)
+{
+    return qRound(points * 96.0 / 72.0);
+}
+
 const QColor kNegative(0x21, 0x66, 0xac); // blue
 const QColor kPositive(0xb2, 0x18, 0x2b); // red
 const QColor kUndefined(0xd9, 0xd9, 0xd9);
@@ -58,14 +68,14 @@ QColor CorrelationMatrixItem::cellColour(double r)
 QFont CorrelationMatrixItem::labelFont() const
 {
     QFont font = this->font();
-    font.setPointSizeF(9.0);
+    font.setPixelSize(pixelsOf(9.0));
     return font;
 }
 
 QFont CorrelationMatrixItem::titleFont() const
 {
     QFont font = this->font();
-    font.setPointSizeF(10.5);
+    font.setPixelSize(pixelsOf(10.5));
     font.setBold(true);
     return font;
 }

@@ -71,6 +71,7 @@ frmCharts::frmCharts(ChartResults &results, DialogService &dialogs, ResultPrinte
     m_tabs->setObjectName(QStringLiteral("tabCharts"));
     m_tabs->setDocumentMode(true);
     m_tabs->setFocusPolicy(Qt::NoFocus); // its tab bar takes the focus
+    m_tabs->tabBar()->setFocusPolicy(Qt::StrongFocus);
     m_tabs->tabBar()->setAccessibleName(QStringLiteral("Charts shown"));
     m_lblNoChart = new QLabel(QStringLiteral("No chart yet. Construct an index, compare trait subsets or score "
                                              "candidates in the Index window, or import a field trial in the "
@@ -79,6 +80,8 @@ frmCharts::frmCharts(ChartResults &results, DialogService &dialogs, ResultPrinte
     m_lblNoChart->setObjectName(QStringLiteral("lblNoChart"));
     m_lblNoChart->setWordWrap(true);
     m_lblNoChart->setAlignment(Qt::AlignCenter);
+
+    addChartSwitchKeys();
 
     auto *commands = new QHBoxLayout;
     commands->addWidget(m_cmdExport);
@@ -90,12 +93,47 @@ frmCharts::frmCharts(ChartResults &results, DialogService &dialogs, ResultPrinte
     layout->addWidget(m_tabs, 1);
     layout->addWidget(m_lblNoChart, 1);
 
+    // Tab walks Export, Print, Copy, the chart tabs, the chart.
+    setTabOrder(m_cmdExport, m_cmdPrint);
+    setTabOrder(m_cmdPrint, m_cmdCopy);
+    setTabOrder(m_cmdCopy, m_tabs->tabBar());
+
     connect(&m_results, &ChartResults::changed, this, &frmCharts::refresh);
     connect(m_tabs, &QTabWidget::currentChanged, this, &frmCharts::updateCommands);
     for (ChartKind kind : kChartKinds)
         refresh(kind);
     if (!m_views.empty())
         m_tabs->setCurrentIndex(0);
+}
+
+// The keys of Qt's tab widgets, anywhere in the window: Ctrl+Tab and
+// Ctrl+PgDn the next chart, Ctrl+Shift+Tab and Ctrl+PgUp the one before,
+// round from the last to the first. As shortcuts of this window they come
+// before the main window's Ctrl+Tab, which moves among its documents.
+void frmCharts::addChartSwitchKeys()
+{
+    const struct {
+        QKeySequence key;
+        int step;
+    } keys[] = {{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+                {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+                {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+                {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
+                {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}};
+    for (const auto &key : keys) {
+        auto *shortcut = new QShortcut(key.key, this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        const int step = key.step;
+        connect(shortcut, &QShortcut::activated, this, [this, step] { switchChart(step); });
+    }
+}
+
+void frmCharts::switchChart(int step)
+{
+    const int count = m_tabs->count();
+    if (count < 2)
+        return;
+    m_tabs->setCurrentIndex((m_tabs->currentIndex() + step + count) % count);
 }
 
 frmCharts::~frmCharts()
@@ -214,11 +252,10 @@ void frmCharts::cmdExport_Click()
     request.filters = {QStringLiteral("PNG Picture (*.png)"), QStringLiteral("SVG Drawing (*.svg)"),
                        QStringLiteral("PDF Document (*.pdf)")};
     request.defaultSuffix = QStringLiteral("png");
-    const QString folder = m_lastExport.isEmpty() ? QDir::homePath() : QFileInfo(m_lastExport).absolutePath();
+    // The folder is the session's (SessionFolderDialogs); the last type is kept.
     const QString name = m_lastExport.isEmpty()
         ? chartFileName(*kind) + QStringLiteral(".png")
         : chartFileName(*kind) + QLatin1Char('.') + QFileInfo(m_lastExport).suffix();
-    request.directory = folder;
     request.fileName = name;
     const QString path = m_dialogs.saveFileName(this, request);
     if (path.isEmpty())
@@ -226,8 +263,11 @@ void frmCharts::cmdExport_Click()
     m_lastExport = path;
     QString error;
     std::unique_ptr<ChartPicture> picture = currentPicture();
-    if (!picture->save(path, kPictureRatio, &error))
+    if (!picture->save(path, kPictureRatio, &error)) {
         m_dialogs.message(this, Message{kAppTitle, error, MessageIcon::Critical, MessageButtons::Ok});
+        return;
+    }
+    emit statusNote(QStringLiteral("Chart exported to ") + QDir::toNativeSeparators(path));
 }
 
 void frmCharts::cmdPrint_Click()

@@ -35,6 +35,10 @@ class ResultPrinter;
 /// picture. Each draws the chart at the size the window shows it, a PNG and
 /// the copied image with twice as many pixels each way, so they stay sharp
 /// in a printed report.
+///
+/// From the keyboard: Tab reaches the buttons, the chart tabs (the arrow
+/// keys then choose a chart) and the chart; Ctrl+Tab or Ctrl+PgDn and
+/// Ctrl+Shift+Tab or Ctrl+PgUp switch charts from anywhere in the window.
 class frmCharts : public QWidget {
     Q_OBJECT
 
@@ -63,7 +67,16 @@ public:
 
     QSize sizeHint() const override;
 
+    /// Brings the chart `step` tabs on (or back, when negative) to the
+    /// front, round from the last to the first; as Ctrl+Tab and Ctrl+PgDn do.
+    void switchChart(int step);
+
+signals:
+    /// A line for the main window's status bar: where Export wrote.
+    void statusNote(const QString &text);
+
 private:
+    void addChartSwitchKeys();
     void refresh(ChartKind kind);
     void updateCommands();
     int tabPosition(ChartKind kind) const;

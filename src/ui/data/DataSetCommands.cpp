@@ -10,6 +10,7 @@
 #include "dataset/ParametersReport.h"
 #include "engine/LoadDataChecks.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace zev {
@@ -53,7 +54,7 @@ void DataSetCommands::showParameters()
     QString why;
     const std::optional<CovarianceMatrices> matrices = DataSetNumbers::read(m_window.dataSetTexts(), locale, &why);
     if (!matrices) {
-        showMessage(QStringLiteral("The parameters cannot be worked out. ") + why);
+        showMessage(QStringLiteral("The parameters cannot be worked out. ") + why, MessageIcon::Warning);
         return;
     }
     GeneticParameters parameters = GeneticParameters::fromCovariances(*matrices);
@@ -86,7 +87,7 @@ void DataSetCommands::proposeDataSetName()
 void DataSetCommands::rememberPath(const QString &path)
 {
     const QFileInfo info(path);
-    m_window.fileDialog().directory = info.absolutePath();
+    // The folder is the session's (SessionFolderDialogs); the name is kept.
     m_window.fileDialog().fileName = info.fileName();
 }
 
@@ -97,7 +98,8 @@ void DataSetCommands::saveDataSet()
     set.data = m_window.dataSetTexts();
     if (!DataSetNumbers::traitCount(set.data.total, locale)) {
         showMessage(QStringLiteral("Enter the total number of traits, from 1 to %1, before saving the data set.")
-                        .arg(kMaxTraits));
+                        .arg(kMaxTraits),
+                    MessageIcon::Warning);
         return;
     }
     setDataSetFilters();
@@ -108,8 +110,12 @@ void DataSetCommands::saveDataSet()
     rememberPath(path);
     set.request = IndexRequest::of(m_indexWindow());
     QString why;
-    if (!DataSetFile::write(path, set, locale, &why))
+    if (!DataSetFile::write(path, set, locale, &why)) {
         showMessage(QStringLiteral("The data set could not be saved to %1: %2.").arg(path, why), MessageIcon::Critical);
+        return;
+    }
+    m_window.setDataSetFile(QFileInfo(path).fileName());
+    emit m_window.statusNote(QStringLiteral("Data set saved to ") + QDir::toNativeSeparators(path));
 }
 
 void DataSetCommands::openDataSet()
@@ -131,9 +137,11 @@ void DataSetCommands::openDataSet()
     // Both windows as Load Data leaves them: the Data window's texts copied
     // into the Index window, and the request beside them.
     m_window.setDataSet(set->data);
+    m_window.setDataSetFile(QFileInfo(path).fileName());
     IndexWindowModel &index = m_indexWindow();
     loadDataSet(index, m_window.dataSetTexts());
     set->request.applyTo(index);
+    emit m_window.dataSetLoaded();
     const QString note = QStringLiteral("Data on %1 traits are loaded successfully from the data set %2")
                              .arg(set->data.total, QFileInfo(path).fileName());
     m_documents.firstResultDocument().appendText(kCrLf + kCrLf + note);

@@ -89,10 +89,12 @@ IntensityDialog::Reading IntensityDialog::read() const
     return {SelectionIntensity::of(p, candidates), QString()};
 }
 
+// Four decimals, as tables of intensities give them; OK writes the full
+// precision into the box.
 QString IntensityDialog::previewText() const
 {
     const Reading reading = read();
-    return reading.intensity ? NumberText(m_locale).toText(*reading.intensity) : reading.refusal;
+    return reading.intensity ? m_locale.toString(*reading.intensity, 'f', kPreviewDecimals) : reading.refusal;
 }
 
 void IntensityDialog::updatePreview()
@@ -107,7 +109,7 @@ void IntensityDialog::accept()
 {
     const Reading reading = read();
     if (!reading.intensity) {
-        m_dialogs.message(this, Message{kTitle, reading.refusal, MessageIcon::Information, MessageButtons::Ok});
+        m_dialogs.message(this, Message{kTitle, reading.refusal, MessageIcon::Warning, MessageButtons::Ok});
         m_txtProportion->setFocus();
         return;
     }

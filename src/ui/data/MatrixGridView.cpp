@@ -11,6 +11,7 @@
 #include <QStyleOptionHeader>
 
 #include <algorithm>
+#include <vector>
 
 namespace zev {
 
@@ -40,21 +41,48 @@ MatrixGridView::MatrixGridView(MatrixGrid &grid, QWidget *parent)
     if (auto *corner = findChild<QAbstractButton *>())
         corner->installEventFilter(this);
 
+    connect(&m_grid, &MatrixGrid::cellChanged, this, &MatrixGridView::applyColumnWidths);
     connect(&m_grid, &MatrixGrid::currentCellChanged, this, &MatrixGridView::showCurrentCell);
     connect(&m_grid, &MatrixGrid::selectionChanged, this, &MatrixGridView::showSelection);
     showCurrentCell();
     showSelection();
 }
 
+// Each data heading is its number behind fifteen spaces; that text,
+// measured in the heading font, is a column's narrowest width. A wider text
+// in the column widens it.
+int MatrixGridView::neededColumnWidth(int column) const
+{
+    const QStringList &columns = m_items->headings().columns;
+    const int margin = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader()) + 4;
+    int needed = column < columns.size() ? horizontalHeader()->fontMetrics().horizontalAdvance(columns.at(column)) : 0;
+    const QFontMetrics cells = fontMetrics();
+    for (int row = 1; row <= MatrixGrid::kSize; ++row)
+        needed = std::max(needed, cells.horizontalAdvance(m_grid.cell(row, column)));
+    return needed + margin;
+}
+
 void MatrixGridView::applyColumnWidths()
 {
-    // Each data heading is its number behind fifteen spaces; that text,
-    // measured in the heading font, sets the column's width.
-    const QStringList &columns = m_items->headings().columns;
-    const QFontMetrics metrics = horizontalHeader()->fontMetrics();
-    const int margin = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader()) + 4;
-    for (int column = 1; column < columns.size() && column <= MatrixGrid::kSize; ++column)
-        setColumnWidth(column - 1, metrics.horizontalAdvance(columns.at(column)) + margin);
+    std::vector<int> widths;
+    int total = 0;
+    for (int column = 1; column <= MatrixGrid::kSize; ++column) {
+        widths.push_back(neededColumnWidth(column));
+        total += widths.back();
+    }
+    // The room left in the view, shared out, so no band of empty grey is
+    // left beside the grid and every estimate has space around it.
+    const int spare = std::max(0, viewport()->width() - total);
+    for (int column = 1; column <= MatrixGrid::kSize; ++column) {
+        const int share = spare / MatrixGrid::kSize + (column <= spare % MatrixGrid::kSize ? 1 : 0);
+        setColumnWidth(column - 1, widths[size_t(column - 1)] + share);
+    }
+}
+
+void MatrixGridView::resizeEvent(QResizeEvent *event)
+{
+    QTableView::resizeEvent(event);
+    applyColumnWidths();
 }
 
 void MatrixGridView::setHeadingColumnWidth(int pixels)

@@ -14,6 +14,11 @@ namespace zev {
 /// Shift+click) and Shift+arrow keys extend. Typing goes to the grid's editing
 /// rules (MatrixGrid::keyPress and keyDown), not to an item editor; arrow,
 /// Home, End and page keys move the current cell. Tab leaves the grid.
+///
+/// Each column is at least as wide as its heading and as the widest text in
+/// it (an estimate at full precision shows whole), and the columns share the
+/// room the view has beyond that, so they widen with the window; where they
+/// need more than the view has, it scrolls.
 class MatrixGridView : public QTableView {
     Q_OBJECT
 
@@ -38,6 +43,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -46,6 +52,7 @@ private:
     void showCurrentCell();
     void showSelection();
     void applyColumnWidths();
+    int neededColumnWidth(int column) const;
     void paintCorner(QWidget *corner);
 
     MatrixGrid &m_grid;

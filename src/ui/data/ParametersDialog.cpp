@@ -24,6 +24,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zev {
@@ -108,19 +109,11 @@ void ParametersDialog::createControls()
     m_grdTraits->setAccessibleName(QStringLiteral("Traits: name, phenotypic spread and heritability"));
     m_grdTraits->setTabKeyNavigation(false);
     m_grdTraits->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
-    m_grdTraits->horizontalHeader()->setStretchLastSection(true);
-    m_grdTraits->setColumnWidth(NameColumn, fontMetrics().horizontalAdvance(QStringLiteral("Protein yield (kg) xx")));
-    m_grdTraits->setColumnWidth(SpreadColumn,
-                                fontMetrics().horizontalAdvance(QStringLiteral("Phenotypic variance xx")));
-    m_grdTraits->setColumnWidth(HeritabilityColumn,
-                                fontMetrics().horizontalAdvance(QStringLiteral("Heritability h² xx")));
-    // The whole table in view: its three columns, the row numbers up to 10
-    // and room for a vertical scroll bar.
+    // The whole table in view, its columns as wide as what they hold (see
+    // fitTraitColumns); the correlation grids take the room left.
     m_grdTraits->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_grdTraits->setFixedWidth(m_grdTraits->columnWidth(NameColumn) + m_grdTraits->columnWidth(SpreadColumn)
-                               + m_grdTraits->columnWidth(HeritabilityColumn)
-                               + fontMetrics().horizontalAdvance(QStringLiteral("10")) + 16
-                               + m_grdTraits->verticalScrollBar()->sizeHint().width() + 2 * m_grdTraits->frameWidth());
+    m_grdTraits->horizontalHeader()->setStretchLastSection(false);
+    m_grdTraits->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     traitColumn->addWidget(buddyLabel(QStringLiteral("&Traits:"), m_grdTraits, this));
     traitColumn->addWidget(m_grdTraits, 1);
     auto *hint = new QLabel(QStringLiteral("Type a correlation once: the grids write its mirror cell. "
@@ -157,6 +150,7 @@ void ParametersDialog::createControls()
     connect(m_spnTraits, &QSpinBox::valueChanged, this, &ParametersDialog::setTraitCount);
     connect(m_cboSpread, &QComboBox::currentIndexChanged, this, &ParametersDialog::showSpreadHeading);
     connect(m_grdTraits, &QTableWidget::itemChanged, this, &ParametersDialog::showTraitNames);
+    connect(m_grdTraits, &QTableWidget::itemChanged, this, &ParametersDialog::fitTraitColumns);
     showSpreadHeading();
 
     setTabOrder(m_spnTraits, m_cboSpread);
@@ -199,6 +193,34 @@ void ParametersDialog::showSpreadHeading()
     QString spreadHeading = ParameterChecks::spreadName(spread);
     spreadHeading[0] = spreadHeading[0].toUpper();
     m_grdTraits->setHorizontalHeaderLabels({QStringLiteral("Trait"), spreadHeading, QStringLiteral("Heritability h²")});
+    fitTraitColumns();
+}
+
+// Each column of the trait table as wide as its widest entry or heading,
+// and at least as wide as a typical one, so a long trait name or a number
+// at full precision shows whole; the table is as wide as its columns.
+void ParametersDialog::fitTraitColumns()
+{
+    const QFontMetrics metrics = m_grdTraits->fontMetrics();
+    const int padding = metrics.horizontalAdvance(QStringLiteral("xx")) + 8;
+    const QString typical[] = {QStringLiteral("Protein yield (kg)"), QStringLiteral("0.000000"),
+                               QStringLiteral("0.000000")};
+    int width = 0;
+    for (int column = NameColumn; column <= HeritabilityColumn; ++column) {
+        const QTableWidgetItem *heading = m_grdTraits->horizontalHeaderItem(column);
+        int widest = std::max(
+            metrics.horizontalAdvance(typical[column]),
+            m_grdTraits->horizontalHeader()->fontMetrics().horizontalAdvance(heading ? heading->text() : QString()));
+        for (int row = 0; row < m_grdTraits->rowCount(); ++row) {
+            if (const QTableWidgetItem *item = m_grdTraits->item(row, column))
+                widest = std::max(widest, metrics.horizontalAdvance(item->text()));
+        }
+        m_grdTraits->setColumnWidth(column, widest + padding);
+        width += widest + padding;
+    }
+    // The row numbers up to 10 and room for a vertical scroll bar.
+    m_grdTraits->setFixedWidth(width + metrics.horizontalAdvance(QStringLiteral("10")) + 16
+                               + m_grdTraits->verticalScrollBar()->sizeHint().width() + 2 * m_grdTraits->frameWidth());
 }
 
 // The grids' headings name the traits in their tool-tips.
@@ -253,7 +275,7 @@ void ParametersDialog::cmdOpen_Click()
     if (path.isEmpty())
         return;
     const QFileInfo info(path);
-    m_fileDialog.directory = info.absolutePath();
+    // The folder is the session's (SessionFolderDialogs); the name is kept.
     m_fileDialog.fileName = info.fileName();
     ParametersRefusal refusal;
     const std::optional<GeneticParameters> parameters = ParametersFile::read(path, &refusal);

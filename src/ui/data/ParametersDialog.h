@@ -69,6 +69,7 @@ private:
     void createControls();
     void setTraitCount(int n);
     void showSpreadHeading();
+    void fitTraitColumns();
     void showTraitNames();
     /// The controls read and checked, or nothing after showing the refusal.
     std::optional<GeneticParameters> readControls();

@@ -290,7 +290,7 @@ void frmDataGrd::createMenus()
                  separator,
                  {"mnuEditSelect", "&Select", &frmDataGrd::mnuEditSelectP_Click, &frmDataGrd::mnuEditSelectG_Click}});
     edit->addSeparator();
-    QAction *pasteTrial = edit->addAction(QStringLiteral("Paste &Trial Data"));
+    QAction *pasteTrial = edit->addAction(QStringLiteral("Paste &Trial Data..."));
     pasteTrial->setObjectName(QStringLiteral("mnuEditPasteTrial"));
     connect(pasteTrial, &QAction::triggered, this, &frmDataGrd::mnuEditPasteTrial_Click);
     QAction *showParameters = edit->addAction(QStringLiteral("Show Para&meters"));
@@ -435,7 +435,7 @@ void frmDataGrd::newMatrix(MatrixGrid &grid)
 void frmDataGrd::rememberFileDialogPath(const QString &path)
 {
     const QFileInfo info(path);
-    m_fileDialog.directory = info.absolutePath();
+    // The folder is the session's (SessionFolderDialogs); the name is kept.
     m_fileDialog.fileName = info.fileName();
 }
 
@@ -465,8 +465,6 @@ void frmDataGrd::openMatrix(MatrixGrid &grid)
     grid.selectAll();
     m_fileDialog.filters = QStringList{QStringLiteral("ZEV Files (*.zev)"), QStringLiteral("All Files (*)")};
     m_fileDialog.selectedFilter.clear();
-    if (m_fileDialog.directory.isEmpty())
-        m_fileDialog.directory = QCoreApplication::applicationDirPath();
     const QString path = m_dialogs.openFileName(this, m_fileDialog);
     if (path.isEmpty())
         return;
@@ -514,9 +512,16 @@ void frmDataGrd::setTraitNames(const QStringList &names)
     m_grdG->setTraitNames(names);
 }
 
-// A grid replaced as a whole no longer holds the trial's estimates.
+QString frmDataGrd::dataSetName() const
+{
+    return m_importedTrial ? m_importedTrial->source : m_dataSetFile;
+}
+
+// A grid replaced as a whole no longer holds the trial's estimates, nor the
+// data set a file held.
 void frmDataGrd::forgetTrial()
 {
+    m_dataSetFile.clear();
     if (!m_importedTrial)
         return;
     m_importedTrial.reset();
@@ -598,8 +603,12 @@ void frmDataGrd::applyTrial(const TrialAnalysis &analysis)
 void frmDataGrd::cmdIntensity_Click()
 {
     IntensityDialog dialog(m_dialogs, QLocale(), this);
-    if (dialog.exec() == QDialog::Accepted)
-        m_txtIntensity->setText(dialog.intensityText());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // Fifteen digits do not fit the box: show their start, where the
+    // breeder reads the value, rather than the end a line edit scrolls to.
+    m_txtIntensity->setText(dialog.intensityText());
+    m_txtIntensity->setCursorPosition(0);
 }
 
 } // namespace zev

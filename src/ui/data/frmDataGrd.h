@@ -69,6 +69,12 @@ public:
     /// setMatrices(), and the weights (the boxes beyond those given emptied)
     /// and the intensity.
     void setDataSet(const DataSetTexts &data);
+    /// The name of the data set in the window, for the charts made from it:
+    /// the imported trial's source, else the data set file last opened or
+    /// saved; empty for data typed or pasted in. A grid replaced as a whole
+    /// forgets it.
+    QString dataSetName() const;
+    void setDataSetFile(const QString &name) { m_dataSetFile = name; }
     /// The window's one file dialog request, whose folder and file name
     /// persist between uses.
     FileDialogRequest &fileDialog() { return m_fileDialog; }
@@ -140,10 +146,12 @@ public:
     void cmdIntensity_Click();
 
 signals:
-    /// Load Data has put a new data set into the Index window.
+    /// Load Data (or Open Data Set) has put a new data set into the Index window.
     void dataSetLoaded();
     /// importedTrial() now gives another analysis, or none.
     void importedTrialChanged();
+    /// A line for the main window's status bar: where Save Data Set wrote.
+    void statusNote(const QString &text);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -198,6 +206,7 @@ private:
     QPushButton *m_cmdClose = nullptr;
     QStringList m_traitNames;
     std::optional<TrialAnalysis> m_importedTrial;
+    QString m_dataSetFile;
     TrialImportDialog::Runner m_runTrialDialog;
     DataSetCommands m_dataSets;
 };

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QPageLayout>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -21,6 +22,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace zev {
 
@@ -166,21 +169,58 @@ bool frmText::PrintDoc()
     return PrintDoc(printer);
 }
 
+// The page and font that keep the widest line of the report whole: the
+// printer's orientation if the line fits at the window's font size, else the
+// other one; where it fits neither way, the wider page and the font made
+// just small enough. Returns the font, with the printer turned as chosen.
+QFont frmText::fitWidestLine(QPrinter &printer, const QString &text) const
+{
+    QFont font = m_txtLog->font();
+    const auto widest = [&](const QFont &candidate) {
+        const QFontMetricsF metrics(candidate, &printer);
+        qreal width = 0;
+        for (const QString &line : text.split(QLatin1Char('\n')))
+            width = std::max(width, metrics.horizontalAdvance(QString(line).remove(QLatin1Char('\r'))));
+        return width;
+    };
+    const auto pageWidth = [&] { return printer.pageLayout().paintRectPixels(printer.resolution()).width(); };
+    const qreal needed = widest(font);
+    // A hundredth to spare, for the rounding of the text layout.
+    if (needed * 1.01 <= pageWidth())
+        return font;
+    const QPageLayout::Orientation chosen = printer.pageLayout().orientation();
+    printer.setPageOrientation(chosen == QPageLayout::Portrait ? QPageLayout::Landscape : QPageLayout::Portrait);
+    if (needed * 1.01 <= pageWidth())
+        return font;
+    if (printer.pageLayout().fullRect().width() < printer.pageLayout().fullRect().height())
+        printer.setPageOrientation(QPageLayout::Landscape);
+    // Text scales with its size; a hair smaller keeps rounding on the page.
+    font.setPointSizeF(font.pointSizeF() * pageWidth() / needed * 0.98);
+    return font;
+}
+
 bool frmText::PrintDoc(QPrinter &printer)
 {
+    // The orientation is chosen for this report only: the printer goes back
+    // to the layout Print Setup gave it.
+    const QPageLayout before = printer.pageLayout();
+    const QString report = text();
+    const QFont font = fitWidestLine(printer, report);
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!painter.begin(&printer)) {
+        printer.setPageLayout(before);
         return false;
+    }
 
     // Lay the text out in the printer's own resolution, one printable area
     // per page; the layout moves a line that would straddle a page break to
     // the next page. The window's fixed-pitch font keeps report columns
-    // aligned on paper too.
+    // aligned on paper too, at a size that keeps every line whole.
     QTextDocument document;
     document.documentLayout()->setPaintDevice(&printer);
-    document.setDefaultFont(m_txtLog->font());
+    document.setDefaultFont(font);
     document.setDocumentMargin(0);
-    document.setPlainText(text());
+    document.setPlainText(report);
     const QSizeF page = printer.pageLayout().paintRectPixels(printer.resolution()).size();
     document.setPageSize(page);
 
@@ -193,7 +233,9 @@ bool frmText::PrintDoc(QPrinter &printer)
         document.drawContents(&painter, area);
         painter.restore();
     }
-    return painter.end();
+    const bool printed = painter.end();
+    printer.setPageLayout(before);
+    return printed;
 }
 
 bool frmText::LoadFile(const QString &newFile)
@@ -236,11 +278,9 @@ QString frmText::AskFilename(bool saveFlag)
     request.title = saveFlag ? QStringLiteral("Save As") : QStringLiteral("Open");
     request.filters = QStringList{QStringLiteral("All Files (*)"), QStringLiteral("Text Files (*.txt)")};
     request.selectedFilter = request.filters.constFirst();
-    if (!m_lastDialogName.isEmpty()) {
-        const QFileInfo last(m_lastDialogName);
-        request.directory = last.absolutePath();
-        request.fileName = last.fileName();
-    }
+    // The folder is the session's (SessionFolderDialogs); the name is kept.
+    if (!m_lastDialogName.isEmpty())
+        request.fileName = QFileInfo(m_lastDialogName).fileName();
     const QString name = saveFlag ? m_dialogs.saveFileName(this, request) : m_dialogs.openFileName(this, request);
     // Cancel answers empty: the caller must not act on an earlier choice.
     if (!name.isEmpty())

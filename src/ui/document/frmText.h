@@ -2,6 +2,7 @@
 
 #include "common/ResultDocument.h"
 
+#include <QFont>
 #include <QString>
 #include <QWidget>
 
@@ -59,8 +60,10 @@ public:
     void Paste();
 
     /// Prints the whole text as one job on the printer chosen by setPrinter
-    /// (else a default printer). Returns false, printing nothing, when the
-    /// printer cannot be started; shows nothing itself.
+    /// (else a default printer). The widest line stays whole: the page is
+    /// turned, and if need be the font made smaller, for this job only; the
+    /// text itself is printed as it is. Returns false, printing nothing, when
+    /// the printer cannot be started; shows nothing itself.
     bool PrintDoc();
     /// The same on a given printer (a PDF printer, for instance).
     bool PrintDoc(QPrinter &printer);
@@ -122,6 +125,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QFont fitWidestLine(QPrinter &printer, const QString &text) const;
     void applyCaptionRule();
     void replaceText(const QString &text);
     void showFileError(const QString &prefix, const QString &file);

@@ -2,6 +2,7 @@
 
 #include "common/NumberText.h"
 #include "report/ReportKind.h"
+#include "scoring/CandidateTableReader.h"
 #include "scoring/SelectionIntensity.h"
 #include "ui/shell/DialogService.h"
 #include "ui/shell/WindowUtilities.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -56,13 +58,10 @@ QRadioButton *option(const QString &name, const QString &text, QWidget *parent)
 ScoreCandidatesDialog::ScoreCandidatesDialog(DialogService &dialogs, const QLocale &locale,
                                              const std::map<IndexKind, ConstructedIndex> &indices, IndexKind preferred,
                                              std::optional<CandidateTable> trialMeans, QWidget *parent)
-    : QDialog(parent), m_dialogs(dialogs), m_locale(locale), m_trialMeans(std::move(trialMeans))
+    : QDialog(parent), m_dialogs(dialogs), m_locale(locale), m_indices(indices), m_trialMeans(std::move(trialMeans))
 {
     setObjectName(QStringLiteral("dlgScoreCandidates"));
     setWindowTitle(QStringLiteral("Score Candidates"));
-    for (const auto &[kind, index] : indices)
-        m_intensities[kind] = index.result.intensity;
-
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("buttons"));
     connect(buttons, &QDialogButtonBox::accepted, this, &ScoreCandidatesDialog::accept);
@@ -112,6 +111,10 @@ QWidget *ScoreCandidatesDialog::createSourceFrame()
     m_cmdBrowse->setAutoDefault(false);
     connect(m_cmdBrowse, &QPushButton::clicked, this, &ScoreCandidatesDialog::chooseFile);
     connect(m_txtFile, &QLineEdit::textEdited, m_optFile, [this] { m_optFile->setChecked(true); });
+    // The note counts the candidates once the box names a file that is there.
+    connect(m_txtFile, &QLineEdit::textChanged, this, &ScoreCandidatesDialog::updateIntensityOption);
+    for (QRadioButton *source : {m_optTrial, m_optFile, m_optClipboard})
+        connect(source, &QRadioButton::toggled, this, &ScoreCandidatesDialog::updateIntensityOption);
 
     m_optTrial->setEnabled(m_trialMeans.has_value());
     (m_trialMeans ? m_optTrial : m_optFile)->setChecked(true);
@@ -148,12 +151,21 @@ QWidget *ScoreCandidatesDialog::createKeepFrame()
             [this] { m_optKeepProportion->setChecked(true); });
     connect(m_txtKeepNumber, &QLineEdit::textEdited, m_optKeepNumber, [this] { m_optKeepNumber->setChecked(true); });
     m_optKeepIntensity->setChecked(true);
+    m_lblKeepIntensity = new QLabel(frame);
+    m_lblKeepIntensity->setObjectName(QStringLiteral("lblKeepIntensity"));
+    m_lblKeepIntensity->setWordWrap(true);
+    m_lblKeepIntensity->setBuddy(m_optKeepIntensity);
+    // Under the option's text, as its second line.
+    m_lblKeepIntensity->setContentsMargins(style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth)
+                                               + style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing),
+                                           0, 0, 0);
     auto *grid = new QGridLayout(frame);
     grid->addWidget(m_optKeepIntensity, 0, 0, 1, 2);
-    grid->addWidget(m_optKeepProportion, 1, 0);
-    grid->addWidget(m_txtKeepProportion, 1, 1);
-    grid->addWidget(m_optKeepNumber, 2, 0);
-    grid->addWidget(m_txtKeepNumber, 2, 1);
+    grid->addWidget(m_lblKeepIntensity, 1, 0, 1, 2);
+    grid->addWidget(m_optKeepProportion, 2, 0);
+    grid->addWidget(m_txtKeepProportion, 2, 1);
+    grid->addWidget(m_optKeepNumber, 3, 0);
+    grid->addWidget(m_txtKeepNumber, 3, 1);
     grid->setColumnStretch(1, 1);
     return frame;
 }
@@ -164,18 +176,70 @@ IndexKind ScoreCandidatesDialog::chosenKind() const
 }
 
 // The first option names the intensity of the chosen index and the
-// proportion of a large population that gives it; among the candidates it
-// keeps as many as give that intensity (KeepRule::ofIntensity).
+// proportion p of a large population it selects; the note under it says how
+// many that keeps of these candidates, round(p · N) and at least one, and
+// the intensity the best of them are expected to reach (KeepRule::ofIntensity).
 void ScoreCandidatesDialog::updateIntensityOption()
 {
-    const double intensity = m_intensities.count(chosenKind()) ? m_intensities.at(chosenKind()) : 0.0;
-    const NumberText numbers(m_locale);
-    QString text = QStringLiteral("As many as give the index's &intensity, %1").arg(numbers.toText(intensity));
-    if (intensity > 0.0 && std::isfinite(intensity)) {
-        const double percent = 100.0 * SelectionIntensity::proportionFor(intensity);
-        text += QStringLiteral(" (%1 % of a large population)").arg(m_locale.toString(percent, 'g', 4));
+    if (!m_lblKeepIntensity)
+        return; // while the dialog is being built
+    const auto found = m_indices.find(chosenKind());
+    const double intensity = found == m_indices.end() ? 0.0 : found->second.result.intensity;
+    m_optKeepIntensity->setText(
+        QStringLiteral("As many as the index's &intensity, %1, selects").arg(m_locale.toString(intensity, 'g', 6)));
+    if (!(intensity > 0.0) || !std::isfinite(intensity)) {
+        m_lblKeepIntensity->setText(
+            QStringLiteral("No proportion selected gives this intensity: say how many to keep."));
+        m_optKeepIntensity->setAccessibleDescription(m_lblKeepIntensity->text());
+        return;
     }
-    m_optKeepIntensity->setText(text);
+    const QString percent = m_locale.toString(100.0 * KeepRule::proportionOfIntensity(intensity), 'g', 4);
+    QString note = QStringLiteral("The best %1 % of a large population: round(%1 % × N) of the N candidates, "
+                                  "at least one")
+                       .arg(percent);
+    QString refusal;
+    const std::optional<int> candidates = candidateCount();
+    const std::optional<int> kept = candidates && *candidates >= 1
+        ? KeepRule::ofIntensity().keptOf(*candidates, intensity, &refusal)
+        : std::nullopt;
+    if (kept) {
+        note += QStringLiteral(": here %1 of %2, expected intensity %3.")
+                    .arg(*kept)
+                    .arg(*candidates)
+                    .arg(m_locale.toString(SelectionIntensity::forCandidates(*kept, *candidates), 'f', 3));
+    } else {
+        note += QStringLiteral(". The report gives the intensity these candidates are expected to reach.");
+    }
+    m_lblKeepIntensity->setText(note);
+    m_optKeepIntensity->setAccessibleDescription(note);
+}
+
+// How many candidates the chosen source holds, when it can be read without
+// a word to the breeder; nothing while that is not known.
+std::optional<int> ScoreCandidatesDialog::candidateCount() const
+{
+    if (m_optTrial->isChecked() && m_trialMeans)
+        return m_trialMeans->size();
+    std::optional<CandidateSource> source;
+    QString ignored;
+    if (m_optClipboard->isChecked()) {
+        source = CandidateSource::fromText(QGuiApplication::clipboard()->text(), QStringLiteral("the clipboard"));
+    } else {
+        const QString path = m_txtFile->text().trimmed();
+        if (path.isEmpty() || !QFileInfo(path).isFile())
+            return std::nullopt;
+        source = CandidateSource::fromFile(path, &ignored);
+    }
+    const std::optional<CandidateTable> table = source ? readTable(*source, &ignored) : std::nullopt;
+    return table ? std::optional<int>(table->size()) : std::nullopt;
+}
+
+std::optional<CandidateTable> ScoreCandidatesDialog::readTable(const CandidateSource &source, QString *refusal) const
+{
+    if (source.table)
+        return source.table;
+    return CandidateTableReader::read(source.text, m_indices.at(chosenKind()).traitNames, source.description, m_locale,
+                                      refusal);
 }
 
 void ScoreCandidatesDialog::chooseFile()
@@ -189,11 +253,13 @@ void ScoreCandidatesDialog::chooseFile()
         return;
     m_txtFile->setText(path);
     m_optFile->setChecked(true);
+    updateIntensityOption();
 }
 
 void ScoreCandidatesDialog::refuse(const QString &text, QWidget *focus)
 {
     m_dialogs.message(this, scoringRefused(text));
+    // The dialog stays as it was, its choices kept, for the breeder to mend.
     if (focus)
         focus->setFocus();
 }
@@ -245,6 +311,10 @@ std::optional<KeepRule> ScoreCandidatesDialog::readKeepRule()
     return KeepRule::count(static_cast<int>(kept));
 }
 
+// The candidates are read and checked against the chosen index here, while
+// the breeder can still change the file, the index or the rule: a table
+// without a column for a criterion trait, or a selection of none or too
+// many, is refused with the dialog open.
 void ScoreCandidatesDialog::accept()
 {
     const std::optional<KeepRule> keep = readKeepRule();
@@ -253,7 +323,16 @@ void ScoreCandidatesDialog::accept()
     std::optional<CandidateSource> source = readSource();
     if (!source)
         return;
-    m_choice = Choice{chosenKind(), std::move(*source), *keep};
+    QString refusal;
+    std::optional<CandidateTable> table = readTable(*source, &refusal);
+    const ConstructedIndex &index = m_indices.at(chosenKind());
+    const std::optional<int> kept =
+        table ? keep->keptOf(table->size(), index.result.intensity, &refusal) : std::nullopt;
+    if (!kept || !CandidateRanking::rank(*table, index.result, *kept, index.traitNames, &refusal)) {
+        refuse(refusal, m_optFile->isChecked() ? static_cast<QWidget *>(m_txtFile) : nullptr);
+        return;
+    }
+    m_choice = Choice{chosenKind(), CandidateSource::fromTable(std::move(*table)), *keep};
     QDialog::accept();
 }
 

@@ -22,9 +22,16 @@ class DialogService;
 /// Index > Score Candidates...: which constructed index scores the
 /// candidates, where the candidates come from (a file, the clipboard, or the
 /// genotype means of an imported trial when there are some) and how many are
-/// selected (as many as give the index's intensity, a proportion in
-/// percent, or a number). OK reads the candidates' text and checks the
-/// entries; a problem is told with a message and the dialog stays open.
+/// selected (as many as the index's intensity selects, a proportion in
+/// percent, or a number). OK reads the candidates, checks them against the
+/// chosen index (a column for every criterion trait, a selection that keeps
+/// 1 to N) and the entries; a problem is told with a warning and the dialog
+/// stays open with every choice as it was.
+///
+/// The default rule keeps round(p · N) of the N candidates, never fewer than
+/// one, where p is the proportion of a large population that the index's
+/// intensity stands for; the note under it gives p and, once the candidates
+/// are known, the number kept and the intensity it is expected to reach.
 class ScoreCandidatesDialog : public QDialog {
     Q_OBJECT
 
@@ -54,6 +61,8 @@ private:
     QWidget *createKeepFrame();
     void chooseFile();
     void updateIntensityOption();
+    std::optional<int> candidateCount() const;
+    std::optional<CandidateTable> readTable(const CandidateSource &source, QString *refusal) const;
     IndexKind chosenKind() const;
     std::optional<CandidateSource> readSource();
     std::optional<KeepRule> readKeepRule();
@@ -61,7 +70,7 @@ private:
 
     DialogService &m_dialogs;
     QLocale m_locale;
-    std::map<IndexKind, double> m_intensities;
+    std::map<IndexKind, ConstructedIndex> m_indices;
     std::optional<CandidateTable> m_trialMeans;
     std::optional<Choice> m_choice;
 
@@ -72,6 +81,7 @@ private:
     QLineEdit *m_txtFile = nullptr;
     QPushButton *m_cmdBrowse = nullptr;
     QRadioButton *m_optKeepIntensity = nullptr;
+    QLabel *m_lblKeepIntensity = nullptr;
     QRadioButton *m_optKeepProportion = nullptr;
     QRadioButton *m_optKeepNumber = nullptr;
     QLineEdit *m_txtKeepProportion = nullptr;

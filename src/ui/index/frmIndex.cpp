@@ -18,6 +18,7 @@
 #include "ui/shell/DialogService.h"
 #include "ui/shell/WindowUtilities.h"
 
+#include <QDir>
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -982,8 +983,11 @@ void frmIndex::mnuFileExport_Click()
     if (path.isEmpty())
         return;
     QString error;
-    if (!RankingCsv::save(path, m_ranking->table, m_ranking->ranking, m_ranking->traitNames, &error))
+    if (!RankingCsv::save(path, m_ranking->table, m_ranking->ranking, m_ranking->traitNames, &error)) {
         m_dialogs.message(this, Message{kAppTitle, error, MessageIcon::Critical, MessageButtons::Ok});
+        return;
+    }
+    emit statusNote(QStringLiteral("Ranking exported to ") + QDir::toNativeSeparators(path));
 }
 
 // The Index menu's later kinds read entries that only their option enables,

@@ -115,6 +115,8 @@ signals:
     /// Score Candidates has ranked and selected candidates with the index of
     /// this kind. The charts follow the window through it.
     void candidatesScored(const zev::CandidateTable &table, const zev::CandidateRanking &ranking, zev::IndexKind kind);
+    /// A line for the main window's status bar: where Export Ranking wrote.
+    void statusNote(const QString &text);
 
 private:
     // Building the window.

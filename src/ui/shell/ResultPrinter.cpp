@@ -61,13 +61,18 @@ ResultPrinter::Outcome ResultPrinter::saveAsPdf(const PrintJob &job, QWidget *pa
     request.title = QStringLiteral("No printer is installed: save as PDF");
     request.filters = {QStringLiteral("PDF Files (*.pdf)")};
     request.defaultSuffix = QStringLiteral("pdf");
-    const QFileInfo suggested(suggestedPdfName(job));
-    request.directory = suggested.absolutePath();
-    request.fileName = suggested.fileName();
+    // Beside the document's own file, if it has one; else in the session's
+    // folder (SessionFolderDialogs).
+    if (!job.ownFile.isEmpty()) {
+        const QFileInfo file(job.ownFile);
+        request.directory = file.absolutePath();
+        request.fileName = file.completeBaseName() + QStringLiteral(".pdf");
+    } else {
+        request.fileName = job.pdfName;
+    }
     const QString path = m_dialogs.saveFileName(parent, request);
     if (path.isEmpty())
         return Outcome::Cancelled;
-    m_lastPdf = path;
 
     // A printer of its own, so the session's printer stays as it was and
     // the next Print asks again.
@@ -106,18 +111,6 @@ bool ResultPrinter::printPdf(const PrintJob &job, QPrinter &printer, const QStri
         return false;
     }
     return SafeSave::write(path, bytes, reason);
-}
-
-// Beside its own file and named after it; else where the last PDF went;
-// else the home folder.
-QString ResultPrinter::suggestedPdfName(const PrintJob &job) const
-{
-    if (!job.ownFile.isEmpty()) {
-        const QFileInfo file(job.ownFile);
-        return file.absoluteDir().filePath(file.completeBaseName() + QStringLiteral(".pdf"));
-    }
-    const QString folder = m_lastPdf.isEmpty() ? QDir::homePath() : QFileInfo(m_lastPdf).absolutePath();
-    return QDir(folder).filePath(job.pdfName);
 }
 
 void ResultPrinter::report(QWidget *parent, const QString &text, bool failure)

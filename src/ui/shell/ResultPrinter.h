@@ -65,12 +65,10 @@ private:
     /// with the reason when it cannot be written whole. The printer's
     /// output file is `path` again afterwards.
     static bool printPdf(const PrintJob &job, QPrinter &printer, const QString &path, QString *reason);
-    QString suggestedPdfName(const PrintJob &job) const;
     void report(QWidget *parent, const QString &text, bool failure);
 
     DialogService &m_dialogs;
     QPrinter m_printer;
-    QString m_lastPdf; ///< where the PDF dialog starts; kept for the session only
 };
 
 } // namespace zev

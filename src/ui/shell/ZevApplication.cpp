@@ -1,6 +1,7 @@
 #include "ZevApplication.h"
 
 #include "QtDialogService.h"
+#include "SessionFolderDialogs.h"
 #include "SessionSettings.h"
 #include "WindowUtilities.h"
 #include "frmAbout.h"
@@ -20,7 +21,8 @@
 namespace zev {
 
 ZevApplication::ZevApplication(std::unique_ptr<DialogService> dialogs, QObject *parent)
-    : QObject(parent), m_dialogs(dialogs ? std::move(dialogs) : std::make_unique<QtDialogService>())
+    : QObject(parent), m_shownDialogs(dialogs ? std::move(dialogs) : std::make_unique<QtDialogService>()),
+      m_dialogs(std::make_unique<SessionFolderDialogs>(*m_shownDialogs, SessionFolderDialogs::examplesFolder()))
 {
     keepSettingsForThisSessionOnly(); // before any dialog can record anything
     QCoreApplication::setApplicationName(QStringLiteral("ZEV"));
@@ -92,6 +94,7 @@ frmIndex &ZevApplication::indexWindow()
             m_chartResults.setSubsets(comparison, window->traitNames());
         });
         connect(window, &frmIndex::candidatesScored, &m_chartResults, &ChartResults::setRanking);
+        connect(window, &frmIndex::statusNote, m_mainWindow, &frmMain::showStatusNote);
     }
     return *m_indexWindow;
 }
@@ -102,9 +105,11 @@ frmDataGrd &ZevApplication::dataWindow()
         m_dataWindow = new frmDataGrd(
             *m_dialogs, *m_mainWindow, [this]() -> IndexWindowModel & { return indexWindow(); }, m_mainWindow);
         frmDataGrd *window = m_dataWindow;
-        connect(window, &frmDataGrd::dataSetLoaded, &m_chartResults, &ChartResults::forgetConstructions);
+        connect(window, &frmDataGrd::dataSetLoaded, this,
+                [this, window] { m_chartResults.newDataSet(window->dataSetName()); });
         connect(window, &frmDataGrd::importedTrialChanged, this,
                 [this, window] { m_chartResults.setTrial(window->importedTrial()); });
+        connect(window, &frmDataGrd::statusNote, m_mainWindow, &frmMain::showStatusNote);
     }
     return *m_dataWindow;
 }
@@ -118,8 +123,10 @@ void ZevApplication::showCharts()
 {
     if (!m_mainWindow)
         return;
-    if (!m_chartWindow)
+    if (!m_chartWindow) {
         m_chartWindow = new frmCharts(m_chartResults, *m_dialogs, m_mainWindow->printing());
+        connect(m_chartWindow, &frmCharts::statusNote, m_mainWindow, &frmMain::showStatusNote);
+    }
     m_mainWindow->showChildWindow(m_chartWindow);
 }
 

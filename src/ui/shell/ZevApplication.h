@@ -30,6 +30,10 @@ class frmMain;
 /// charts are drawn from the results the Data and Index windows hand over
 /// (ChartResults), whether the chart window is open or not.
 ///
+/// Every file dialog opens in the folder last used in the session, the
+/// examples folder at first (SessionFolderDialogs); files the Data, Index
+/// and chart windows write are named in the main window's status bar.
+///
 /// The pictures and icons are compiled into every program that links
 /// zev_ui (see src/ui/shell/CMakeLists.txt); nothing needs initialising.
 class ZevApplication : public QObject {
@@ -53,6 +57,7 @@ public:
     /// main window, which is where their result documents live).
     frmDataGrd &dataWindow();
     frmIndex &indexWindow();
+    /// The dialogs every window uses (in the session's folder).
     DialogService &dialogs() { return *m_dialogs; }
     /// The results the charts are drawn from.
     ChartResults &chartResults() { return m_chartResults; }
@@ -72,7 +77,8 @@ private:
     /// Shows a window modally, then gives the keyboard back to the main window.
     void runModally(QDialog &window);
 
-    std::unique_ptr<DialogService> m_dialogs;
+    std::unique_ptr<DialogService> m_shownDialogs; ///< Qt's, or a test's
+    std::unique_ptr<DialogService> m_dialogs;      ///< the windows': m_shownDialogs in the session's folder
     QPointer<frmBegin> m_splash;
     QPointer<frmMain> m_mainWindow;
     QPointer<frmIndex> m_indexWindow;

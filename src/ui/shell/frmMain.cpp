@@ -16,6 +16,7 @@
 #include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -158,7 +159,9 @@ void frmMain::createMenus()
         addMenu(QStringLiteral("mnuEdit"), QStringLiteral("&Edit"),
                 {"mnuEditCut", "mnuEditCopy", "mnuEditPaste", "mnuEditClear", "-mnuEditSep1", "mnuEditSelect"});
     addMenu(QStringLiteral("View"), QStringLiteral("&Index"), {"mnuIndexData", "mnuIndexConstruct", "mnuIndexSources", "mnuIndexCharts"});
-    addMenu(QStringLiteral("mnuHelp"), QStringLiteral("&Help"), {"mnuHelpZEV", "-mnuHelpSep1", "mnuHelpAbout"});
+    m_helpMenu =
+        addMenu(QStringLiteral("mnuHelp"), QStringLiteral("&Help"), {"mnuHelpZEV", "-mnuHelpSep1", "mnuHelpAbout"});
+    m_helpMenu->installEventFilter(this);
     connect(file, &QMenu::aboutToShow, this, &frmMain::mnuFile_Click);
     connect(edit, &QMenu::aboutToShow, this, &frmMain::mnuEdit_Click);
 }
@@ -537,6 +540,11 @@ QString frmMain::statusText() const
     return m_statusBar->text();
 }
 
+void frmMain::showStatusNote(const QString &text)
+{
+    m_statusBar->setText(text);
+}
+
 const KeyboardState &frmMain::keyboardState() const
 {
     return m_statusBar->keyboardState();
@@ -560,8 +568,27 @@ void frmMain::toolbarMouseMove(int x)
     m_statusBar->showReady();
 }
 
+// "Help on ZEV..." keeps its caption as the first system wrote it, without
+// a marked letter; H chooses it in the open Help menu all the same (Alt+H,
+// H), as its first letter would if it were marked: the menu takes it as
+// Return on that item.
+bool frmMain::helpMenuKey(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_H || (event->modifiers() & ~Qt::AltModifier) != Qt::NoModifier)
+        return false;
+    QAction *help = command(QStringLiteral("mnuHelpZEV"));
+    if (!help->isEnabled())
+        return false;
+    m_helpMenu->setActiveAction(help);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_helpMenu, &enter);
+    return true;
+}
+
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_helpMenu && event->type() == QEvent::KeyPress && helpMenuKey(static_cast<QKeyEvent *>(event)))
+        return true;
     if (event->type() != QEvent::MouseMove)
         return QMainWindow::eventFilter(watched, event);
     if (watched == m_toolBar || m_toolButtons.contains(qobject_cast<QToolButton *>(watched))) {

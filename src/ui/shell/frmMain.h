@@ -17,6 +17,7 @@
 
 class QAction;
 class QMdiArea;
+class QKeyEvent;
 class QMenu;
 class QToolBar;
 class QToolButton;
@@ -107,6 +108,9 @@ public:
     const KeyboardState &keyboardState() const;
     /// The text of the status bar's first panel.
     QString statusText() const;
+    /// Puts a note in the status bar's first panel, where it stays until
+    /// the panel shows a tool-tip or "Ready" again: where a file went.
+    void showStatusNote(const QString &text);
 
 public slots:
     void mnuFileNew_Click();
@@ -168,12 +172,14 @@ private:
     void updateCommandStates();
     void updateHookedCommands();
     void toolbarMouseMove(int x);
+    bool helpMenuKey(QKeyEvent *event);
 
     DialogService &m_dialogs;
     ResultPrinter m_printing;
     QMdiArea *m_mdiArea = nullptr;
     QToolBar *m_toolBar = nullptr;
     MainStatusBar *m_statusBar = nullptr;
+    QMenu *m_helpMenu = nullptr;
     QHash<QString, QAction *> m_commands;
     QList<QToolButton *> m_toolButtons;
 

@@ -26,6 +26,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -284,6 +285,16 @@ TEST_F(AccessibleNames, IndexWindowNamesAreTheSameUnderEveryOption)
     QAccessibleInterface *decimals = QAccessible::queryAccessibleInterface(index.control(QStringLiteral("cboDecimal")));
     EXPECT_EQ(decimals->text(QAccessible::Name).toStdString(), "Decimal places");
     EXPECT_EQ(decimals->text(QAccessible::Value).toStdString(), "4");
+    // Over AT-SPI the item reaches a screen reader as the list's text and
+    // description, and follows the choice.
+    ASSERT_NE(decimals->textInterface(), nullptr);
+    EXPECT_EQ(decimals->textInterface()->text(0, -1).toStdString(), "4");
+    EXPECT_EQ(decimals->text(QAccessible::Description).toStdString(), "4");
+    auto *list = qobject_cast<QComboBox *>(index.control(QStringLiteral("cboDecimal")));
+    ASSERT_NE(list, nullptr);
+    list->setCurrentText(QStringLiteral("6"));
+    EXPECT_EQ(decimals->textInterface()->text(0, decimals->textInterface()->characterCount()).toStdString(), "6");
+    EXPECT_EQ(decimals->text(QAccessible::Description).toStdString(), "6");
 }
 
 TEST_F(AccessibleNames, HelpersThatOnlyHoldStateAreNotInTheTree)

@@ -11,6 +11,7 @@
 #include "ui/data/frmDataGrd.h"
 #include "ui/index/ScoreCandidatesDialog.h"
 #include "ui/index/frmIndex.h"
+#include "ui/shell/SessionFolderDialogs.h"
 #include "ui/shell/ZevApplication.h"
 #include "ui/shell/frmBegin.h"
 #include "ui/shell/frmMain.h"
@@ -18,11 +19,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -143,6 +147,97 @@ TEST_F(ChartsEndToEnd, TheChartWindowFollowsTheTrialAndTheIndices)
     EXPECT_EQ(m_zev->chartWindow(), nullptr);
     // Opened anew, it draws what is there.
     EXPECT_EQ(openCharts()->shownCharts(), std::vector<ChartKind>{ChartKind::Trial});
+}
+
+// A keyboard walk of the chart window in the main window: Tab reaches the
+// three buttons, the chart tabs and the chart; the arrow keys on the tabs,
+// Ctrl+PgDn, Ctrl+PgUp and Ctrl+Tab anywhere in the window switch charts,
+// and Ctrl+Tab stays with the charts rather than moving to a document.
+TEST_F(ChartsEndToEnd, TheChartTabsAnswerTheKeyboard)
+{
+    frmCharts *charts = openCharts();
+    importTrial();
+    loadData();
+    constructGeneralIndex();
+    m_zev->indexWindow().findChild<QAction *>(QStringLiteral("mnuIndexSubsets"))->trigger();
+    ASSERT_EQ(charts->shownCharts(),
+              (std::vector<ChartKind>{ChartKind::Responses, ChartKind::Subsets, ChartKind::Trial}));
+    charts->showChart(ChartKind::Responses);
+    auto *frame = qobject_cast<QMdiSubWindow *>(charts->parentWidget());
+    m_zev->mainWindow()->mdiArea()->setActiveSubWindow(frame);
+    m_zev->mainWindow()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_zev->mainWindow()));
+    auto *tabBar = charts->findChild<QTabBar *>();
+    ASSERT_NE(tabBar, nullptr);
+
+    auto *exportButton = charts->findChild<QPushButton *>(QStringLiteral("cmdExport"));
+    exportButton->setFocus(Qt::TabFocusReason);
+    QStringList walk;
+    for (int step = 0; step < 4; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *focus = QApplication::focusWidget();
+        walk << (focus == tabBar ? QStringLiteral("tabs") : focus ? focus->objectName() : QStringLiteral("none"));
+    }
+    EXPECT_EQ(walk,
+              (QStringList{QStringLiteral("cmdPrint"), QStringLiteral("cmdCopy"), QStringLiteral("tabs"),
+                           QStringLiteral("view_responses")}));
+
+    tabBar->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(tabBar, Qt::Key_Right);
+    EXPECT_EQ(charts->currentChart(), ChartKind::Subsets);
+    QWidget *view = charts->view(ChartKind::Subsets);
+    view->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(view, Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(charts->currentChart(), ChartKind::Trial);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(charts->currentChart(), ChartKind::Responses) << "round from the last to the first";
+    EXPECT_EQ(m_zev->mainWindow()->mdiArea()->activeSubWindow(), frame);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(charts->currentChart(), ChartKind::Trial);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(charts->currentChart(), ChartKind::Subsets);
+}
+
+// Every file dialog starts where the last file went, the examples folder at
+// first; Export (chart), Save Data Set and Export Ranking say in the status
+// bar where their file went.
+TEST_F(ChartsEndToEnd, FileDialogsShareTheSessionsFolderAndWritesAreNamed)
+{
+    frmCharts *charts = openCharts();
+    importTrial();
+    ASSERT_EQ(m_dialogs->fileRequests().size(), 1u);
+    EXPECT_EQ(m_dialogs->fileRequests()[0].directory, SessionFolderDialogs::examplesFolder());
+
+    const QString png = m_dir.filePath(QStringLiteral("out/trial.png"));
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("out")));
+    m_dialogs->chooseFile(png);
+    charts->cmdExport_Click();
+    EXPECT_EQ(m_dialogs->fileRequests()[1].directory, m_dir.path()) << "where the trial came from";
+    EXPECT_EQ(m_zev->mainWindow()->statusText(), QStringLiteral("Chart exported to ") + QDir::toNativeSeparators(png));
+
+    const QString set = m_dir.filePath(QStringLiteral("out/maize.zevset"));
+    m_dialogs->chooseFile(set);
+    m_zev->dataWindow().mnuFileSaveDataSet_Click();
+    EXPECT_EQ(m_dialogs->fileRequests()[2].directory, m_dir.filePath(QStringLiteral("out")));
+    EXPECT_TRUE(QFileInfo::exists(set));
+    EXPECT_EQ(m_zev->mainWindow()->statusText(), QStringLiteral("Data set saved to ") + QDir::toNativeSeparators(set));
+
+    loadData();
+    constructGeneralIndex();
+    QTimer::singleShot(0, &m_zev->indexWindow(), [] {
+        auto *dialog = qobject_cast<ScoreCandidatesDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    m_zev->indexWindow().findChild<QAction *>(QStringLiteral("mnuIndexScore"))->trigger();
+    const QString csv = m_dir.filePath(QStringLiteral("ranking.csv"));
+    m_dialogs->chooseFile(csv);
+    m_zev->indexWindow().findChild<QAction *>(QStringLiteral("mnuFileExport"))->trigger();
+    EXPECT_EQ(m_dialogs->fileRequests().back().directory, m_dir.filePath(QStringLiteral("out")));
+    EXPECT_EQ(m_zev->mainWindow()->statusText(),
+              QStringLiteral("Ranking exported to ") + QDir::toNativeSeparators(csv));
 }
 
 // Compare Trait Subsets and Score Candidates in the real Index window: their

@@ -7,6 +7,7 @@
 
 #include "support/ScriptedDialogService.h"
 #include "ui/charts/BarValueLabels.h"
+#include "ui/charts/ChartPage.h"
 #include "ui/charts/ChartPageView.h"
 #include "ui/charts/ChartResults.h"
 #include "ui/charts/RankingChartPage.h"
@@ -29,6 +30,7 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -36,6 +38,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <string>
 
 namespace zev::test {
 namespace {
@@ -68,6 +72,27 @@ protected:
     QPushButton *button(const char *name) { return window().findChild<QPushButton *>(QString::fromLatin1(name)); }
     QTabWidget *tabs() { return window().findChild<QTabWidget *>(QStringLiteral("tabCharts")); }
     QString path(const QString &name) const { return m_dir.filePath(name); }
+
+    /// Each word of a PDF with the height of its box in points, from
+    /// pdftotext -bbox (the last, where a word comes more than once).
+    struct PdfWords {
+        std::map<std::string, double> heights;
+    };
+    static PdfWords pdfWords(const QString &file)
+    {
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
+        EXPECT_TRUE(text.waitForFinished()) << "pdftotext (poppler-utils) is needed";
+        const QString html = QString::fromUtf8(text.readAllStandardOutput());
+        PdfWords words;
+        const QRegularExpression word(QStringLiteral(
+            "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+        for (auto it = word.globalMatch(html); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            words.heights[m.captured(5).toStdString()] = m.captured(4).toDouble() - m.captured(2).toDouble();
+        }
+        return words;
+    }
 
     static QString pdfPages(const QString &file)
     {
@@ -225,6 +250,45 @@ TEST_F(ChartWindow, ExportWritesTheChartAsShown)
     EXPECT_FALSE(QFile::exists(gif));
 }
 
+// Every chart names its data set and the time it was made, above its
+// titles; after a new data set the indices go, and the subsets and ranking
+// made on the earlier one say so until they are made again.
+TEST_F(ChartWindow, ChartsSayWhichDataSetTheyComeFrom)
+{
+    const QDateTime noon(QDate(2026, 12, 13), QTime(12, 0));
+    m_results.setClock([noon] { return noon; });
+    const QString when = QLocale().toString(noon, QLocale::ShortFormat);
+    m_results.newDataSet(QStringLiteral("maize.zevset"));
+    constructAll();
+    m_results.setSubsets(workedSubsets(), QStringList());
+    const TrialAnalysis trial = handWorkedTrial();
+    m_results.setTrial(&trial);
+    window();
+    for (ChartKind kind : {ChartKind::Responses, ChartKind::Subsets})
+        EXPECT_TRUE(window().view(kind)->accessibleDescription().endsWith(QStringLiteral(" Data: maize.zevset, ") + when
+                                                                          + QLatin1Char('.')))
+            << window().view(kind)->accessibleDescription().toStdString();
+    EXPECT_TRUE(window().view(ChartKind::Trial)->page()->origin().startsWith(QStringLiteral("Data: hand.csv, ")));
+
+    m_results.newDataSet(QString());
+    EXPECT_EQ(window().shownCharts(), (std::vector<ChartKind>{ChartKind::Subsets, ChartKind::Trial}));
+    EXPECT_EQ(window().view(ChartKind::Subsets)->page()->origin(),
+              QStringLiteral("Earlier data: maize.zevset, ") + when + QStringLiteral(", since replaced"));
+    EXPECT_TRUE(window().view(ChartKind::Trial)->page()->origin().startsWith(QStringLiteral("Data: hand.csv, ")));
+    m_results.setSubsets(workedSubsets(), QStringList());
+    EXPECT_EQ(window().view(ChartKind::Subsets)->page()->origin(),
+              QStringLiteral("Data: as entered in the Data window, ") + when);
+
+    // The line is drawn, in every picture of the chart.
+    window().showChart(ChartKind::Subsets);
+    const QString svg = path(QStringLiteral("subsets.svg"));
+    m_dialogs.chooseFile(svg);
+    button("cmdExport")->click();
+    QFile file(svg);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("as entered in the Data window"));
+}
+
 // The trait subsets and ranking tabs come and go with their results, in
 // their places among the others, and follow a new comparison or scoring.
 TEST_F(ChartWindow, TraitSubsetsAndRankingTabsAppearWithTheirResults)
@@ -341,6 +405,40 @@ TEST_F(ChartWindow, PrintWithoutAPrinterSavesAPdfAndSaysWhere)
     EXPECT_TRUE(m_dialogs.messages()[0].text.startsWith(
         QStringLiteral("No printer is installed, so the chart has been saved as a PDF file:")));
     EXPECT_TRUE(m_dialogs.messages()[0].text.endsWith(pdf));
+}
+
+// Printed on a high-resolution printer, the field trial chart keeps its
+// proportions: every word of the correlation matrix (its title, the trait
+// names, the colour scale's labels) stands as high against the page as in
+// the exported PDF of the same chart, and none is lost.
+TEST_F(ChartWindow, PrintedFieldTrialChartKeepsItsTextSizes)
+{
+    const TrialAnalysis trial = handWorkedTrial();
+    m_results.setTrial(&trial);
+    window().showChart(ChartKind::Trial);
+    QCoreApplication::processEvents();
+    const QString exported = path(QStringLiteral("exported.pdf"));
+    m_dialogs.chooseFile(exported);
+    button("cmdExport")->click();
+    const QString printed = path(QStringLiteral("printed.pdf"));
+    m_printing.printer().setOutputFileName(printed);
+    ASSERT_EQ(m_printing.printer().resolution(), 1200);
+    button("cmdPrint")->click();
+
+    const PdfWords before = pdfWords(exported);
+    const PdfWords after = pdfWords(printed);
+    ASSERT_TRUE(before.heights.count("Heritability"));
+    ASSERT_TRUE(after.heights.count("Heritability"));
+    // Measured against the title of the heritability chart beside it, which
+    // Qt Charts draws alike on every device.
+    for (const char *word : {"Genotypic", "correlations", "-1"}) {
+        SCOPED_TRACE(word);
+        ASSERT_TRUE(before.heights.count(word));
+        ASSERT_TRUE(after.heights.count(word)) << "lost in print";
+        const double shareBefore = before.heights.at(word) / before.heights.at("Heritability");
+        const double shareAfter = after.heights.at(word) / after.heights.at("Heritability");
+        EXPECT_NEAR(shareAfter / shareBefore, 1.0, 0.15);
+    }
 }
 
 TEST_F(ChartWindow, PrintOnTheSessionsPrinter)

@@ -236,6 +236,7 @@ TEST_F(DataSetWindowTest, ADataSetWithoutANumberOfTraitsIsNotSaved)
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].text,
               QStringLiteral("Enter the total number of traits, from 1 to 10, before saving the data set."));
+    EXPECT_EQ(dialogs.messages()[0].icon, MessageIcon::Warning);
 }
 
 TEST_F(DataSetWindowTest, AFailedSaveSaysWhyAndLeavesTheOldFile)

@@ -62,15 +62,16 @@ TEST_F(DataWindowFileTest, TheDialogIsAskedForZevFilesAndRemembersTheLastOne)
 
     const std::vector<FileDialogRequest> &requests = dialogs.fileRequests();
     ASSERT_EQ(requests.size(), 3u);
-    // Open starts in the program's folder.
+    // The folder is left to the session's dialogs, which start in the
+    // examples beside the program (SessionFolderDialogs).
     EXPECT_EQ(requests[0].filters, (QStringList{"ZEV Files (*.zev)", "All Files (*)"}));
-    EXPECT_EQ(requests[0].directory, QCoreApplication::applicationDirPath());
+    EXPECT_TRUE(requests[0].directory.isEmpty());
     // Save: a name typed without an extension gets ".zev" in lower case, so
     // Open's first filter lists it on every file system.
     EXPECT_EQ(requests[1].filters, (QStringList{"ZEV File (*.zev)", "All Files (*)"}));
     EXPECT_EQ(requests[1].defaultSuffix, QStringLiteral("zev"));
-    // The next use shows the folder and name of the last file.
-    EXPECT_EQ(requests[2].directory, m_dir.path());
+    // The next use shows the name of the last file.
+    EXPECT_TRUE(requests[2].directory.isEmpty());
     EXPECT_EQ(requests[2].fileName, QStringLiteral("m.zev"));
     EXPECT_EQ(requests[2].filters, (QStringList{"ZEV Files (*.zev)", "All Files (*)"}));
 }

@@ -29,11 +29,13 @@ void pressOk(QDialog &dialog)
 TEST_F(IntensityDialogTest, ShowsTheIntensityAsTheBreederTypes)
 {
     IntensityDialog dialog(dialogs, QLocale::c());
+    // Four decimals, as tables give them: the best 10 % of a large
+    // population 1.7550 (φ(1.28155)/0.1), the best 2 of 20 1.6375 (order
+    // statistics integrated with mpmath: 1.637540).
     dialog.proportionBox()->setText("10");
-    EXPECT_EQ(dialog.previewText(), generalText(SelectionIntensity::forProportion(0.1)));
-    EXPECT_TRUE(dialog.previewText().startsWith("1.7549833"));
+    EXPECT_EQ(dialog.previewText(), "1.7550");
     dialog.candidatesBox()->setText("20");
-    EXPECT_EQ(dialog.previewText(), generalText(SelectionIntensity::forCandidates(2, 20)));
+    EXPECT_EQ(dialog.previewText(), "1.6375");
     dialog.candidatesBox()->setText("4");
     EXPECT_EQ(dialog.previewText(),
               "Selecting 10 % of 4 candidates keeps none of them (0.4 rounds to 0): keep at "
@@ -65,7 +67,7 @@ TEST_F(IntensityDialogTest, RefusesAndStaysOpen)
         EXPECT_TRUE(dialog.isVisible()) << c.proportion;
         ASSERT_EQ(dialogs.messages().size(), 1u);
         EXPECT_EQ(dialogs.messages().front(),
-                  (Message{"Intensity of Selection", c.message, MessageIcon::Information, MessageButtons::Ok}));
+                  (Message{"Intensity of Selection", c.message, MessageIcon::Warning, MessageButtons::Ok}));
     }
     EXPECT_TRUE(dialog.intensityText().isEmpty());
 }
@@ -92,6 +94,8 @@ TEST_F(IntensityDialogTest, TheButtonFillsTheIntensityBox)
         EXPECT_EQ(box("txtIntensity")->text(), ok ? generalText(SelectionIntensity::forProportion(0.05)) : "1.40");
     }
     EXPECT_TRUE(box("txtIntensity")->text().startsWith("2.062712"));
+    // The narrow box shows the start of the number, not its last digits.
+    EXPECT_EQ(box("txtIntensity")->cursorPosition(), 0);
     EXPECT_TRUE(dialogs.messages().empty());
 }
 

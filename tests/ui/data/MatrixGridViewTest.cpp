@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QTest>
 
+#include <cstdlib>
+
 namespace zev::test {
 namespace {
 
@@ -176,6 +178,30 @@ TEST_F(MatrixGridViewTest, HeadingsComeFromTheFormatText)
     const QFontMetrics metrics = grid->horizontalHeader()->fontMetrics();
     EXPECT_GE(grid->columnWidth(9), metrics.horizontalAdvance(QString(15, QLatin1Char(' ')) + QStringLiteral("10")));
     EXPECT_GE(grid->verticalHeader()->width(), metrics.horizontalAdvance(QStringLiteral("10")));
+}
+
+// An estimate at full precision shows whole; the columns fill the room the
+// window gives the grid, and widen with it.
+TEST_F(MatrixGridViewTest, ColumnsShowWholeEstimatesAndWidenWithTheWindow)
+{
+    const QString estimate = QStringLiteral("0.215237954832916");
+    window.gridP().setCell(3, 2, estimate);
+    const auto columnsTotal = [this] {
+        int total = 0;
+        for (int column = 0; column < 10; ++column)
+            total += grid->columnWidth(column);
+        return total;
+    };
+    const auto shownWidth = [this] { return grid->visualRect(grid->model()->index(2, 1)).width(); };
+    EXPECT_GT(shownWidth(), grid->fontMetrics().horizontalAdvance(estimate));
+    const int narrow = grid->columnWidth(5);
+
+    window.resize(window.width() + 400, window.height());
+    QCoreApplication::processEvents();
+    EXPECT_GT(grid->columnWidth(5), narrow);
+    EXPECT_GT(shownWidth(), grid->fontMetrics().horizontalAdvance(estimate));
+    // No band of empty grey beside the grid, nor a column cut off.
+    EXPECT_LE(std::abs(columnsTotal() - grid->viewport()->width()), 1);
 }
 
 } // namespace

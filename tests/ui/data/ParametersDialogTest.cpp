@@ -165,6 +165,45 @@ TEST_F(ParametersDialogTest, TheDialogStartsFromTheGridsDataSetAndCancelChangesN
     EXPECT_EQ(allCells(window.gridP()), p);
 }
 
+// From a trial's data set the heritabilities come at full precision and the
+// names are long: every entry of the trait table shows whole, each column
+// as wide as its contents, the whole table in view.
+TEST_F(ParametersDialogTest, TheTraitTableShowsItsEntriesWhole)
+{
+    const QStringList names = {"grain yield (t/ha)", "1000-kernel weight (g)", "days to anthesis"};
+    setTotal(QStringLiteral("3"));
+    const QStringList variances = {"0.215237954832916", "412.553195067159", "3.87654321098765"};
+    for (int k = 1; k <= 3; ++k) {
+        for (int j = 1; j <= 3; ++j) {
+            window.gridP().setCell(k, j, k == j ? variances[k - 1] : QStringLiteral("0"));
+            window.gridG().setCell(k, j, k == j ? QStringLiteral("0.1") : QStringLiteral("0"));
+        }
+    }
+    window.setTraitNames(names);
+    int checked = 0;
+    window.setParametersDialogRunner([&checked](ParametersDialog &dialog) {
+        dialog.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        QTableWidget *table = traits(dialog);
+        const QFontMetrics metrics = table->fontMetrics();
+        int columns = 0;
+        for (int column = 0; column < 3; ++column) {
+            columns += table->columnWidth(column);
+            for (int row = 0; row < 3; ++row) {
+                const QString text = table->item(row, column)->text();
+                EXPECT_GE(table->visualItemRect(table->item(row, column)).width(), metrics.horizontalAdvance(text) + 6)
+                    << text.toStdString();
+                ++checked;
+            }
+        }
+        EXPECT_GE(table->viewport()->width(), columns);
+        dialog.findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click();
+        return false;
+    });
+    window.mnuFileEnterParameters_Click();
+    EXPECT_EQ(checked, 9);
+}
+
 TEST_F(ParametersDialogTest, OpenReadsAParametersFileIntoTheControls)
 {
     const QString file = write("pig.csv",
@@ -414,6 +453,7 @@ TEST_F(ParametersDialogTest, ShowParametersNamesACellThatIsNotANumber)
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].text,
               QStringLiteral("The parameters cannot be worked out. Cell (1, 2) of the phenotypic matrix P is empty."));
+    EXPECT_EQ(dialogs.messages()[0].icon, MessageIcon::Warning);
 }
 
 } // namespace

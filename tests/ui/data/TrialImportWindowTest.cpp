@@ -374,7 +374,7 @@ TEST_F(TrialImportWindowTest, TheMenusOfferBothCommands)
     EXPECT_EQ(window.findChild<QAction *>(QStringLiteral("mnuFileImportTrial"))->text(),
               QStringLiteral("&Import Trial Data..."));
     EXPECT_EQ(window.findChild<QAction *>(QStringLiteral("mnuEditPasteTrial"))->text(),
-              QStringLiteral("Paste &Trial Data"));
+              QStringLiteral("Paste &Trial Data..."));
 }
 
 } // namespace

@@ -10,7 +10,10 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPlainTextEdit>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPrinter>
+#include <QProcess>
 #include <QSignalSpy>
 
 #include <sys/stat.h>
@@ -94,13 +97,11 @@ TEST_F(ResultDocumentWindow, StartsWithTheIntroductoryTextAndModified)
     EXPECT_EQ(m_doc->windowTitle(), QStringLiteral("Result"));
     EXPECT_EQ(m_doc->txtLog()->objectName(), QStringLiteral("txtLog"));
     EXPECT_EQ(m_doc->txtLog()->lineWrapMode(), QPlainTextEdit::NoWrap);
-    // The report's columns line up when the glyphs share one width, whatever
-    // fontconfig says of the font's pitch (Noto Sans Mono is not flagged).
-    const QFontMetricsF metrics(m_doc->txtLog()->font());
-    EXPECT_GT(metrics.horizontalAdvance(QLatin1Char('M')), 0.0);
-    EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char('i')), metrics.horizontalAdvance(QLatin1Char('M')))
-        << QFontInfo(m_doc->txtLog()->font()).family().toStdString();
-    EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char('0')), metrics.horizontalAdvance(QLatin1Char('M')));
+    // Fixed pitch by measurement: some monospaced fonts (Noto Sans Mono)
+    // do not say so to fontconfig.
+    const QFontMetrics pitch(m_doc->txtLog()->font());
+    for (const QChar glyph : {QLatin1Char('M'), QLatin1Char('.'), QLatin1Char('W'), QLatin1Char('1')})
+        EXPECT_EQ(pitch.horizontalAdvance(glyph), pitch.horizontalAdvance(QLatin1Char('i'))) << glyph.toLatin1();
     EXPECT_DOUBLE_EQ(m_doc->txtLog()->font().pointSizeF(), 9.75);
     EXPECT_EQ(m_doc->txtLog()->palette().color(QPalette::Text), QColor(Qt::blue));
 }
@@ -300,7 +301,8 @@ TEST_F(ResultDocumentWindow, AskFilenameOffersBothFiltersAndStartsAtTheLastChoic
               (QStringList{QStringLiteral("All Files (*)"), QStringLiteral("Text Files (*.txt)")}));
     EXPECT_EQ(requests[0].title, QStringLiteral("Save As"));
     EXPECT_EQ(requests[1].title, QStringLiteral("Open"));
-    EXPECT_EQ(QDir(requests[1].directory), QDir(m_dir.path()));
+    // The folder is left to the session's dialogs (SessionFolderDialogs).
+    EXPECT_TRUE(requests[1].directory.isEmpty());
     EXPECT_EQ(requests[1].fileName, QStringLiteral("first.txt"));
 }
 
@@ -450,6 +452,71 @@ TEST_F(ResultDocumentWindow, PrintsTheWholeTextToAPdfFile)
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     EXPECT_GT(bytes.size(), 1000);
     EXPECT_GE(pdfPageCount(bytes), 2);
+}
+
+// The lines of a printed PDF as pdftotext reads them back (with their
+// layout), and whether its first page is turned sideways.
+struct PrintedPdf {
+    QStringList lines;
+    bool landscape = false; ///< the first page wider than high
+};
+
+PrintedPdf readPrintedPdf(const QString &file)
+{
+    PrintedPdf printed;
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    EXPECT_TRUE(text.waitForFinished()) << "pdftotext (poppler-utils) is needed";
+    for (const QString &line : QString::fromUtf8(text.readAllStandardOutput()).split(QLatin1Char('\n')))
+        if (!line.trimmed().isEmpty())
+            printed.lines << line.simplified();
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {file});
+    EXPECT_TRUE(info.waitForFinished());
+    for (const QString &line : QString::fromUtf8(info.readAllStandardOutput()).split(QLatin1Char('\n')))
+        if (line.startsWith(QStringLiteral("Page size:"))) {
+            const QStringList size = line.mid(10).simplified().split(QLatin1Char(' '));
+            printed.landscape = size.value(0).toDouble() > size.value(2).toDouble();
+        }
+    return printed;
+}
+
+// A report's widest line stays whole on paper: a 75-character report prints
+// upright at the window's size, a 120-character one (a ranking row, the
+// banner) on a page turned sideways, and a 190-character one sideways in a
+// smaller font. Each line comes back from the PDF as one line, the text as
+// it is; the printer keeps the upright page Print Setup gave it.
+TEST_F(ResultDocumentWindow, PrintedReportsKeepTheWidestLineWhole)
+{
+    const struct {
+        int width;
+        bool landscape;
+    } cases[] = {{75, false}, {120, true}, {190, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.width);
+        QStringList lines = {QString(c.width, QLatin1Char('*'))};
+        for (int row = 1; row <= 5; ++row) {
+            QString line = QStringLiteral("%1  G%2").arg(row, 4).arg(row);
+            while (line.size() + 9 <= c.width)
+                line += QStringLiteral("  %1").arg(row * 1.2345, 7, 'f', 4);
+            lines << line.leftJustified(c.width - 1, QLatin1Char(' ')) + QLatin1Char('|');
+        }
+        m_doc->txtLog()->setPlainText(lines.join(QStringLiteral("\n")));
+        const QString pdf = path(QStringLiteral("report-%1.pdf").arg(c.width));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPageOrientation(QPageLayout::Portrait);
+        ASSERT_TRUE(m_doc->PrintDoc(printer));
+        EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
+        const PrintedPdf printed = readPrintedPdf(pdf);
+        EXPECT_EQ(printed.landscape, c.landscape);
+        QStringList expected;
+        for (const QString &line : lines)
+            expected << line.simplified();
+        EXPECT_EQ(printed.lines, expected);
+    }
 }
 
 TEST_F(ResultDocumentWindow, APrinterThatCannotStartIsReportedToTheCaller)

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -93,10 +94,13 @@ TEST_F(ScoringWindowTest, ScoresCandidatesFromAFileAndExportsTheRanking)
     scoreWith([&](ScoreCandidatesDialog &dialog) {
         EXPECT_TRUE(child<QRadioButton>(dialog, "optFile")->isChecked());
         EXPECT_FALSE(child<QRadioButton>(dialog, "optTrial")->isEnabled());
-        // i = 1 is what selecting 38.11 % of a large population gives.
-        EXPECT_TRUE(child<QRadioButton>(dialog, "optKeepIntensity")
-                        ->text()
-                        .endsWith("&intensity, 1 (38.11 % of a large population)"));
+        // i = 1 is what selecting 38.11 % of a large population gives; the
+        // number kept waits for the candidates.
+        EXPECT_EQ(child<QRadioButton>(dialog, "optKeepIntensity")->text(),
+                  "As many as the index's &intensity, 1, selects");
+        EXPECT_EQ(child<QLabel>(dialog, "lblKeepIntensity")->text(),
+                  "The best 38.11 % of a large population: round(38.11 % × N) of the N candidates, at least one. "
+                  "The report gives the intensity these candidates are expected to reach.");
         child<QLineEdit>(dialog, "txtFile")->setText(path);
         child<QRadioButton>(dialog, "optKeepNumber")->setChecked(true);
         child<QLineEdit>(dialog, "txtKeepNumber")->setText("2");
@@ -144,19 +148,64 @@ TEST_F(ScoringWindowTest, TheDialogRefusesWhatItCannotUseAndStaysOpen)
     EXPECT_FALSE(action("mnuFileExport")->isEnabled());
 }
 
-// A refusal of the table itself (a missing value) comes after OK, from the
-// scoring, naming the line.
-TEST_F(ScoringWindowTest, AMissingValueIsRefusedWithItsLine)
+// A refusal of the table itself (a missing value, a criterion trait without
+// a column) comes at OK: a warning naming the line or trait, and the dialog
+// stays open with its file and choices, to be mended and tried again.
+TEST_F(ScoringWindowTest, ARefusedTableKeepsTheDialogOpenWithItsChoices)
 {
     constructGeneral();
     const QString path = writeCandidates("id,1,2,3\nA,10,20,30\nB,12,,31\n");
     scoreWith([&](ScoreCandidatesDialog &dialog) {
         child<QLineEdit>(dialog, "txtFile")->setText(path);
+        child<QRadioButton>(dialog, "optKeepNumber")->setChecked(true);
+        child<QLineEdit>(dialog, "txtKeepNumber")->setText("1");
+        press(dialog, QDialogButtonBox::Ok);
+        EXPECT_TRUE(dialog.isVisible());
+        writeCandidates("id,1,2\nA,10,20\nB,12,18\n");
+        press(dialog, QDialogButtonBox::Ok);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(child<QLineEdit>(dialog, "txtFile")->text(), path);
+        EXPECT_TRUE(child<QRadioButton>(dialog, "optKeepNumber")->isChecked());
+        EXPECT_EQ(child<QLineEdit>(dialog, "txtKeepNumber")->text(), "1");
+        writeCandidates(kCandidates);
+        press(dialog, QDialogButtonBox::Ok);
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    ASSERT_EQ(m_dialogs.messages().size(), 3u);
+    EXPECT_EQ(m_dialogs.messages()[0].text, "Line 3, column \"2\": the value of candidate \"B\" is missing.");
+    EXPECT_EQ(m_dialogs.messages()[1].text,
+              "The candidates from candidates.csv have no column for trait 3 (Trait 3) of the selection criterion, "
+              "which the index needs.");
+    for (int k = 0; k < 2; ++k)
+        EXPECT_EQ(m_dialogs.messages()[k].icon, MessageIcon::Warning);
+    EXPECT_EQ(m_dialogs.messages()[2], completionMessage("Scoring of the candidates completed"));
+    EXPECT_TRUE(documentText().contains("Selected : the best 1 of 4 (25.0000 %)"));
+    EXPECT_TRUE(action("mnuFileExport")->isEnabled());
+}
+
+// The default rule for the trial's 4 genotype means at i = 1 (the best
+// p = 38.11 %): round(1.52) keeps 2, whose expected intensity among 4 normal
+// values is 0.66319 (order statistics integrated with mpmath). The dialog
+// says so, and the report agrees.
+TEST_F(ScoringWindowTest, TheDefaultSelectionSaysHowManyItKeeps)
+{
+    CandidateTable means;
+    means.source = QStringLiteral("the trial's genotype means");
+    means.ids = {"A", "B", "C", "D"};
+    means.traits = {1, 2, 3};
+    means.columns = {{10, 12, 8, 11}, {20, 18, 25, 21}, {30, 31, 29, 30}};
+    window().setTrialCandidates([means] { return std::optional<CandidateTable>(means); });
+    constructGeneral();
+    scoreWith([&](ScoreCandidatesDialog &dialog) {
+        EXPECT_TRUE(child<QRadioButton>(dialog, "optKeepIntensity")->isChecked());
+        EXPECT_TRUE(child<QLabel>(dialog, "lblKeepIntensity")
+                        ->text()
+                        .endsWith("round(38.11 % × N) of the N candidates, at least one: here 2 of 4, expected "
+                                  "intensity 0.663."));
         press(dialog, QDialogButtonBox::Ok);
     });
-    ASSERT_EQ(m_dialogs.messages().size(), 1u);
-    EXPECT_EQ(m_dialogs.messages().front().text, "Line 3, column \"2\": the value of candidate \"B\" is missing.");
-    EXPECT_FALSE(action("mnuFileExport")->isEnabled());
+    EXPECT_TRUE(documentText().contains("Selected : the best 2 of 4 (50.0000 %)\r\n\r\nRule : round(p · N)"));
+    EXPECT_TRUE(documentText().contains(", 0.6632 (expected with 4 candidates)"));
 }
 
 TEST_F(ScoringWindowTest, TheTrialsGenotypeMeansAreOfferedFirst)

@@ -518,6 +518,28 @@ TEST_F(MainWindow, HelpHandsTheManualToTheDesktopWhenItHasAViewer)
     EXPECT_EQ(m_main->manualViewer(), nullptr);
 }
 
+// "Help on ZEV..." keeps the first system's caption, which marks no letter;
+// in the open Help menu H chooses it all the same.
+TEST_F(MainWindow, HelpOnZevAnswersItsLetterInTheHelpMenu)
+{
+    QString opened;
+    m_main->setDesktopOpener([&opened](const QString &file) {
+        opened = file;
+        return true;
+    });
+    m_main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_main.get()));
+    auto *help = m_main->findChild<QMenu *>(QStringLiteral("mnuHelp"));
+    ASSERT_NE(help, nullptr);
+    help->popup(m_main->mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+    QTest::keyClick(help, Qt::Key_H);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(opened, QCoreApplication::applicationDirPath() + QStringLiteral("/Manual.pdf"));
+    EXPECT_FALSE(help->isVisible());
+    EXPECT_EQ(action("mnuHelpZEV")->text(), QStringLiteral("Help on ZEV..."));
+}
+
 // A fresh machine may have no PDF viewer: Help then shows the manual's HTML,
 // pictures and all, in a window of ZEV's own.
 TEST_F(MainWindow, HelpShowsTheManualItselfWhenTheDesktopCannot)

@@ -323,7 +323,7 @@ void TrialImportDialog::showEnvironments()
                                                "(selection among genotypes): P = G + GE / e + R / (e·r)")
                               : QStringLiteral("Genotype &means over the replications\n"
                                                "(selection among genotypes): P = G + E / r"));
-    m_optPlots->setText(joint ? QStringLiteral("Single &plots\n(selection of single plots or plants): P = G + GE + R")
+    m_optPlots->setText(joint ? QStringLiteral("Single &plots\n(selection of single plots or plants): P = G + GE + B + R")
                               : QStringLiteral("Single &plots\n(selection of single plots or plants): P = G + E"));
     const QStringList &notes = m_table.environmentNotes();
     m_lblNotes->setText(notes.join(QLatin1Char(' ')));

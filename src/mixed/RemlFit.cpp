@@ -286,7 +286,10 @@ std::optional<Iteration> iterate(RemlLikelihood &likelihood, Eigen::VectorXd &th
     while (state.iterations < options.maxIterations) {
         const StepOutcome outcome = takeStep(likelihood, theta);
         ++state.iterations;
-        if (!likelihood.evaluate(theta, true))
+        // After an accepted step the likelihood stands at the new θ.
+        if (outcome.accepted)
+            likelihood.derive();
+        else if (!likelihood.evaluate(theta, true))
             return std::nullopt;
         if (options.progress && !options.progress(state.iterations)) {
             state.cancelled = true;

@@ -229,7 +229,9 @@ void findBoundaries(std::array<Eigen::MatrixXd, RemlLikelihood::ComponentCount> 
 /// One Newton step from θ: undamped on the full Hessian approximation, or
 /// on the average information where that is not positive definite, damped
 /// more and more until −2 log L falls. finalStep: the undamped step
-/// predicted a fall below the tolerance (the fit has converged).
+/// predicted a fall below the tolerance, or no step can lower −2 log L by
+/// more than rounding: the fit has converged. Neither accepted nor final:
+/// the damping ran out (the fit stops, not converged).
 struct StepOutcome {
     bool accepted = false;
     bool finalStep = false;
@@ -264,8 +266,10 @@ StepOutcome takeStep(RemlLikelihood &likelihood, Eigen::VectorXd &theta)
             outcome.accepted = true;
             return outcome;
         }
-        if (outcome.finalStep || decrement < 1e-3 * kDecrementTolerance)
-            return outcome; // nothing left to gain within rounding
+        if (decrement < 1e-3 * kDecrementTolerance)
+            outcome.finalStep = true; // nothing left to gain within rounding
+        if (outcome.finalStep)
+            return outcome;
         lambda = lambda == 0.0 ? 1e-3 : lambda * 10.0;
     }
     return outcome;
@@ -286,14 +290,17 @@ std::optional<Iteration> iterate(RemlLikelihood &likelihood, Eigen::VectorXd &th
     while (state.iterations < options.maxIterations) {
         const StepOutcome outcome = takeStep(likelihood, theta);
         ++state.iterations;
-        if (!likelihood.evaluate(theta, true))
+        // After an accepted step the likelihood stands at the new θ.
+        if (outcome.accepted)
+            likelihood.derive();
+        else if (!likelihood.evaluate(theta, true))
             return std::nullopt;
         if (options.progress && !options.progress(state.iterations)) {
             state.cancelled = true;
             return state;
         }
         if (outcome.finalStep || !outcome.accepted) {
-            state.converged = true;
+            state.converged = outcome.finalStep;
             break;
         }
     }

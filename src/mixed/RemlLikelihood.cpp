@@ -157,11 +157,15 @@ bool RemlLikelihood::evaluate(const Eigen::VectorXd &theta, bool derivatives)
     m_deviance = residualDf * kLogTwoPi + logDeterminantR + m_equations->logDeterminant() + quadratic;
     if (!std::isfinite(m_deviance))
         return false;
-    if (derivatives) {
-        computeGradient();
-        computeHessian();
-    }
+    if (derivatives)
+        derive();
     return true;
+}
+
+void RemlLikelihood::derive()
+{
+    computeGradient();
+    computeHessian();
 }
 
 void RemlLikelihood::solveEquations()

@@ -43,6 +43,9 @@ public:
     /// Evaluates at θ; false where the fit is not defined there (R or M not
     /// positive definite). With derivatives, gradient() and hessian() too.
     bool evaluate(const Eigen::VectorXd &theta, bool derivatives);
+    /// The gradient and Hessian at the point of the last successful
+    /// evaluate(), without factorising the equations again.
+    void derive();
 
     /// Q(pattern) = the inverse of R restricted to the pattern's traits,
     /// spread to t × t with zeros, and log det of the restricted R. False

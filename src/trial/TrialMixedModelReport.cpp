@@ -89,7 +89,7 @@ private:
                       .arg(format.significant(a.environmentsPerGenotype), format.significant(a.plotsPerGenotype))
                 : QStringLiteral("with r = %1 replications per genotype").arg(format.significant(a.plotsPerGenotype));
             appendWrapped(numbers + QStringLiteral(" (harmonic means over the genotypes where their numbers differ)"),
-                          QString());
+                          QStringLiteral(" "));
         } else {
             QString terms = QStringLiteral("G");
             if (a.hasGE)

@@ -317,6 +317,14 @@ void TrialImportDialog::showEnvironments()
     const bool one = several && m_cboScope->currentData().toInt() == static_cast<int>(EnvironmentScope::One);
     m_lblEnvironment->setVisible(one);
     m_cboEnvironment->setVisible(one);
+    // The basis in the words of the analysis that joins the environments.
+    const bool joint = several && !one && m_cboScope->currentData().toInt() == static_cast<int>(EnvironmentScope::All);
+    m_optMeans->setText(joint ? QStringLiteral("Genotype &means over the environments\n"
+                                               "(selection among genotypes): P = G + GE / e + R / (e·r)")
+                              : QStringLiteral("Genotype &means over the replications\n"
+                                               "(selection among genotypes): P = G + E / r"));
+    m_optPlots->setText(joint ? QStringLiteral("Single &plots\n(selection of single plots or plants): P = G + GE + B + R")
+                              : QStringLiteral("Single &plots\n(selection of single plots or plants): P = G + E"));
     const QStringList &notes = m_table.environmentNotes();
     m_lblNotes->setText(notes.join(QLatin1Char(' ')));
     m_lblNotes->setVisible(!notes.isEmpty());

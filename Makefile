@@ -25,9 +25,12 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # in $(FUZZ_DIR)/findings. Skipped when clang++ is not installed.
 # fuzz_large_table reads its input as a recipe (counts, names, separator)
 # for a table of up to 16 MiB, so faults that grow with a table's size are
-# reached; its memory is bounded by libFuzzer's default -rss_limit_mb.
+# reached; its memory is bounded by libFuzzer's default -rss_limit_mb, and
+# as one of its tables takes seconds under the sanitizers, it has a
+# minute per input where the others have FUZZ_TIMEOUT seconds.
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
+FUZZ_TIMEOUT ?= 10
 FUZZ_TARGETS := fuzz_matrix_data_file fuzz_plain_text_matrix fuzz_clip_text fuzz_number_text \
   fuzz_trial_table fuzz_candidate_table fuzz_parameters_file fuzz_data_set_file fuzz_large_table
 
@@ -69,7 +72,8 @@ fuzz: deps
 	mkdir -p $(FUZZ_DIR)/findings; \
 	for t in $(FUZZ_TARGETS); do \
 	  echo "== $$t for $(FUZZ_SECONDS) s"; mkdir -p $(FUZZ_DIR)/corpus/$$t; \
-	  $(FUZZ_DIR)/fuzz/$$t -max_total_time=$(FUZZ_SECONDS) -timeout=10 -max_len=8192 \
+	  timeout=$(FUZZ_TIMEOUT); [ $$t = fuzz_large_table ] && timeout=60; \
+	  $(FUZZ_DIR)/fuzz/$$t -max_total_time=$(FUZZ_SECONDS) -timeout=$$timeout -max_len=8192 \
 	    -print_final_stats=1 -artifact_prefix=$(FUZZ_DIR)/findings/$$t- $(FUZZ_DIR)/corpus/$$t fuzz/corpus/$$t \
 	    || { echo "make fuzz: $$t found a fault, see $(FUZZ_DIR)/findings"; exit 1; }; \
 	done

@@ -100,6 +100,22 @@ double MixedModelEquations::logDeterminant() const
     return 2.0 * sum;
 }
 
+Eigen::MatrixXd MixedModelEquations::halfSolve(const Eigen::MatrixXd &rhs) const
+{
+    using RowMajor = Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>;
+    RowMajor x = m_cholesky.permutationP() * rhs;
+    const auto &L = m_cholesky.matrixL().nestedExpression();
+    const int *outer = L.outerIndexPtr();
+    const int *inner = L.innerIndexPtr();
+    const double *values = L.valuePtr();
+    for (int j = 0; j < L.cols(); ++j) {
+        x.row(j) /= values[outer[j]];
+        for (int k = outer[j] + 1; k < outer[j + 1]; ++k)
+            x.row(inner[k]) -= values[k] * x.row(j);
+    }
+    return x;
+}
+
 void MixedModelEquations::invert()
 {
     const auto &L = m_cholesky.matrixL().nestedExpression();

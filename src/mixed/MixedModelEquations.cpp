@@ -100,10 +100,9 @@ double MixedModelEquations::logDeterminant() const
     return 2.0 * sum;
 }
 
-Eigen::MatrixXd MixedModelEquations::halfSolve(const Eigen::MatrixXd &rhs) const
+MixedModelEquations::RowMajorMatrix MixedModelEquations::halfSolve(const Eigen::MatrixXd &rhs) const
 {
-    using RowMajor = Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>;
-    RowMajor x = m_cholesky.permutationP() * rhs;
+    RowMajorMatrix x = m_cholesky.permutationP() * rhs;
     const auto &L = m_cholesky.matrixL().nestedExpression();
     const int *outer = L.outerIndexPtr();
     const int *inner = L.innerIndexPtr();

@@ -455,9 +455,11 @@ void RemlLikelihood::computeHessian()
             m_right.middleRows(static_cast<Eigen::Index>(level) * t, t)
                 = m_factors[c].transpose() * m_right.middleRows(static_cast<Eigen::Index>(level) * t, t);
     }
-    const Eigen::MatrixXd half = m_equations->halfSolve(m_right);
+    const MixedModelEquations::RowMajorMatrix half = m_equations->halfSolve(m_right);
+    Eigen::MatrixXd gram = Eigen::MatrixXd::Zero(K, K);
+    gram.selfadjointView<Eigen::Lower>().rankUpdate(half.transpose());
     m_hessian = m_crossQ;
-    m_hessian.noalias() -= half.transpose() * half;
+    m_hessian -= Eigen::MatrixXd(gram.selfadjointView<Eigen::Lower>());
     m_hessianAverageInformation = m_hessian;
 
     // Second-order term of θ → L Lᵀ: 2 Γ_ac for entries (a,b), (c,b) of one factor.

@@ -64,9 +64,9 @@ bool MixedModelEquations::factorize(const Scales &scales, const std::vector<Eige
         const Eigen::MatrixXd *scaleB = scales[m_layout.termOf(pair.b)];
         block = cross;
         if (scaleA)
-            block = scaleA->transpose() * block;
+            block = Eigen::MatrixXd(scaleA->transpose().lazyProduct(block));
         if (scaleB)
-            block = block * *scaleB;
+            block = Eigen::MatrixXd(block.lazyProduct(*scaleB));
         const bool diagonal = pair.a == pair.b;
         if (diagonal && isRandom(pair.a))
             block += Eigen::MatrixXd::Identity(t, t);

@@ -237,16 +237,16 @@ void RemlLikelihood::computeGradient()
         // ∂ log|M| / ∂L of the term of level b (and of a): Σ (M⁻¹)_{j,a} S_aᵀ A_aj.
         const int cb = componentOfTerm(m_layout.termOf(b));
         if (cb >= 0)
-            traces[cb] += inverse.transpose() * (scaleA ? Eigen::MatrixXd(scaleA->transpose() * cross) : cross);
+            traces[cb].noalias() += inverse.transpose().lazyProduct(scaleA ? Eigen::MatrixXd(scaleA->transpose().lazyProduct(cross)) : cross);
         const int ca = componentOfTerm(m_layout.termOf(a));
         if (ca >= 0 && a != b)
-            traces[ca] += inverse * (scaleB ? Eigen::MatrixXd(scaleB->transpose() * cross) : cross);
+            traces[ca].noalias() += inverse.lazyProduct(scaleB ? Eigen::MatrixXd(scaleB->transpose().lazyProduct(cross)) : cross);
         // W̃ M⁻¹ W̃ᵀ on the plots the pair shares, for the residual term.
         Eigen::MatrixXd outer = inverse;
         if (scaleA)
-            outer = *scaleA * outer;
+            outer = Eigen::MatrixXd(scaleA->lazyProduct(outer));
         if (scaleB)
-            outer = outer * scaleB->transpose();
+            outer = Eigen::MatrixXd(outer.lazyProduct(scaleB->transpose()));
         if (a != b)
             outer += outer.transpose().eval();
         for (const auto &[pattern, count] : pairs[k].patternCounts)
@@ -391,17 +391,17 @@ void RemlLikelihood::addWorkingVariateProducts()
             if (!m_present[c])
                 continue;
             const Eigen::MatrixXd &Lc = m_factors[c];
-            const Eigen::MatrixXd QLc = Q * Lc;
+            const Eigen::MatrixXd QLc = Q.lazyProduct(Lc);
             for (int d = c; d < ComponentCount; ++d) {
                 if (!m_present[d])
                     continue;
                 const Eigen::MatrixXd &Ld = m_factors[d];
                 const Eigen::MatrixXd S = scores[d] * scores[c].transpose();
-                const Eigen::MatrixXd QLd = Q * Ld;
-                const Eigen::MatrixXd SLc = S * Lc;
-                const Eigen::MatrixXd LdSLc = Ld.transpose() * SLc;
-                const Eigen::MatrixXd LcQLd = Lc.transpose() * QLd;
-                const Eigen::MatrixXd StLd = S.transpose() * Ld;
+                const Eigen::MatrixXd QLd = Q.lazyProduct(Ld);
+                const Eigen::MatrixXd SLc = S.lazyProduct(Lc);
+                const Eigen::MatrixXd LdSLc = Ld.transpose().lazyProduct(SLc);
+                const Eigen::MatrixXd LcQLd = Lc.transpose().lazyProduct(QLd);
+                const Eigen::MatrixXd StLd = S.transpose().lazyProduct(Ld);
                 int k = m_parameterStart[c];
                 for (int j = 0; j < t; ++j)
                     for (int i = j; i < t; ++i, ++k) {

@@ -408,18 +408,27 @@ void RemlLikelihood::addWorkingVariateProducts()
                         int l = m_parameterStart[d];
                         for (int nn = 0; nn < t; ++nn)
                             for (int m = nn; m < t; ++m, ++l)
-                                m_crossQ(k, l) += QLd(i, nn) * SLc(m, j) + Q(i, m) * LdSLc(nn, j)
-                                    + LcQLd(j, nn) * S(m, i) + QLc(m, j) * StLd(i, nn);
+                                if (c != d || l >= k) // the lower half of a component's own block mirrors the upper
+                                    m_crossQ(k, l) += QLd(i, nn) * SLc(m, j) + Q(i, m) * LdSLc(nn, j)
+                                        + LcQLd(j, nn) * S(m, i) + QLc(m, j) * StLd(i, nn);
                     }
             }
         }
     }
     // The blocks below the diagonal of components mirror those above.
+    const int size = t * (t + 1) / 2;
+    for (int c = 0; c < ComponentCount; ++c) {
+        if (!m_present[c])
+            continue;
+        auto own = m_crossQ.block(m_parameterStart[c], m_parameterStart[c], size, size);
+        for (int k = 0; k < size; ++k)
+            for (int l = k + 1; l < size; ++l)
+                own(l, k) = own(k, l);
+    }
     for (int c = 0; c < ComponentCount; ++c)
         for (int d = c + 1; d < ComponentCount; ++d) {
             if (!m_present[c] || !m_present[d])
                 continue;
-            const int size = t * (t + 1) / 2;
             m_crossQ.block(m_parameterStart[d], m_parameterStart[c], size, size)
                 = m_crossQ.block(m_parameterStart[c], m_parameterStart[d], size, size).transpose();
         }

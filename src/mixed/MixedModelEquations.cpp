@@ -64,9 +64,9 @@ bool MixedModelEquations::factorize(const Scales &scales, const std::vector<Eige
         const Eigen::MatrixXd *scaleB = scales[m_layout.termOf(pair.b)];
         block = cross;
         if (scaleA)
-            block = scaleA->transpose() * block;
+            block = Eigen::MatrixXd(scaleA->transpose().lazyProduct(block));
         if (scaleB)
-            block = block * *scaleB;
+            block = Eigen::MatrixXd(block.lazyProduct(*scaleB));
         const bool diagonal = pair.a == pair.b;
         if (diagonal && isRandom(pair.a))
             block += Eigen::MatrixXd::Identity(t, t);
@@ -98,6 +98,21 @@ double MixedModelEquations::logDeterminant() const
     for (int j = 0; j < L.cols(); ++j)
         sum += std::log(L.valuePtr()[L.outerIndexPtr()[j]]);
     return 2.0 * sum;
+}
+
+MixedModelEquations::RowMajorMatrix MixedModelEquations::halfSolve(const Eigen::MatrixXd &rhs) const
+{
+    RowMajorMatrix x = m_cholesky.permutationP() * rhs;
+    const auto &L = m_cholesky.matrixL().nestedExpression();
+    const int *outer = L.outerIndexPtr();
+    const int *inner = L.innerIndexPtr();
+    const double *values = L.valuePtr();
+    for (int j = 0; j < L.cols(); ++j) {
+        x.row(j) /= values[outer[j]];
+        for (int k = outer[j] + 1; k < outer[j + 1]; ++k)
+            x.row(inner[k]) -= values[k] * x.row(j);
+    }
+    return x;
 }
 
 void MixedModelEquations::invert()

@@ -42,13 +42,10 @@ public:
     double logDeterminant() const;
     Eigen::MatrixXd solve(const Eigen::MatrixXd &rhs) const { return m_cholesky.solve(rhs); }
     /// X = L⁻¹ P rhs for the factor P M Pᵀ = L Lᵀ, so that rhsᵀ M⁻¹ rhs = Xᵀ X
-    /// at half the cost of a solve.
-    Eigen::MatrixXd halfSolve(const Eigen::MatrixXd &rhs) const
-    {
-        Eigen::MatrixXd x = m_cholesky.permutationP() * rhs;
-        m_cholesky.matrixL().solveInPlace(x);
-        return x;
-    }
+    /// at half the cost of a solve. The right-hand sides are carried row by
+    /// row, so every entry of L updates all of them in one contiguous sweep.
+    using RowMajorMatrix = Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>;
+    RowMajorMatrix halfSolve(const Eigen::MatrixXd &rhs) const;
 
     /// Works out the entries of M⁻¹ on the factor's pattern; then
     /// inverseBlock(k) is the t × t block (a, b) of M⁻¹ for pair k.

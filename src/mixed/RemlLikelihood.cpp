@@ -1,5 +1,6 @@
 #include "RemlLikelihood.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zev {
@@ -236,16 +237,16 @@ void RemlLikelihood::computeGradient()
         // ∂ log|M| / ∂L of the term of level b (and of a): Σ (M⁻¹)_{j,a} S_aᵀ A_aj.
         const int cb = componentOfTerm(m_layout.termOf(b));
         if (cb >= 0)
-            traces[cb] += inverse.transpose() * (scaleA ? Eigen::MatrixXd(scaleA->transpose() * cross) : cross);
+            traces[cb].noalias() += inverse.transpose().lazyProduct(scaleA ? Eigen::MatrixXd(scaleA->transpose().lazyProduct(cross)) : cross);
         const int ca = componentOfTerm(m_layout.termOf(a));
         if (ca >= 0 && a != b)
-            traces[ca] += inverse * (scaleB ? Eigen::MatrixXd(scaleB->transpose() * cross) : cross);
+            traces[ca].noalias() += inverse.lazyProduct(scaleB ? Eigen::MatrixXd(scaleB->transpose().lazyProduct(cross)) : cross);
         // W̃ M⁻¹ W̃ᵀ on the plots the pair shares, for the residual term.
         Eigen::MatrixXd outer = inverse;
         if (scaleA)
-            outer = *scaleA * outer;
+            outer = Eigen::MatrixXd(scaleA->lazyProduct(outer));
         if (scaleB)
-            outer = outer * scaleB->transpose();
+            outer = Eigen::MatrixXd(outer.lazyProduct(scaleB->transpose()));
         if (a != b)
             outer += outer.transpose().eval();
         for (const auto &[pattern, count] : pairs[k].patternCounts)
@@ -302,16 +303,142 @@ void RemlLikelihood::computeGradient()
     }
 }
 
+void RemlLikelihood::groupPlots()
+{
+    m_patternPlotList.assign(static_cast<size_t>(m_layout.patternCount()), {});
+    std::vector<std::pair<std::pair<int, int>, int>> entries; // ((pattern, level), plot)
+    for (int p = 0; p < m_layout.plotCount(); ++p) {
+        const int pattern = m_layout.plotPattern(p);
+        m_patternPlotList[static_cast<size_t>(pattern)].push_back(p);
+        for (int level : m_layout.plotLevels(p))
+            if (level >= 0)
+                entries.push_back({{pattern, level}, p});
+    }
+    std::sort(entries.begin(), entries.end());
+    m_levelPatterns.clear();
+    for (size_t k = 0; k < entries.size(); ++k) {
+        const auto &[key, plot] = entries[k];
+        if (k == 0 || entries[k - 1].first != key)
+            m_levelPatterns.push_back({key.second, key.first, {}});
+        m_levelPatterns.back().plots.push_back(plot);
+    }
+}
+
+/// s of the component at a plot: Zᵀ R⁻¹ e of the plot's level of that term,
+/// or R⁻¹ e of the plot itself for the residuals.
+Eigen::VectorXd RemlLikelihood::plotScore(int component, int plot) const
+{
+    if (component == R)
+        return m_weightedResiduals.col(plot);
+    return m_levelScores.col(m_layout.plotLevels(plot)[termOfComponent(component)]);
+}
+
+// Parameter k is entry (i, j) of the factor L of a component; its working
+// variate at a plot is D_k s with D_k = ∂(L Lᵀ)/∂L_ij = a e_iᵀ + e_i aᵀ,
+// a = L e_j, and s the plot's score of that component. Being linear in s,
+// the working variates enter the average information only through sums of
+// s (per level and pattern of missing traits) and of s sᵀ (per pattern),
+// so their cost does not grow with the plots times the parameters squared.
+
+/// W̃ᵀ R⁻¹ q per level: Σ over the level's patterns of Q D_k (Σ s).
+void RemlLikelihood::addWorkingVariateSums()
+{
+    const int t = m_traits;
+    const int K = m_parameterCount;
+    Eigen::MatrixXd variates(t, K);
+    Eigen::VectorXd sum(t);
+    for (const LevelPattern &group : m_levelPatterns) {
+        variates.setZero();
+        for (int c = 0; c < ComponentCount; ++c) {
+            if (!m_present[c])
+                continue;
+            sum.setZero();
+            for (int p : group.plots)
+                sum += plotScore(c, p);
+            const Eigen::MatrixXd &L = m_factors[c];
+            const Eigen::VectorXd projected = L.transpose() * sum;
+            int k = m_parameterStart[c];
+            for (int j = 0; j < t; ++j)
+                for (int i = j; i < t; ++i, ++k) {
+                    variates.col(k) = L.col(j) * sum[i];
+                    variates(i, k) += projected[j];
+                }
+        }
+        m_right.middleRows(static_cast<Eigen::Index>(group.level) * t, t).noalias()
+            += m_patternInverse[static_cast<size_t>(group.pattern)] * variates;
+    }
+}
+
+/// qᵀ R⁻¹ q: for parameters k = (c, i, j) and l = (d, m, n), with S = Σ s_d s_cᵀ
+/// over a pattern's plots, Σ s_cᵀ D_k Q D_l s_d = tr(D_k Q D_l S) =
+/// (Q L_d)_in (S L_c)_mj + Q_im (L_dᵀ S L_c)_nj + (L_cᵀ Q L_d)_jn S_mi + (Q L_c)_mj (Sᵀ L_d)_in.
+void RemlLikelihood::addWorkingVariateProducts()
+{
+    const int t = m_traits;
+    std::array<Eigen::MatrixXd, ComponentCount> scores;
+    for (int pattern = 0; pattern < m_layout.patternCount(); ++pattern) {
+        const std::vector<int> &plots = m_patternPlotList[static_cast<size_t>(pattern)];
+        const int n = static_cast<int>(plots.size());
+        for (int c = 0; c < ComponentCount; ++c) {
+            if (!m_present[c])
+                continue;
+            scores[c].resize(t, n);
+            for (int p = 0; p < n; ++p)
+                scores[c].col(p) = plotScore(c, plots[static_cast<size_t>(p)]);
+        }
+        const Eigen::MatrixXd &Q = m_patternInverse[static_cast<size_t>(pattern)];
+        for (int c = 0; c < ComponentCount; ++c) {
+            if (!m_present[c])
+                continue;
+            const Eigen::MatrixXd &Lc = m_factors[c];
+            const Eigen::MatrixXd QLc = Q.lazyProduct(Lc);
+            for (int d = c; d < ComponentCount; ++d) {
+                if (!m_present[d])
+                    continue;
+                const Eigen::MatrixXd &Ld = m_factors[d];
+                const Eigen::MatrixXd S = scores[d] * scores[c].transpose();
+                const Eigen::MatrixXd QLd = Q.lazyProduct(Ld);
+                const Eigen::MatrixXd SLc = S.lazyProduct(Lc);
+                const Eigen::MatrixXd LdSLc = Ld.transpose().lazyProduct(SLc);
+                const Eigen::MatrixXd LcQLd = Lc.transpose().lazyProduct(QLd);
+                const Eigen::MatrixXd StLd = S.transpose().lazyProduct(Ld);
+                int k = m_parameterStart[c];
+                for (int j = 0; j < t; ++j)
+                    for (int i = j; i < t; ++i, ++k) {
+                        int l = m_parameterStart[d];
+                        for (int nn = 0; nn < t; ++nn)
+                            for (int m = nn; m < t; ++m, ++l)
+                                if (c != d || l >= k) // the lower half of a component's own block mirrors the upper
+                                    m_crossQ(k, l) += QLd(i, nn) * SLc(m, j) + Q(i, m) * LdSLc(nn, j)
+                                        + LcQLd(j, nn) * S(m, i) + QLc(m, j) * StLd(i, nn);
+                    }
+            }
+        }
+    }
+    // The blocks below the diagonal of components mirror those above.
+    const int size = t * (t + 1) / 2;
+    for (int c = 0; c < ComponentCount; ++c) {
+        if (!m_present[c])
+            continue;
+        auto own = m_crossQ.block(m_parameterStart[c], m_parameterStart[c], size, size);
+        for (int k = 0; k < size; ++k)
+            for (int l = k + 1; l < size; ++l)
+                own(l, k) = own(k, l);
+    }
+    for (int c = 0; c < ComponentCount; ++c)
+        for (int d = c + 1; d < ComponentCount; ++d) {
+            if (!m_present[c] || !m_present[d])
+                continue;
+            m_crossQ.block(m_parameterStart[d], m_parameterStart[c], size, size)
+                = m_crossQ.block(m_parameterStart[c], m_parameterStart[d], size, size).transpose();
+        }
+}
+
 void RemlLikelihood::computeHessian()
 {
     const int t = m_traits;
     const int K = m_parameterCount;
-    const int plots = m_layout.plotCount();
     const int levels = m_layout.levelCount();
-
-    // Parameter k is entry (i, j) of the factor of a component; its working
-    // variate at a plot is ∂(L Lᵀ)/∂L_ij s = e_i (Lᵀ s)_j + L_{·j} s_i, with s
-    // the plot's Zᵀ R⁻¹ e of that term's level (or R⁻¹ e for the residuals).
     struct Parameter {
         int component, i, j;
     };
@@ -324,51 +451,24 @@ void RemlLikelihood::computeHessian()
             for (int i = j; i < t; ++i)
                 parameters[static_cast<size_t>(k++)] = {c, i, j};
     }
+    if (m_patternPlotList.empty())
+        groupPlots();
 
     m_crossQ.setZero(K, K);
     m_right.setZero(static_cast<Eigen::Index>(levels) * t, K);
-    constexpr int kChunk = 512;
-    std::array<Eigen::VectorXd, ComponentCount> source, projected;
-    Eigen::VectorXd full(t);
-    for (int first = 0; first < plots; first += kChunk) {
-        const int count = std::min(kChunk, plots - first);
-        m_q.setZero(static_cast<Eigen::Index>(count) * t, K);
-        m_rq.resize(static_cast<Eigen::Index>(count) * t, K);
-        for (int n = 0; n < count; ++n) {
-            const int p = first + n;
-            const auto &plotLevels = m_layout.plotLevels(p);
-            const int pattern = m_layout.plotPattern(p);
-            const std::vector<int> &traits = m_layout.patternTraits(pattern);
-            for (int c = 0; c < ComponentCount; ++c) {
-                if (!m_present[c])
-                    continue;
-                source[c] = c == R ? m_weightedResiduals.col(p) : m_levelScores.col(plotLevels[termOfComponent(c)]);
-                projected[c] = m_factors[c].transpose() * source[c];
-            }
-            const Eigen::Index row = static_cast<Eigen::Index>(n) * t;
-            for (int k = 0; k < K; ++k) {
-                const Parameter &q = parameters[static_cast<size_t>(k)];
-                full = m_factors[q.component].col(q.j) * source[q.component][q.i];
-                full[q.i] += projected[q.component][q.j];
-                for (int trait : traits)
-                    m_q(row + trait, k) = full[trait];
-            }
-            m_rq.middleRows(row, t).noalias() = m_patternInverse[static_cast<size_t>(pattern)].lazyProduct(m_q.middleRows(row, t));
-            for (int level : plotLevels)
-                if (level >= 0)
-                    m_right.middleRows(static_cast<Eigen::Index>(level) * t, t) += m_rq.middleRows(row, t);
-        }
-        m_crossQ.noalias() += m_q.transpose() * m_rq;
-    }
+    addWorkingVariateSums();
+    addWorkingVariateProducts();
     for (int level = 0; level < levels; ++level) {
         const int c = componentOfTerm(m_layout.termOf(level));
         if (c >= 0)
             m_right.middleRows(static_cast<Eigen::Index>(level) * t, t)
                 = m_factors[c].transpose() * m_right.middleRows(static_cast<Eigen::Index>(level) * t, t);
     }
-    const Eigen::MatrixXd half = m_equations->halfSolve(m_right);
+    const MixedModelEquations::RowMajorMatrix half = m_equations->halfSolve(m_right);
+    Eigen::MatrixXd gram = Eigen::MatrixXd::Zero(K, K);
+    gram.selfadjointView<Eigen::Lower>().rankUpdate(half.transpose());
     m_hessian = m_crossQ;
-    m_hessian.noalias() -= half.transpose() * half;
+    m_hessian -= Eigen::MatrixXd(gram.selfadjointView<Eigen::Lower>());
     m_hessianAverageInformation = m_hessian;
 
     // Second-order term of θ → L Lᵀ: 2 Γ_ac for entries (a,b), (c,b) of one factor.

@@ -68,6 +68,16 @@ private:
     void solveEquations();
     void computeGradient();
     void computeHessian();
+    void groupPlots();
+    Eigen::VectorXd plotScore(int component, int plot) const;
+    void addWorkingVariateSums();
+    void addWorkingVariateProducts();
+
+    /// The plots of one level that share a pattern of missing traits.
+    struct LevelPattern {
+        int level, pattern;
+        std::vector<int> plots;
+    };
 
     const MixedModelLayout &m_layout;
     int m_traits = 0;
@@ -90,7 +100,9 @@ private:
     Eigen::VectorXd m_gradient;
     Eigen::MatrixXd m_hessian;
     Eigen::MatrixXd m_hessianAverageInformation;
-    Eigen::MatrixXd m_q, m_rq, m_right, m_crossQ; ///< working space of the Hessian, kept between calls
+    Eigen::MatrixXd m_right, m_crossQ; ///< working space of the Hessian, kept between calls
+    std::vector<std::vector<int>> m_patternPlotList; ///< the plots of each pattern
+    std::vector<LevelPattern> m_levelPatterns;
 };
 
 } // namespace zev

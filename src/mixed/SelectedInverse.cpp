@@ -36,6 +36,20 @@ void SelectedInverse::compute(const Factor &L)
             // Column r_s of Z holds Z(r_q, r_s) for q ≥ s (its diagonal first).
             int cursor = outer[rs];
             const int columnEnd = outer[rs + 1];
+            double *acc = m_accumulator.data();
+            if (columnEnd - cursor == m - s) {
+                // The usual case inside a supernode: column r_s holds exactly
+                // the rows r_s, …, r_{m−1}, so both sweeps are contiguous.
+                const double *zs = z + cursor;
+                const double *lq = values + begin;
+                double across = zs[0] * ls;
+                for (int q = s + 1; q < m; ++q) {
+                    acc[q] += zs[q - s] * ls;
+                    across += zs[q - s] * lq[q];
+                }
+                acc[s] += across;
+                continue;
+            }
             for (int q = s; q < m; ++q) {
                 const int rq = inner[begin + q];
                 if (inner[cursor] != rq) {
@@ -46,9 +60,9 @@ void SelectedInverse::compute(const Factor &L)
                             ++cursor;
                 }
                 const double zqs = z[cursor];
-                m_accumulator[static_cast<size_t>(q)] += zqs * ls;
+                acc[q] += zqs * ls;
                 if (q != s)
-                    m_accumulator[static_cast<size_t>(s)] += zqs * values[begin + q];
+                    acc[s] += zqs * values[begin + q];
             }
         }
         double sum = 0.0;

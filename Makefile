@@ -4,6 +4,8 @@
 # Further targets: make build, make bench, make fuzz, make deps, make clean.
 
 BUILD_DIR ?= build
+# ccache hashes paths relative to the clone, so a clone elsewhere reuses the cache.
+export CCACHE_BASEDIR ?= $(CURDIR)
 BUILD_TYPE ?= Release
 
 # Debian packages that building, testing and running need. Checked one by one

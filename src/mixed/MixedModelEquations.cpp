@@ -100,9 +100,13 @@ double MixedModelEquations::logDeterminant() const
     return 2.0 * sum;
 }
 
-MixedModelEquations::RowMajorMatrix MixedModelEquations::halfSolve(const Eigen::MatrixXd &rhs) const
+void MixedModelEquations::halfSolve(const Eigen::MatrixXd &rhs, RowMajorMatrix *result) const
 {
-    RowMajorMatrix x = m_cholesky.permutationP() * rhs;
+    RowMajorMatrix &x = *result;
+    x.resize(rhs.rows(), rhs.cols());
+    const auto &permutation = m_cholesky.permutationP().indices();
+    for (Eigen::Index i = 0; i < rhs.rows(); ++i)
+        x.row(permutation[i]) = rhs.row(i);
     const auto &L = m_cholesky.matrixL().nestedExpression();
     const int *outer = L.outerIndexPtr();
     const int *inner = L.innerIndexPtr();
@@ -112,7 +116,6 @@ MixedModelEquations::RowMajorMatrix MixedModelEquations::halfSolve(const Eigen::
         for (int k = outer[j] + 1; k < outer[j + 1]; ++k)
             x.row(inner[k]) -= values[k] * x.row(j);
     }
-    return x;
 }
 
 void MixedModelEquations::invert()

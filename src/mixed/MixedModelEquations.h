@@ -45,7 +45,8 @@ public:
     /// at half the cost of a solve. The right-hand sides are carried row by
     /// row, so every entry of L updates all of them in one contiguous sweep.
     using RowMajorMatrix = Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>;
-    RowMajorMatrix halfSolve(const Eigen::MatrixXd &rhs) const;
+    /// Into x, whose storage is reused between calls.
+    void halfSolve(const Eigen::MatrixXd &rhs, RowMajorMatrix *x) const;
 
     /// Works out the entries of M⁻¹ on the factor's pattern; then
     /// inverseBlock(k) is the t × t block (a, b) of M⁻¹ for pair k.

@@ -464,7 +464,8 @@ void RemlLikelihood::computeHessian()
             m_right.middleRows(static_cast<Eigen::Index>(level) * t, t)
                 = m_factors[c].transpose() * m_right.middleRows(static_cast<Eigen::Index>(level) * t, t);
     }
-    const MixedModelEquations::RowMajorMatrix half = m_equations->halfSolve(m_right);
+    m_equations->halfSolve(m_right, &m_half);
+    const MixedModelEquations::RowMajorMatrix &half = m_half;
     Eigen::MatrixXd gram = Eigen::MatrixXd::Zero(K, K);
     gram.selfadjointView<Eigen::Lower>().rankUpdate(half.transpose());
     m_hessian = m_crossQ;

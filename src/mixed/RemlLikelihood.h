@@ -101,6 +101,7 @@ private:
     Eigen::MatrixXd m_hessian;
     Eigen::MatrixXd m_hessianAverageInformation;
     Eigen::MatrixXd m_right, m_crossQ; ///< working space of the Hessian, kept between calls
+    MixedModelEquations::RowMajorMatrix m_half;
     std::vector<std::vector<int>> m_patternPlotList; ///< the plots of each pattern
     std::vector<LevelPattern> m_levelPatterns;
 };

@@ -61,13 +61,15 @@ public:
 
     std::optional<TrialMixedData> run()
     {
-        if (!checkColumns() || !checkTraits() || !checkEnvironments())
+        if (!checkColumns() || !checkReadable() || !checkTraits() || !checkEnvironments())
             return std::nullopt;
         m_data.traits = m_choice.traits;
         const bool read = m_table.layout() == TrialLayout::Long ? readLong() : readWide();
         if (!read)
             return std::nullopt;
         build();
+        if (!checkReplicationColumn())
+            return std::nullopt;
         return std::move(m_data);
     }
 
@@ -122,6 +124,35 @@ private:
         return true;
     }
 
+    // A column of numbers ZEV cannot read is never left out silently, under
+    // the mixed model as under the analysis of variance.
+    bool checkReadable()
+    {
+        if (const std::optional<TrialRefusal> fault = m_table.unreadableColumn(m_choice)) {
+            *m_refusal = *fault;
+            return false;
+        }
+        return true;
+    }
+
+    // A column with a different value on every plot (a plot number) cannot
+    // be the replication: each "replication" would hold a single plot.
+    bool checkReplicationColumn()
+    {
+        const int plots = m_data.model.plotCount();
+        if (plots < 2 || m_data.model.fixedEffectCount < plots)
+            return true;
+        QString label = m_cells.columnLabel(m_choice.replicationColumn);
+        if (!label.isEmpty())
+            label[0] = label[0].toUpper();
+        return refuse(QStringLiteral("%1 holds a different value on each of the %2 plots, so it cannot be the "
+                                     "replication: a replication holds a plot of every genotype. Choose the column "
+                                     "that numbers the replications.")
+                          .arg(label)
+                          .arg(plots),
+                      0, m_choice.replicationColumn);
+    }
+
     bool checkTraits()
     {
         const QStringList &traits = m_choice.traits;
@@ -131,7 +162,8 @@ private:
             return refuse(QStringLiteral("%1 traits are chosen; ZEV analyses at most %2 traits at a time.")
                               .arg(traits.size())
                               .arg(kMaxTraits));
-        const QStringList offered = m_table.traitCandidates(m_choice.genotypeColumn, m_choice.replicationColumn);
+        // Design columns are not proposed, but the breeder may choose them.
+        const QStringList offered = m_table.possibleTraits(m_choice.genotypeColumn, m_choice.replicationColumn);
         for (qsizetype k = 0; k < traits.size(); ++k) {
             if (!offered.contains(traits[k]))
                 return refuse(
@@ -155,7 +187,8 @@ private:
                 && traitNameOfHeader(column.header) == trait)
                 return c;
         }
-        return -1; // not reached: the trait is on offer
+        // A design column the breeder chose as a trait.
+        return m_table.traitColumn(trait, m_choice.genotypeColumn, m_choice.replicationColumn);
     }
 
     bool checkEnvironments()

@@ -233,9 +233,11 @@ TEST(DesignColumnTest, DesignColumnsAreNotProposedButMayBeChosen)
     for (const QString &name : design)
         EXPECT_TRUE(possible.contains(name)) << name.toStdString();
 
-    // The breeder's choice overrides the table: Reihe (1, 2, 3, 4) is a trait.
+    // The breeder's choice overrides the table: Reihe (1, 2, 3, 4) is a trait
+    // (and the Block column, one plot per block here, no incomplete blocks).
     const TrialAnalysis chosen = analysisOf(text, [](TrialChoice &c) {
         c.traits = QStringList{QStringLiteral("yield"), QStringLiteral("Reihe")};
+        c.blockColumn = -1;
     });
     EXPECT_EQ(chosen.traits, QStringList({"yield", "Reihe"}));
     ASSERT_EQ(chosen.means.size(), 2u);
@@ -293,9 +295,12 @@ TEST(LargeTrialTest, APlotNumberAsReplicationOrGenotypeIsRefusedWithoutAllocatin
                              "it cannot be the replication: a replication holds a plot of every "
                              "genotype. Choose the column that numbers the replications."));
     // 90,000 "genotypes" in 30,000 "replications" would be 2.7 × 10⁹ cells.
+    // The analysis of variance finds the first missing plot by walking the
+    // plots read.
     refusal = refusalOf(text, [](TrialChoice &c) {
         c.genotypeColumn = 0;
         c.replicationColumn = 1;
+        c.method = TrialMethod::Anova;
     });
     EXPECT_EQ(refusal.text,
               QStringLiteral("Genotype \"1\" has no plot in replication \"E2\": no line holds both "

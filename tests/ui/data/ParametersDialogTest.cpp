@@ -230,7 +230,7 @@ TEST_F(ParametersDialogTest, OpenReadsAParametersFileIntoTheControls)
 }
 
 // Save Data Set shares the window's file dialog, which last read the
-// parameters file: it proposes the data set's own name beside it, so
+// parameters file: it proposes the data set's own name, so
 // Enter never overwrites the published parameters.
 TEST_F(ParametersDialogTest, SaveDataSetAfterOpenProposesADataSetNameNotTheParametersFile)
 {
@@ -247,7 +247,9 @@ TEST_F(ParametersDialogTest, SaveDataSetAfterOpenProposesADataSetNameNotTheParam
     window.mnuFileSaveDataSet_Click();
     ASSERT_EQ(dialogs.fileRequests().size(), 1u);
     EXPECT_EQ(dialogs.fileRequests()[0].fileName, QStringLiteral("dairy-parameters.zevset"));
-    EXPECT_EQ(dialogs.fileRequests()[0].directory, QFileInfo(file).absolutePath());
+    // No folder of its own: the dialog opens in the session's last folder
+    // (SessionFolderDialogs), the one the parameters file was opened from.
+    EXPECT_TRUE(dialogs.fileRequests()[0].directory.isEmpty());
     QFile kept(file);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), published);

@@ -1,6 +1,8 @@
 #include "RemlLikelihood.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <cmath>
 
 namespace zev {
@@ -9,32 +11,28 @@ namespace {
 
 constexpr double kLogTwoPi = 1.8378770664093454835606594728112;
 
+// Each random term of the equations and the covariance component it
+// carries, in one table read both ways (R has no term: it is the residual).
+constexpr std::array<std::pair<int, int>, 3> kTermComponents{{
+    {MixedModelLayout::Genotype, RemlLikelihood::G},
+    {MixedModelLayout::GenotypeEnvironment, RemlLikelihood::GE},
+    {MixedModelLayout::Block, RemlLikelihood::B},
+}};
+
 int termOfComponent(int component)
 {
-    switch (component) {
-    case RemlLikelihood::G:
-        return MixedModelLayout::Genotype;
-    case RemlLikelihood::GE:
-        return MixedModelLayout::GenotypeEnvironment;
-    case RemlLikelihood::B:
-        return MixedModelLayout::Block;
-    default:
-        return -1;
-    }
+    for (const auto &[term, carried] : kTermComponents)
+        if (carried == component)
+            return term;
+    return -1;
 }
 
 int componentOfTerm(int term)
 {
-    switch (term) {
-    case MixedModelLayout::Genotype:
-        return RemlLikelihood::G;
-    case MixedModelLayout::GenotypeEnvironment:
-        return RemlLikelihood::GE;
-    case MixedModelLayout::Block:
-        return RemlLikelihood::B;
-    default:
-        return -1;
-    }
+    for (const auto &[candidate, component] : kTermComponents)
+        if (candidate == term)
+            return component;
+    return -1;
 }
 
 } // namespace

@@ -155,25 +155,12 @@ private:
 
     bool checkTraits()
     {
-        const QStringList &traits = m_choice.traits;
-        if (traits.isEmpty())
-            return refuse(QStringLiteral("No trait is chosen for the analysis."));
-        if (traits.size() > kMaxTraits)
-            return refuse(QStringLiteral("%1 traits are chosen; ZEV analyses at most %2 traits at a time.")
-                              .arg(traits.size())
-                              .arg(kMaxTraits));
-        // Design columns are not proposed, but the breeder may choose them.
-        const QStringList offered = m_table.possibleTraits(m_choice.genotypeColumn, m_choice.replicationColumn);
-        for (qsizetype k = 0; k < traits.size(); ++k) {
-            if (!offered.contains(traits[k]))
-                return refuse(
-                    QStringLiteral("The table has no trait %1; it offers %2.")
-                        .arg(quoted(traits[k]), offered.isEmpty() ? QStringLiteral("none") : quotedList(offered)));
-            if (traits.indexOf(traits[k]) < k)
-                return refuse(QStringLiteral("The trait %1 is chosen twice.").arg(quoted(traits[k])));
+        if (const std::optional<TrialRefusal> fault = m_table.traitChoiceFault(m_choice)) {
+            *m_refusal = *fault;
+            return false;
         }
         if (m_table.layout() == TrialLayout::Wide)
-            for (const QString &trait : traits)
+            for (const QString &trait : m_choice.traits)
                 m_traitColumns.push_back(wideColumnOf(trait));
         return true;
     }

@@ -1,5 +1,6 @@
 #include "TrialTable.h"
 
+#include "common/ShortList.h"
 #include "common/Traits.h"
 
 #include <QHash>
@@ -584,6 +585,30 @@ TrialChoice TrialTable::proposedChoice() const
     choice.environment = m_environments.value(0);
     choice.blockColumn = proposedBlockColumn(choice.genotypeColumn, choice.replicationColumn);
     return choice;
+}
+
+std::optional<TrialRefusal> TrialTable::traitChoiceFault(const TrialChoice &choice) const
+{
+    const auto fault = [](const QString &text) { return std::optional<TrialRefusal>(TrialRefusal{text, 0, QString()}); };
+    const QStringList &traits = choice.traits;
+    if (traits.isEmpty())
+        return fault(QStringLiteral("No trait is chosen for the analysis."));
+    if (traits.size() > kMaxTraits)
+        return fault(QStringLiteral("%1 traits are chosen; ZEV analyses at most %2 traits at a time.")
+                         .arg(traits.size())
+                         .arg(kMaxTraits));
+    const QStringList offered = possibleTraits(choice.genotypeColumn, choice.replicationColumn);
+    for (qsizetype k = 0; k < traits.size(); ++k) {
+        const QString name = QStringLiteral("\"%1\"").arg(traits[k]);
+        if (!offered.contains(traits[k]))
+            return fault(offered.isEmpty()
+                             ? QStringLiteral("The table has no trait %1: no column holds numbers to analyse.").arg(name)
+                             : QStringLiteral("The table has no trait %1; it offers %2.")
+                                   .arg(name, ShortList::quoted(offered)));
+        if (traits.indexOf(traits[k]) < k)
+            return fault(QStringLiteral("The trait %1 is chosen twice.").arg(name));
+    }
+    return std::nullopt;
 }
 
 } // namespace zev

@@ -110,6 +110,12 @@ public:
     /// whose points may be thousands separators. The first in table order.
     std::optional<TrialRefusal> unreadableColumn(const TrialChoice &choice) const;
 
+    /// Why the chosen traits cannot be analysed: none chosen, more than ten,
+    /// a trait the table does not have (design columns count: the breeder
+    /// may choose them), or one chosen twice. Both the analysis of variance
+    /// and the mixed model gather their plots after this check.
+    std::optional<TrialRefusal> traitChoiceFault(const TrialChoice &choice) const;
+
     /// The columns an analysis of this choice leaves out, in table order,
     /// with the reason for each.
     std::vector<TrialLeftOutColumn> leftOutColumns(const TrialChoice &choice) const;

@@ -52,7 +52,10 @@ public:
             return std::nullopt;
         m_plots.traits = m_choice.traits;
         const bool read = m_table.layout() == TrialLayout::Long ? readLong() : readWide();
-        if (!read || !checkCounts() || !placeValues())
+        if (!read)
+            return std::nullopt;
+        m_plotsRead = plotsRead();
+        if (!checkCounts() || !placeValues())
             return std::nullopt;
         return std::move(m_plots);
     }
@@ -343,7 +346,6 @@ private:
     // be the replication: each "replication" would hold a single plot.
     bool checkReplicationColumn(const QString &where)
     {
-        m_plotsRead = plotsRead();
         const auto plots = static_cast<qsizetype>(m_plotsRead.size());
         if (m_plots.replicationCount() < plots)
             return true;

@@ -38,7 +38,12 @@ struct TrialPlots {
     /// twice (in the long layout, a trait given twice for one plot); a trait
     /// value that is not a number or is missing; in a semicolon-separated
     /// table, decimal points beside decimal commas; fewer than two genotypes
-    /// or replications; a genotype with no plot in a replication.
+    /// or replications; a replication column with a different value on
+    /// every plot; a genotype with no plot in a replication; and what
+    /// TrialTable::unreadableColumn finds (columns of numbers that do not
+    /// read, points that may be thousands). The values are laid out only
+    /// once every genotype has its plot in every replication, so they never
+    /// take more room than the plots read.
     static std::optional<TrialPlots> gather(const TrialTable &table, const TrialChoice &choice, TrialRefusal *refusal);
 };
 

@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocale>
+#include <charconv>
 #include <cmath>
 
 namespace zev {
@@ -109,7 +110,9 @@ void JsonStreamWriter::value(double number)
 void JsonStreamWriter::value(int number)
 {
     beforeValue();
-    m_sink.write(QByteArray::number(number));
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    m_sink.write(QByteArrayView(digits, end - digits));
 }
 
 void JsonStreamWriter::value(bool truth)
@@ -121,6 +124,18 @@ void JsonStreamWriter::value(bool truth)
 void JsonStreamWriter::value(const QString &text)
 {
     beforeValue();
+    constexpr qsizetype kShort = 126;
+    if (text.size() <= kShort && isPlain(text)) {
+        // Printable ASCII is its own UTF-8: written without a copy on the heap.
+        char quoted[kShort + 2];
+        qsizetype size = 0;
+        quoted[size++] = '"';
+        for (const QChar c : text)
+            quoted[size++] = static_cast<char>(c.unicode());
+        quoted[size++] = '"';
+        m_sink.write(QByteArrayView(quoted, size));
+        return;
+    }
     if (isPlain(text)) {
         m_sink.write('"');
         m_sink.write(text.toLatin1());

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <cstdio>
+#include <string>
 
 namespace zev {
 
@@ -20,8 +21,16 @@ public:
     OutputSink(const OutputSink &) = delete;
     OutputSink &operator=(const OutputSink &) = delete;
 
-    void write(QByteArrayView bytes);
-    void write(char c) { write(QByteArrayView(&c, 1)); }
+    void write(QByteArrayView bytes)
+    {
+        m_buffer.append(bytes.data(), static_cast<size_t>(bytes.size()));
+        if (m_stream && m_buffer.size() >= kChunk)
+            writeBuffer();
+    }
+    void write(char c)
+    {
+        m_buffer.push_back(c);
+    }
 
     /// Sends everything written to the stream and makes sure it left the
     /// process (a buffered write succeeds even on a full disk or a closed
@@ -31,13 +40,16 @@ public:
     int errorNumber() const { return m_errno; }
 
     /// Everything written, for a sink that collects.
-    const QByteArray &collected() const { return m_buffer; }
+    QByteArray collected() const { return QByteArray(m_buffer.data(), static_cast<qsizetype>(m_buffer.size())); }
 
 private:
+    // How much is gathered before it is handed to the stream.
+    static constexpr size_t kChunk = 256 * 1024;
+
     void writeBuffer();
 
     std::FILE *m_stream = nullptr;
-    QByteArray m_buffer;
+    std::string m_buffer;
     bool m_failed = false;
     int m_errno = 0;
 };

@@ -83,7 +83,7 @@ int ScoreCommand::run(InMemoryIndexWindowModel &window, const IndexCommandOption
                       const ConstructionOutcome &construction, const CandidateSource &candidates, StreamedJson *json)
 {
     const ConstructedIndex index{construction.result, window.traitNames()};
-    const ScoringOutcome outcome = scoreCandidates(window, index, candidates, keepRule(options));
+    ScoringOutcome outcome = scoreCandidates(window, index, candidates, keepRule(options));
     if (!outcome.completed())
         return IndexCommand::statusOf(outcome.end);
     if (!json)

@@ -120,7 +120,8 @@ TableFile::Piece TableFile::readFile(QByteArray &buffer, QString *error)
         buffer.append(cp1252ToUtf8(bytes));
         return Piece::Text;
     }
-    bytes.prepend(m_incomplete);
+    if (!m_incomplete.isEmpty())
+        bytes.prepend(m_incomplete);
     const qsizetype cut = incompleteTail(bytes);
     m_incomplete = bytes.right(cut);
     bytes.chop(cut);

@@ -18,7 +18,7 @@ constexpr int kReplications = 4;
 // A plot export as a spreadsheet writes it: plot number, genotype, rep and
 // ten traits with plausible magnitudes (yields in the thousands, heights in
 // the hundreds, percentages) and a few decimals.
-QString trialText(char separator)
+QString trialText(char separator, int genotypes = kGenotypes)
 {
     std::mt19937 random(20240601);
     std::normal_distribution<double> noise(0.0, 1.0);
@@ -27,12 +27,12 @@ QString trialText(char separator)
     for (int t = 1; t <= kTraits; ++t)
         text += sep + QStringLiteral("trait %1").arg(t);
     text += QLatin1Char('\n');
-    std::vector<double> effects(static_cast<size_t>(kGenotypes * kTraits));
+    std::vector<double> effects(static_cast<size_t>(genotypes * kTraits));
     for (double &e : effects)
         e = noise(random);
     int plot = 0;
     for (int j = 1; j <= kReplications; ++j)
-        for (int i = 0; i < kGenotypes; ++i) {
+        for (int i = 0; i < genotypes; ++i) {
             text += QString::number(++plot) + sep + QStringLiteral("G%1").arg(i + 1) + sep + QString::number(j);
             for (int t = 0; t < kTraits; ++t) {
                 const double scale = t == 0 ? 1000.0 : t < 4 ? 100.0 : 10.0;
@@ -48,19 +48,19 @@ QString trialText(char separator)
     return text;
 }
 
-void analyse(benchmark::State &state, char separator)
+void analyse(benchmark::State &state, char separator, int genotypes = kGenotypes)
 {
-    const QString text = trialText(separator);
+    const QString text = trialText(separator, genotypes);
     for (auto _ : state) {
         TrialRefusal refusal;
         const std::optional<TrialTable> table = readTrialTable(text, QLocale::c(), &refusal);
         const std::optional<TrialAnalysis> analysis =
             analyseTrial(*table, table->proposedChoice(), QStringLiteral("bench"), QLocale::c(), &refusal);
-        if (!analysis || analysis->traitCount() != kTraits || analysis->genotypeCount() != kGenotypes)
+        if (!analysis || analysis->traitCount() != kTraits || analysis->genotypeCount() != genotypes)
             state.SkipWithError("the trial was refused");
         benchmark::DoNotOptimize(analysis->P(kTraits, kTraits));
     }
-    state.counters["values"] = kTraits * kGenotypes * kReplications;
+    state.counters["values"] = kTraits * genotypes * kReplications;
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * text.size() * 2);
 }
 
@@ -68,6 +68,14 @@ void BM_TrialTextToPAndG_Comma(benchmark::State &state)
 {
     analyse(state, ',');
 }
+
+// A national variety trial export: 100,000 genotypes in 4 replications,
+// 4,000,000 values, about 40 MB of text.
+void BM_TrialTextToPAndG_HundredThousandGenotypes(benchmark::State &state)
+{
+    analyse(state, ',', 100'000);
+}
+BENCHMARK(BM_TrialTextToPAndG_HundredThousandGenotypes)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_TrialTextToPAndG_Comma)->Unit(benchmark::kMillisecond);
 
 void BM_TrialTextToPAndG_SemicolonDecimalComma(benchmark::State &state)

@@ -2,7 +2,9 @@
 
 #include "DataSetCommand.h"
 #include "DataSetInput.h"
+#include "OutputSink.h"
 #include "ResultJson.h"
+#include "StreamedJson.h"
 #include "TrialCommand.h"
 #include "TrialJson.h"
 #include "checks/DataChecks.h"
@@ -11,6 +13,7 @@
 #include "SubsetCommand.h"
 #include "common/IndexBoxNames.h"
 #include "common/LineBreak.h"
+#include "common/InMemoryResultDocument.h"
 #include "engine/DataSetTexts.h"
 #include "engine/InMemoryIndexWindowModel.h"
 #include "engine/IndexConstructions.h"
@@ -138,6 +141,46 @@ IndexCommand::Outcome eachEnvironment(const TrialCommand::Outcome &analysed, boo
     return outcome;
 }
 
+// The reports appended to the document, sent to standard output as they
+// come with LF line ends (a CR at the end of a piece waits for the next, in
+// case an LF follows it), ending in a line break.
+class ReportOutput {
+public:
+    explicit ReportOutput(OutputSink &sink) : m_sink(sink) {}
+
+    void append(const QString &text)
+    {
+        if (text.isEmpty())
+            return;
+        QString piece = m_heldCr ? QStringLiteral("\r") + text : text;
+        m_heldCr = piece.endsWith(QLatin1Char('\r'));
+        if (m_heldCr)
+            piece.chop(1);
+        piece = toLf(std::move(piece));
+        if (piece.isEmpty())
+            return;
+        m_sink.write(piece.toUtf8());
+        m_endsWithLf = piece.endsWith(QLatin1Char('\n'));
+        m_any = true;
+    }
+
+    void finish()
+    {
+        if (m_heldCr) {
+            m_sink.write('\r');
+            m_endsWithLf = false;
+        }
+        if ((m_any || m_heldCr) && !m_endsWithLf)
+            m_sink.write('\n');
+    }
+
+private:
+    OutputSink &m_sink;
+    bool m_heldCr = false;
+    bool m_endsWithLf = false;
+    bool m_any = false;
+};
+
 } // namespace
 
 int IndexCommand::statusOf(ConstructionEnd end)
@@ -174,6 +217,22 @@ void IndexCommand::fill(InMemoryIndexWindowModel &window, const IndexCommandOpti
 
 IndexCommand::Outcome IndexCommand::execute(const QStringList &arguments) const
 {
+    OutputSink output;
+    Outcome outcome = execute(arguments, output);
+    outcome.output = QString::fromUtf8(output.collected());
+    return outcome;
+}
+
+IndexCommand::Outcome IndexCommand::execute(const QStringList &arguments, OutputSink &output) const
+{
+    Outcome outcome = compute(arguments, output);
+    output.write(outcome.output.toUtf8());
+    outcome.output.clear();
+    return outcome;
+}
+
+IndexCommand::Outcome IndexCommand::compute(const QStringList &arguments, OutputSink &output) const
+{
     QString error;
     std::optional<IndexCommandOptions> options = IndexCommandOptions::parse(arguments, &error);
     if (!options)
@@ -209,17 +268,28 @@ IndexCommand::Outcome IndexCommand::execute(const QStringList &arguments) const
         return *refused;
     if (!DataSetCommand::save(*options, window, &error))
         return failure(OutputError, error);
-    QJsonObject object{{QStringLiteral("dataChecks"), ResultJson::dataChecks(problems)}};
+    StreamedJson json;
+    json.root.insert(QStringLiteral("dataChecks"), ResultJson::dataChecks(problems));
     if (options->strict && !problems.empty())
-        return stoppedByDataChecks(options->json, problems, object);
+        return stoppedByDataChecks(options->json, problems, json.root);
 
-    ResultDocument &document = window.firstResultDocument();
-    const qsizetype start = document.text().size();
+    // Only the output asked for is made: with --json the document wants no
+    // text, so no report is composed; otherwise the reports leave for
+    // standard output as they are appended, and no JSON is built.
+    InMemoryResultDocument &document = *window.documents().document();
+    ReportOutput reports(output);
+    if (options->json)
+        document.discardAppends();
+    else
+        document.forwardAppendsTo([&reports](const QString &text) { reports.append(text); });
+    StreamedJson *const jsonOutput = options->json ? &json : nullptr;
     Outcome outcome;
     if (trial) {
         // As in the windows: the analysis goes to the document before the reports.
-        document.appendText(TrialReport::compose(*trial, window.locale()));
-        object.insert(QStringLiteral("trial"), TrialJson::analysis(*trial));
+        if (document.wantsText())
+            document.appendText(TrialReport::compose(*trial, window.locale()));
+        if (jsonOutput)
+            json.root.insert(QStringLiteral("trial"), TrialJson::analysis(*trial));
         outcome.errorOutput += trialWarnings(*trial, options->mode);
     }
     const std::vector<ConstructionOutcome> constructions = options->mode == CommandMode::Index
@@ -227,21 +297,20 @@ IndexCommand::Outcome IndexCommand::execute(const QStringList &arguments) const
         : std::vector<ConstructionOutcome>();
     for (const ConstructionOutcome &construction : constructions) {
         outcome.status = std::max(outcome.status, IndexCommand::statusOf(construction.end));
-        if (construction.completed())
-            object.insert(IndexCommandOptions::kindName(construction.kind), ResultJson::result(construction.result));
+        if (construction.completed() && jsonOutput)
+            json.root.insert(IndexCommandOptions::kindName(construction.kind),
+                             ResultJson::result(construction.result));
         if (candidates && construction.completed())
             outcome.status =
-                std::max(outcome.status, ScoreCommand::run(window, *options, construction, *candidates, object));
+                std::max(outcome.status, ScoreCommand::run(window, *options, construction, *candidates, jsonOutput));
     }
     if (options->mode == CommandMode::Subsets)
-        outcome.status = std::max(outcome.status, SubsetCommand::run(window, *options, object));
+        outcome.status = std::max(outcome.status, SubsetCommand::run(window, *options, jsonOutput));
     if (options->json) {
-        object.insert(QStringLiteral("messages"), ResultJson::messages(window.messages()));
-        outcome.output = json(object);
+        json.root.insert(QStringLiteral("messages"), ResultJson::messages(window.messages()));
+        json.writeTo(output);
     } else {
-        outcome.output = toLf(window.firstResultDocument().text().mid(start));
-        if (!outcome.output.isEmpty() && !outcome.output.endsWith(QLatin1Char('\n')))
-            outcome.output += QLatin1Char('\n');
+        reports.finish();
         // Without an index the trial's flags already carry its data checks.
         if (options->mode != CommandMode::Trial)
             outcome.errorOutput += warnings(problems);
@@ -288,9 +357,10 @@ std::optional<IndexCommand::Outcome> IndexCommand::fillAndCheck(InMemoryIndexWin
 
 int IndexCommand::run(const QStringList &arguments) const
 {
-    const Outcome outcome = execute(arguments);
-    const bool outputWritten = writeAll(stdout, outcome.output.toUtf8());
-    const int outputErrno = errno;
+    OutputSink output(stdout);
+    const Outcome outcome = execute(arguments, output);
+    const bool outputWritten = output.flush();
+    const int outputErrno = output.errorNumber();
     const bool errorsWritten = writeAll(stderr, outcome.errorOutput.toUtf8());
     if (!outputWritten) {
         std::fprintf(stderr, "zev-index: the output could not be written: %s\n", std::strerror(outputErrno));

@@ -12,6 +12,7 @@
 namespace zev {
 
 class InMemoryIndexWindowModel;
+class OutputSink;
 struct DataProblem;
 struct DataSetTexts;
 struct TrialAnalysis;
@@ -46,6 +47,10 @@ public:
 
     /// Runs with the arguments (program name first) and returns what to print.
     Outcome execute(const QStringList &arguments) const;
+    /// The same, with standard output written to `output` as it is made (a
+    /// ranking of every candidate is never held whole); the outcome's output
+    /// is then empty.
+    Outcome execute(const QStringList &arguments, OutputSink &output) const;
 
     /// execute(), then prints and returns the exit status: OutputError, with
     /// a message on standard error, when the output could not be written
@@ -53,6 +58,7 @@ public:
     int run(const QStringList &arguments) const;
 
 private:
+    Outcome compute(const QStringList &arguments, OutputSink &output) const;
     static Outcome usageError(const QString &error);
     static Outcome failure(int status, const QString &error);
     /// --strict with failed data checks: status 3, the warnings on standard

@@ -6,6 +6,7 @@
 #include "scoring/SelectionIntensity.h"
 
 #include <QJsonArray>
+#include <memory>
 
 namespace zev {
 
@@ -22,17 +23,25 @@ KeepRule keepRule(const IndexCommandOptions &options)
     return KeepRule::ofIntensity();
 }
 
-QJsonArray ranking(const CandidateTable &table, const CandidateRanking &ranking)
+// Every candidate from the best down, written as it goes: a ranking of a
+// million candidates is never held as JSON objects.
+void writeRanking(JsonStreamWriter &json, const CandidateTable &table, const CandidateRanking &ranking)
 {
-    QJsonArray list;
+    json.beginArray();
     for (int c : ranking.order()) {
         const size_t candidate = static_cast<size_t>(c);
-        list.append(QJsonObject{{QStringLiteral("id"), table.ids[c]},
-                                {QStringLiteral("score"), ranking.scores()[candidate]},
-                                {QStringLiteral("rank"), ranking.ranks()[candidate]},
-                                {QStringLiteral("selected"), ranking.isSelected(c)}});
+        json.beginObject();
+        json.key(QLatin1StringView("id"));
+        json.value(table.ids[c]);
+        json.key(QLatin1StringView("rank"));
+        json.value(ranking.ranks()[candidate]);
+        json.key(QLatin1StringView("score"));
+        json.value(ranking.scores()[candidate]);
+        json.key(QLatin1StringView("selected"));
+        json.value(ranking.isSelected(c));
+        json.endObject();
     }
-    return list;
+    json.endArray();
 }
 
 QJsonArray differentials(const CandidateRanking &ranking, const QStringList &traitNames)
@@ -71,15 +80,20 @@ QJsonObject selection(const CandidateRanking &ranking)
 } // namespace
 
 int ScoreCommand::run(InMemoryIndexWindowModel &window, const IndexCommandOptions &options,
-                      const ConstructionOutcome &construction, const CandidateSource &candidates, QJsonObject &json)
+                      const ConstructionOutcome &construction, const CandidateSource &candidates, StreamedJson *json)
 {
     const ConstructedIndex index{construction.result, window.traitNames()};
-    const ScoringOutcome outcome = scoreCandidates(window, index, candidates, keepRule(options));
+    ScoringOutcome outcome = scoreCandidates(window, index, candidates, keepRule(options));
     if (!outcome.completed())
         return IndexCommand::statusOf(outcome.end);
-    json.insert(QStringLiteral("ranking"), ranking(*outcome.table, *outcome.ranking));
-    json.insert(QStringLiteral("differentials"), differentials(*outcome.ranking, window.traitNames()));
-    json.insert(QStringLiteral("selection"), selection(*outcome.ranking));
+    if (!json)
+        return IndexCommand::Completed;
+    json->root.insert(QStringLiteral("differentials"), differentials(*outcome.ranking, window.traitNames()));
+    json->root.insert(QStringLiteral("selection"), selection(*outcome.ranking));
+    const auto scored = std::make_shared<const ScoringOutcome>(std::move(outcome));
+    json->root.insert(QStringLiteral("ranking"), json->later([scored](JsonStreamWriter &writer) {
+        writeRanking(writer, *scored->table, *scored->ranking);
+    }));
     return IndexCommand::Completed;
 }
 

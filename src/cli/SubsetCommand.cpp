@@ -5,14 +5,18 @@
 #include "engine/InMemoryIndexWindowModel.h"
 #include "subsets/CompareTraitSubsets.h"
 
+#include <memory>
+
 namespace zev {
 
-int SubsetCommand::run(InMemoryIndexWindowModel &window, const IndexCommandOptions &options, QJsonObject &json)
+int SubsetCommand::run(InMemoryIndexWindowModel &window, const IndexCommandOptions &options, StreamedJson *json)
 {
-    const SubsetComparisonOutcome comparison = compareTraitSubsets(window, options.top);
-    if (comparison.end == ConstructionEnd::Completed)
-        json.insert(QStringLiteral("subsets"),
-                    SubsetJson::comparison(*comparison.comparison, options.top, window.traitNames()));
+    SubsetComparisonOutcome comparison = compareTraitSubsets(window, options.top);
+    if (comparison.end == ConstructionEnd::Completed && json) {
+        auto kept = std::make_shared<const TraitSubsetComparison>(std::move(*comparison.comparison));
+        json->root.insert(QStringLiteral("subsets"),
+                          SubsetJson::comparison(std::move(kept), options.top, window.traitNames(), *json));
+    }
     return IndexCommand::statusOf(comparison.end);
 }
 

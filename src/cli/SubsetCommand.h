@@ -2,7 +2,7 @@
 
 #include "IndexCommandOptions.h"
 
-#include <QJsonObject>
+#include "StreamedJson.h"
 
 namespace zev {
 
@@ -11,11 +11,12 @@ class InMemoryIndexWindowModel;
 /// zev-index --kind subsets: compares every subset of the criterion in the
 /// filled in-memory Index window as Index > Compare Trait Subsets does (its
 /// section goes into the document), and puts "subsets" into the JSON object
-/// when the comparison completed.
+/// when the comparison completed and there is one (text output builds no
+/// JSON).
 class SubsetCommand {
 public:
     /// The exit status: Completed, CheckFailed or RunTimeError, as for a construction.
-    static int run(InMemoryIndexWindowModel &window, const IndexCommandOptions &options, QJsonObject &json);
+    static int run(InMemoryIndexWindowModel &window, const IndexCommandOptions &options, StreamedJson *json);
 };
 
 } // namespace zev

@@ -47,6 +47,39 @@ public:
         return object;
     }
 
+    // A subset as subset() gives it, written as it goes (keys in Qt's order).
+    void write(JsonStreamWriter &json, const TraitSubset &subset) const
+    {
+        const std::vector<int> traits = m_comparison.traitsOf(subset);
+        json.beginObject();
+        json.key(QLatin1StringView("R"));
+        json.value(subset.R);
+        writeOptional(json, QLatin1StringView("RE"), subset.relativeToAll);
+        writeOptional(json, QLatin1StringView("REsingle"), subset.relativeToBestSingle);
+        json.key(QLatin1StringView("b"));
+        json.beginArray();
+        for (double value : m_comparison.coefficients(subset))
+            json.value(value);
+        json.endArray();
+        if (!m_names.isEmpty()) {
+            json.key(QLatin1StringView("names"));
+            json.beginArray();
+            for (int trait : traits)
+                json.value(trait <= m_names.size() ? m_names[trait - 1] : QString());
+            json.endArray();
+        }
+        json.key(QLatin1StringView("rIH"));
+        json.value(subset.rIH);
+        json.key(QLatin1StringView("size"));
+        json.value(subset.size());
+        json.key(QLatin1StringView("traits"));
+        json.beginArray();
+        for (int trait : traits)
+            json.value(trait);
+        json.endArray();
+        json.endObject();
+    }
+
     static QJsonValue summary(const TraitSubset *subset)
     {
         if (!subset)
@@ -55,6 +88,15 @@ public:
     }
 
 private:
+    static void writeOptional(JsonStreamWriter &json, QLatin1StringView key, const std::optional<double> &value)
+    {
+        json.key(key);
+        if (value)
+            json.value(*value);
+        else
+            json.null();
+    }
+
     const TraitSubsetComparison &m_comparison;
     const QStringList &m_names;
 };
@@ -64,9 +106,14 @@ QString reasonName(SubsetStatus status)
     return status == SubsetStatus::Singular ? QStringLiteral("singular") : QStringLiteral("notPositiveDefinite");
 }
 
-} // namespace
+int shownCount(const TraitSubsetComparison &comparison, int listed)
+{
+    const int withIndex = comparison.withIndexCount();
+    return listed <= 0 ? withIndex : std::min(listed, withIndex);
+}
 
-QJsonObject SubsetJson::comparison(const TraitSubsetComparison &comparison, int listed, const QStringList &traitNames)
+// Everything but "ranked", which the caller adds.
+QJsonObject withoutRanked(const TraitSubsetComparison &comparison, const QStringList &traitNames)
 {
     const SubsetWriter writer(comparison, traitNames);
     QJsonArray bestBySize;
@@ -76,12 +123,8 @@ QJsonObject SubsetJson::comparison(const TraitSubsetComparison &comparison, int 
                                   : QJsonObject{{QStringLiteral("size"), static_cast<int>(k + 1)},
                                                 {QStringLiteral("traits"), QJsonValue(QJsonValue::Null)}});
     }
-    QJsonArray ranked, withoutIndex;
-    const int withIndex = comparison.withIndexCount();
-    const int shown = listed <= 0 ? withIndex : std::min(listed, withIndex);
+    QJsonArray withoutIndex;
     for (const TraitSubset &subset : comparison.ranked()) {
-        if (subset.hasIndex() && ranked.size() < shown)
-            ranked.append(writer.subset(subset));
         if (!subset.hasIndex()) {
             QJsonObject object = writer.traits(subset);
             object.insert(QStringLiteral("reason"), reasonName(subset.status));
@@ -93,9 +136,40 @@ QJsonObject SubsetJson::comparison(const TraitSubsetComparison &comparison, int 
         {QStringLiteral("bestSingle"), SubsetWriter::summary(comparison.bestSingle())},
         {QStringLiteral("count"), static_cast<int>(comparison.ranked().size())},
         {QStringLiteral("bestBySize"), bestBySize},
-        {QStringLiteral("ranked"), ranked},
         {QStringLiteral("withoutIndex"), withoutIndex},
     };
+}
+
+} // namespace
+
+QJsonObject SubsetJson::comparison(const TraitSubsetComparison &comparison, int listed, const QStringList &traitNames)
+{
+    const SubsetWriter writer(comparison, traitNames);
+    QJsonArray ranked;
+    const int shown = shownCount(comparison, listed);
+    for (const TraitSubset &subset : comparison.ranked())
+        if (subset.hasIndex() && ranked.size() < shown)
+            ranked.append(writer.subset(subset));
+    QJsonObject object = withoutRanked(comparison, traitNames);
+    object.insert(QStringLiteral("ranked"), ranked);
+    return object;
+}
+
+QJsonObject SubsetJson::comparison(std::shared_ptr<const TraitSubsetComparison> comparison, int listed,
+                                   const QStringList &traitNames, StreamedJson &json)
+{
+    QJsonObject object = withoutRanked(*comparison, traitNames);
+    object.insert(QStringLiteral("ranked"), json.later([comparison, listed, traitNames](JsonStreamWriter &writer) {
+        const SubsetWriter subsets(*comparison, traitNames);
+        const int shown = shownCount(*comparison, listed);
+        int written = 0;
+        writer.beginArray();
+        for (const TraitSubset &subset : comparison->ranked())
+            if (subset.hasIndex() && written++ < shown)
+                subsets.write(writer, subset);
+        writer.endArray();
+    }));
+    return object;
 }
 
 } // namespace zev

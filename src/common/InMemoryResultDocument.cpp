@@ -10,7 +10,10 @@ InMemoryResultDocument::InMemoryResultDocument(const QString &text) : m_text(tex
 
 void InMemoryResultDocument::appendText(const QString &text)
 {
-    m_text += text;
+    if (m_forward)
+        m_forward(text);
+    else if (!m_discarding)
+        m_text += text;
     m_dirty = true;
 }
 

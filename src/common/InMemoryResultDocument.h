@@ -2,6 +2,7 @@
 
 #include "ResultDocument.h"
 
+#include <functional>
 #include <memory>
 
 namespace zev {
@@ -16,6 +17,16 @@ public:
     QString text() const override { return m_text; }
     void appendText(const QString &text) override;
     void moveCaretToEnd() override { m_caret = m_text.size(); }
+    bool wantsText() const override { return !m_discarding; }
+    bool listsEverything() const override { return static_cast<bool>(m_forward); }
+
+    /// From now on, appended text goes to `forward` as it comes and is not
+    /// kept (a program's output that is written as it is made); long lists
+    /// go in whole.
+    void forwardAppendsTo(std::function<void(const QString &)> forward) { m_forward = std::move(forward); }
+    /// From now on, appended text is not wanted (wantsText() is false) and
+    /// is dropped.
+    void discardAppends() { m_discarding = true; }
 
     void setText(const QString &text);
     bool isDirty() const { return m_dirty; }
@@ -24,6 +35,8 @@ public:
 
 private:
     QString m_text;
+    std::function<void(const QString &)> m_forward;
+    bool m_discarding = false;
     bool m_dirty = true;
     qsizetype m_caret = 0;
 };

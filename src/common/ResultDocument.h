@@ -17,6 +17,16 @@ public:
     virtual void appendText(const QString &text) = 0;
     virtual void moveCaretToEnd() = 0;
 
+    /// Whether appended text is wanted at all: not by a document that only
+    /// stands in while a program writes JSON, so long sections are not
+    /// composed to be thrown away.
+    virtual bool wantsText() const { return true; }
+    /// Whether a long list (a ranking of every candidate) goes in whole: yes
+    /// for a document whose text streams out of the program (zev-index); a
+    /// document people read in a window lists what matters and says how
+    /// many are left out.
+    virtual bool listsEverything() const { return false; }
+
     /// The text every result document starts with, CR LF line breaks.
     static QString introductoryText();
 };

@@ -128,6 +128,16 @@ QString TextFileCodec::decode(const QByteArray &bytes)
     return text ? *text : decodeUtf8OrCp1252(bytes);
 }
 
+QString TextFileCodec::decodeCp1252(const QByteArray &bytes)
+{
+    return zev::decodeCp1252(bytes);
+}
+
+bool TextFileCodec::isUtf8OrCp1252(const QByteArray &head)
+{
+    return recognise(head).encoding == Encoding::Utf8OrCp1252;
+}
+
 std::optional<QByteArray> TextFileCodec::toUtf8(const QByteArray &bytes, QString *why)
 {
     if (recognise(bytes).encoding == Encoding::Utf8OrCp1252)

@@ -31,6 +31,13 @@ public:
     /// The bytes as UTF-8, for readers that take bytes (JSON): unchanged
     /// unless they are UTF-16; refused as decode(bytes, why) refuses.
     static std::optional<QByteArray> toUtf8(const QByteArray &bytes, QString *why);
+
+    /// Whether the first bytes of a file say it is UTF-8 or Windows-1252
+    /// (no byte-order mark of UTF-16 or UTF-32, no zero bytes), so it can be
+    /// read piece by piece.
+    static bool isUtf8OrCp1252(const QByteArray &head);
+    /// The bytes read as Windows-1252.
+    static QString decodeCp1252(const QByteArray &bytes);
 };
 
 } // namespace zev

@@ -42,6 +42,22 @@ QString TextTable::text() const
     return text;
 }
 
+std::vector<int> TextTable::headingWidths() const
+{
+    std::vector<int> widths;
+    for (const Column &column : m_columns)
+        widths.push_back(static_cast<int>(column.heading.size()));
+    return widths;
+}
+
+QStringList TextTable::headings() const
+{
+    QStringList headings;
+    for (const Column &column : m_columns)
+        headings.append(column.heading);
+    return headings;
+}
+
 QString TextTable::line(const QStringList &cells, const std::vector<int> &widths) const
 {
     QString text;

@@ -25,12 +25,19 @@ public:
     /// The heading line, then each row; no line ends in blanks.
     QString text() const;
 
+    /// For a table too long to hold, written row by row: the widths of the
+    /// headings, which the caller widens to each column's widest cell,
+    /// then line() for the headings and for each row.
+    std::vector<int> headingWidths() const;
+    QStringList headings() const;
+    /// One line of the table at these widths, CR LF at its end.
+    QString line(const QStringList &cells, const std::vector<int> &widths) const;
+
 private:
     struct Column {
         QString heading;
         Alignment alignment;
     };
-    QString line(const QStringList &cells, const std::vector<int> &widths) const;
 
     std::vector<Column> m_columns;
     std::vector<QStringList> m_rows;

@@ -1,12 +1,13 @@
 #include "CandidateTableReader.h"
 
 #include "common/Traits.h"
-#include "trial/DelimitedTable.h"
+#include "datafile/TableRecords.h"
 #include "trial/TrialColumnContent.h"
-#include "trial/TrialImport.h"
 #include "trial/TrialNumberReader.h"
 
 #include <QHash>
+#include <algorithm>
+#include <memory>
 
 namespace zev {
 
@@ -47,56 +48,162 @@ QString markName(Mark mark)
     return mark == Mark::Comma ? QStringLiteral("decimal comma") : QStringLiteral("decimal point");
 }
 
-class Reader {
+// The candidates' identifiers, each to be used once: a table of indices
+// into the identifiers read so far, by hash, open addressing. It holds four
+// bytes a slot where a hash of strings would hold a copy of each.
+class IdentifierIndex {
 public:
-    Reader(const DelimitedTable &cells, const QStringList &names, const QLocale &locale, QString *error)
-        : m_cells(cells), m_names(names), m_numbers(cells.separator, locale), m_error(error)
-    {}
-
-    std::optional<CandidateTable> read(const QString &source)
+    /// The candidate that already has the identifier, or -1; adds `candidate`
+    /// when the identifier is new.
+    int insert(const QStringList &ids, const QString &id, int candidate)
     {
-        m_table.source = source;
-        if (!readHeadings())
-            return std::nullopt;
-        m_numbers.adaptToTable(m_cells, m_valueColumns);
-        m_contents.resize(m_valueColumns.size());
-        for (qsizetype k = 0; k < m_cells.records.size(); ++k)
-            if (!readCandidate(m_cells.records[k], m_cells.lines[static_cast<size_t>(k)], static_cast<int>(k)))
-                return std::nullopt;
-        if (!checkThousands())
-            return std::nullopt;
-        if (m_table.ids.isEmpty())
-            return fail(QStringLiteral("The candidate table names its columns on line %1 but lists no candidates "
-                                       "below.")
-                            .arg(m_cells.headerLine));
-        return std::move(m_table);
+        if (2 * (m_count + 1) > static_cast<qsizetype>(m_slots.size()))
+            grow(ids);
+        const size_t mask = m_slots.size() - 1;
+        for (size_t k = qHash(id) & mask;; k = (k + 1) & mask) {
+            if (m_slots[k] < 0) {
+                m_slots[k] = candidate;
+                ++m_count;
+                return -1;
+            }
+            if (ids[m_slots[k]] == id)
+                return m_slots[k];
+        }
     }
 
 private:
-    std::nullopt_t fail(const QString &text)
+    void grow(const QStringList &ids)
     {
-        *m_error = text;
-        return std::nullopt;
+        std::vector<int> old = std::move(m_slots);
+        m_slots.assign(std::max<size_t>(1024, 2 * old.size()), -1);
+        const size_t mask = m_slots.size() - 1;
+        for (int candidate : old) {
+            if (candidate < 0)
+                continue;
+            size_t k = qHash(ids[candidate]) & mask;
+            while (m_slots[k] >= 0)
+                k = (k + 1) & mask;
+            m_slots[k] = candidate;
+        }
+    }
+
+    std::vector<int> m_slots;
+    qsizetype m_count = 0;
+};
+
+// Reads the candidates record by record: only the identifiers and the
+// numbers are kept.
+class Reader {
+public:
+    enum class Result { Read, Refused, Restart };
+
+    Reader(TableRecords &records, const QStringList &names, const QLocale &locale, QString *error)
+        : m_records(records), m_names(names), m_locale(locale), m_numbers(FieldSeparator::Comma, locale),
+          m_error(error)
+    {}
+
+    Result read(const QString &source, std::optional<CandidateTable> &table)
+    {
+        m_table.source = source;
+        TableRecords::Next next = m_records.start();
+        if (next != TableRecords::Next::Record)
+            return ended(next);
+        m_numbers = TrialNumberReader(m_records.separator(), m_locale);
+        if (!readHeadings())
+            return refused();
+        if (m_records.separator() == FieldSeparator::Tab) {
+            const Result surveyed = survey();
+            if (surveyed != Result::Read)
+                return surveyed;
+        }
+        m_contents.resize(m_valueColumns.size());
+        m_firstPointField.resize(m_valueColumns.size());
+        m_firstPointLine.resize(m_valueColumns.size());
+        int record = 0;
+        while ((next = m_records.next()) == TableRecords::Next::Record) {
+            if (!readCandidate(record++))
+                return refused();
+        }
+        if (next != TableRecords::Next::End)
+            return ended(next);
+        if (!checkThousands())
+            return refused();
+        if (m_table.ids.isEmpty()) {
+            fail(QStringLiteral("The candidate table names its columns on line %1 but lists no candidates "
+                                "below.")
+                     .arg(m_records.headerLine()));
+            return refused();
+        }
+        table = std::move(m_table);
+        return Result::Read;
+    }
+
+private:
+    Result ended(TableRecords::Next next)
+    {
+        if (next == TableRecords::Next::Restart)
+            return Result::Restart;
+        *m_error = m_records.refusal();
+        return Result::Refused;
+    }
+
+    // A refusal quotes the text as decoded: a file that turns out not to be
+    // UTF-8 further on is read again as Windows-1252 first.
+    Result refused() { return m_records.rereadAsCp1252() ? Result::Restart : Result::Refused; }
+
+    void fail(const QString &text) { *m_error = text; }
+
+    // A TAB-separated table is read with the user's decimal mark unless its
+    // values plainly use the other one: a first pass decides, as far as it
+    // must, and the table is read again from its start.
+    Result survey()
+    {
+        bool other = false;
+        TableRecords::Next next;
+        while ((next = m_records.next()) == TableRecords::Next::Record) {
+            for (const int c : m_valueColumns) {
+                const QString field = m_records.text(c);
+                if (m_numbers.usesUserMark(field))
+                    return restartAfterSurvey(false);
+                other = other || m_numbers.plainlyUsesOtherMark(field);
+            }
+        }
+        if (next != TableRecords::Next::End)
+            return ended(next);
+        return restartAfterSurvey(other);
+    }
+
+    Result restartAfterSurvey(bool otherMark)
+    {
+        if (otherMark)
+            m_numbers.takeOtherMark();
+        if (!m_records.rewind()) {
+            *m_error = QStringLiteral("The table could not be read again from its start.");
+            return Result::Refused;
+        }
+        const TableRecords::Next next = m_records.start();
+        return next == TableRecords::Next::Record ? Result::Read : ended(next);
     }
 
     QString place(int line, int column) const
     {
-        return QStringLiteral("Line %1, %2").arg(line).arg(m_cells.columnLabel(column));
+        return QStringLiteral("Line %1, %2").arg(line).arg(m_records.columnLabel(column));
     }
 
     bool readHeadings()
     {
+        const QStringList &columns = m_records.columns();
         QHash<int, int> columnOfTrait;
-        for (int c = 1; c < m_cells.columns.size(); ++c) {
-            const int trait = traitOfHeading(m_cells.columns[c], m_names);
+        for (int c = 1; c < columns.size(); ++c) {
+            const int trait = traitOfHeading(columns[c], m_names);
             if (trait == 0) {
-                m_table.unusedColumns.append(m_cells.columnName(c));
+                m_table.unusedColumns.append(m_records.columnName(c));
                 continue;
             }
             if (columnOfTrait.contains(trait)) {
                 fail(QStringLiteral("Line %1: %2 and %3 both hold trait %4 (%5).")
-                         .arg(m_cells.headerLine)
-                         .arg(m_cells.columnLabel(columnOfTrait[trait]), m_cells.columnLabel(c))
+                         .arg(m_records.headerLine())
+                         .arg(m_records.columnLabel(columnOfTrait[trait]), m_records.columnLabel(c))
                          .arg(trait)
                          .arg(traitNameOrDefault(m_names, trait)));
                 return false;
@@ -109,7 +216,7 @@ private:
         if (m_valueColumns.empty()) {
             fail(QStringLiteral("Line %1 must name the identifier column and then columns of traits %2; no column "
                                 "is named after a trait.")
-                     .arg(m_cells.headerLine)
+                     .arg(m_records.headerLine())
                      .arg(m_names.isEmpty()
                               ? QStringLiteral("by number (1, 2, … or Trait 1, …)")
                               : QStringLiteral("by name (") + m_names.join(QStringLiteral(", ")) + QLatin1Char(')')));
@@ -122,45 +229,65 @@ private:
     // decimal) from "1.889" (thousands) in a column that also holds "947".
     bool checkThousands()
     {
-        if (m_cells.separator != FieldSeparator::Semicolon || m_firstMark == Mark::Comma)
+        if (m_records.separator() != FieldSeparator::Semicolon || m_firstMark == Mark::Comma)
             return true;
         for (size_t v = 0; v < m_contents.size(); ++v) {
-            const int record = m_contents[v].faultRecord(m_contents[v].verdict(true));
-            if (record < 0)
+            if (m_contents[v].faultRecord(m_contents[v].verdict(true)) < 0)
                 continue;
-            const int column = m_valueColumns[v];
             fail(QStringLiteral("%1: %2 may be a decimal or a number in thousands: the column mixes numbers with "
                                 "and without a point, every point stands before three digits, and no number in the "
                                 "table has a decimal comma. Export the table with decimal commas and without "
                                 "thousands separators, or as a comma-separated table.")
-                     .arg(place(m_cells.lines[static_cast<size_t>(record)], column),
-                          quoted(m_cells.records[record][column])));
+                     .arg(place(m_firstPointLine[v], m_valueColumns[v]), quoted(m_firstPointField[v])));
             return false;
         }
         return true;
     }
 
-    bool readCandidate(const QStringList &fields, int line, int record)
+    bool readCandidate(int record)
     {
-        const QString id = fields[0];
+        const int line = m_records.line();
+        const QString id = m_records.text(0);
         if (id.isEmpty()) {
             fail(QStringLiteral("%1: the candidate has no identifier.").arg(place(line, 0)));
             return false;
         }
-        if (m_lineOfId.contains(id)) {
+        const int previous = m_ids.insert(m_table.ids, id, static_cast<int>(m_table.ids.size()));
+        if (previous >= 0) {
             fail(QStringLiteral("Line %1: the identifier %2 was already used on line %3.")
                      .arg(line)
                      .arg(quoted(id))
-                     .arg(m_lineOfId[id]));
+                     .arg(m_table.lines[static_cast<size_t>(previous)]));
             return false;
         }
-        m_lineOfId.insert(id, line);
+        if (static_cast<qint64>(m_table.ids.size() + 1) * static_cast<qint64>(m_valueColumns.size())
+            > kMaxTableValues) {
+            fail(QStringLiteral("Line %1: the table holds more than %2 values; ZEV reads candidate tables of up to "
+                                "%2 values (for example 1,000,000 candidates of 20 traits).")
+                     .arg(line)
+                     .arg(QLocale(QLocale::English).toString(kMaxTableValues)));
+            return false;
+        }
         for (size_t v = 0; v < m_valueColumns.size(); ++v) {
-            const QString &field = fields[m_valueColumns[v]];
-            const TrialNumberReader::Number number = m_numbers.read(field);
-            if (!checkValue(number, field, line, m_valueColumns[v], id))
-                return false;
-            m_contents[v].add(field, number, record);
+            const int column = m_valueColumns[v];
+            TrialNumberReader::Number number;
+            if (m_records.isAscii(column) && m_numbers.readPlainAscii(m_records.field(column), number)) {
+                const bool pointBeforeThree = number.mark == Mark::Point
+                    && TrialNumberReader::everyMarkBeforeThreeDigits(m_records.field(column), '.');
+                if (!checkMark(number.mark, column, line))
+                    return false;
+                m_contents[v].addNumber(number, record, pointBeforeThree);
+            } else {
+                const QString field = m_records.text(column);
+                number = m_numbers.read(field);
+                if (!checkValue(number, field, line, column, id))
+                    return false;
+                m_contents[v].add(field, number, record);
+            }
+            if (number.mark == Mark::Point && m_firstPointLine[v] == 0) {
+                m_firstPointField[v] = m_records.text(column);
+                m_firstPointLine[v] = line;
+            }
             m_table.columns[v].push_back(number.value);
         }
         m_table.ids.append(id);
@@ -182,15 +309,16 @@ private:
         case TrialNumberReader::Reading::Number:
             break;
         }
-        return checkMark(number.mark, field, line, column);
+        return checkMark(number.mark, column, line);
     }
 
     // A table writes its decimals one way; in one with decimal commas a point
     // would be a group separator, so a mixture is not guessed at.
-    bool checkMark(Mark mark, const QString &field, int line, int column)
+    bool checkMark(Mark mark, int column, int line)
     {
-        if (mark == Mark::None)
+        if (mark == Mark::None || mark == m_firstMark)
             return true;
+        const QString field = m_records.text(column);
         if (m_firstMark == Mark::None) {
             m_firstMark = mark;
             m_firstMarkField = field;
@@ -198,28 +326,29 @@ private:
             m_firstMarkColumn = column;
             return true;
         }
-        if (mark == m_firstMark)
-            return true;
         fail(QStringLiteral("%1: %2 has a %3, but %4 (line %5, %6) has a %7. A table writes its decimals one way; "
                             "ZEV does not guess which is meant.")
                  .arg(place(line, column), quoted(field), markName(mark), quoted(m_firstMarkField))
                  .arg(m_firstMarkLine)
-                 .arg(m_cells.columnLabel(m_firstMarkColumn), markName(m_firstMark)));
+                 .arg(m_records.columnLabel(m_firstMarkColumn), markName(m_firstMark)));
         return false;
     }
 
-    const DelimitedTable &m_cells;
+    TableRecords &m_records;
     const QStringList &m_names;
+    QLocale m_locale;
     TrialNumberReader m_numbers;
     QString *m_error;
     std::vector<int> m_valueColumns;
-    QHash<QString, int> m_lineOfId;
+    IdentifierIndex m_ids;
     Mark m_firstMark = Mark::None;
     QString m_firstMarkField;
     int m_firstMarkLine = 0;
     int m_firstMarkColumn = 0;
     CandidateTable m_table;
     std::vector<TrialColumnContent> m_contents; ///< per value column, for the thousands check
+    std::vector<QString> m_firstPointField;     ///< per value column, its first number with a point
+    std::vector<int> m_firstPointLine;
 };
 
 } // namespace
@@ -227,20 +356,27 @@ private:
 std::optional<CandidateTable> CandidateTableReader::read(const QString &text, const QStringList &traitNames,
                                                          const QString &source, const QLocale &locale, QString *error)
 {
-    // Pasted text is bounded as a file is (a UTF-16 unit is at most three
-    // bytes of UTF-8, so only long texts are measured).
-    if (text.size() * 3 > kMaxTrialTableBytes && text.toUtf8().size() > kMaxTrialTableBytes) {
-        *error = QStringLiteral("The table is larger than %1 MiB; ZEV reads tables up to that size.")
-                     .arg(kMaxTrialTableBytes / (1024 * 1024));
+    const std::unique_ptr<TableFile> table = TableFile::ofText(text);
+    return read(*table, traitNames, source, locale, error);
+}
+
+std::optional<CandidateTable> CandidateTableReader::read(TableFile &file, const QStringList &traitNames,
+                                                         const QString &source, const QLocale &locale, QString *error)
+{
+    if (!file.restart(error))
         return std::nullopt;
+    for (;;) {
+        TableRecords records(file);
+        std::optional<CandidateTable> table;
+        switch (Reader(records, traitNames, locale, error).read(source, table)) {
+        case Reader::Result::Read:
+            return table;
+        case Reader::Result::Refused:
+            return std::nullopt;
+        case Reader::Result::Restart:
+            break; // read again from the start, as Windows-1252
+        }
     }
-    TrialRefusal refusal;
-    const std::optional<DelimitedTable> cells = DelimitedTable::parse(text, &refusal);
-    if (!cells) {
-        *error = refusal.text;
-        return std::nullopt;
-    }
-    return Reader(*cells, traitNames, locale, error).read(source);
 }
 
 } // namespace zev

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CandidateTable.h"
+#include "datafile/TableFile.h"
 
 #include <QLocale>
 #include <QString>
@@ -9,7 +10,7 @@
 
 namespace zev {
 
-/// Reads a table of candidates from text, as a file or the clipboard holds
+/// Reads a table of candidates from text (at most kMaxTableValues values), as a file or the clipboard holds
 /// it, with the readers and number rules of the trial import: the table is
 /// split by DelimitedTable (comma, semicolon or TAB separated, the first line
 /// naming the columns, quoted fields, lines ending in CR LF, LF or CR) and its
@@ -32,6 +33,11 @@ public:
     /// Returns the table, or nothing with *error set to a sentence that names
     /// the line (and column and value) at fault.
     static std::optional<CandidateTable> read(const QString &text, const QStringList &traitNames, const QString &source,
+                                              const QLocale &locale, QString *error);
+    /// The same, read from a table file record by record: only the
+    /// identifiers and the numbers are kept, so memory grows with the
+    /// candidates, never with the file. The file is read from its start.
+    static std::optional<CandidateTable> read(TableFile &file, const QStringList &traitNames, const QString &source,
                                               const QLocale &locale, QString *error);
 };
 

@@ -3,7 +3,6 @@
 #include "CandidateTableReader.h"
 #include "ScoringReport.h"
 #include "common/IndexWindowModel.h"
-#include "trial/TrialImport.h"
 #include "common/NumberText.h"
 #include "common/ResultDocument.h"
 #include "engine/IndexMessages.h"
@@ -26,7 +25,10 @@ ScoringOutcome score(IndexWindowModel &window, const ConstructedIndex &index, co
 {
     QString refusal;
     std::optional<CandidateTable> table = source.table;
-    if (!table)
+    if (!table && source.file)
+        table = CandidateTableReader::read(*source.file, index.traitNames, source.description, window.locale(),
+                                           &refusal);
+    else if (!table)
         table =
             CandidateTableReader::read(source.text, index.traitNames, source.description, window.locale(), &refusal);
     if (!table)
@@ -40,7 +42,9 @@ ScoringOutcome score(IndexWindowModel &window, const ConstructedIndex &index, co
         return refuse(window, refusal);
     const SectionStyle style(NumberText(window.locale()).toWhole(window.decimalPlacesText()), window.locale(),
                              window.currentDateTime(), index.traitNames);
-    window.firstResultDocument().appendText(ScoringReport(style, index.result, *table, *ranking, keep).compose());
+    ResultDocument &document = window.firstResultDocument();
+    if (document.wantsText())
+        ScoringReport(style, index.result, *table, *ranking, keep).appendTo(document);
     window.showMessage(scoringCompleted());
     window.firstResultDocument().moveCaretToEnd();
     return {ConstructionEnd::Completed, std::move(table), std::move(ranking)};
@@ -50,15 +54,15 @@ ScoringOutcome score(IndexWindowModel &window, const ConstructedIndex &index, co
 
 std::optional<CandidateSource> CandidateSource::fromFile(const QString &path, QString *error)
 {
-    // The trial import's file reader: a regular file, bounded, UTF-8 or
-    // Windows-1252.
-    TrialRefusal refusal;
-    const std::optional<QString> text = readTrialFile(path, &refusal);
-    if (!text) {
-        *error = QStringLiteral("The candidates could not be read: ") + refusal.text;
+    QString why;
+    std::unique_ptr<TableFile> file = TableFile::open(path, &why);
+    if (!file) {
+        *error = QStringLiteral("The candidates could not be read: ") + why;
         return std::nullopt;
     }
-    return fromText(*text, QFileInfo(path).fileName());
+    CandidateSource source = fromText(QString(), QFileInfo(path).fileName());
+    source.file = std::move(file);
+    return source;
 }
 
 ScoringOutcome scoreCandidates(IndexWindowModel &window, const ConstructedIndex &index, const CandidateSource &source,

@@ -4,9 +4,11 @@
 #include "CandidateTable.h"
 #include "KeepRule.h"
 #include "common/Message.h"
+#include "datafile/TableFile.h"
 #include "engine/ConstructionOutcome.h"
 
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 namespace zev {
@@ -29,20 +31,22 @@ struct CandidateSource {
     QString text;
     QString description;
     std::optional<CandidateTable> table;
+    /// A file, read record by record when the candidates are scored.
+    std::shared_ptr<TableFile> file;
 
     static CandidateSource fromText(const QString &text, const QString &description)
     {
-        return {text, description, std::nullopt};
+        return {text, description, std::nullopt, nullptr};
     }
     static CandidateSource fromTable(CandidateTable table)
     {
         QString description = table.source;
-        return {QString(), description, std::move(table)};
+        return {QString(), description, std::move(table), nullptr};
     }
-    /// The text of a file, read as the trial import reads its tables (a
-    /// regular file of bounded size, UTF-8 or Windows-1252), described by its
-    /// name; nothing, with *error naming the file and the reason, when it
-    /// cannot be read.
+    /// A file, opened as the trial import opens its tables (a regular file,
+    /// UTF-8, Windows-1252 or UTF-16) and read record by record when the
+    /// candidates are scored, described by its name; nothing, with *error
+    /// naming the file and the reason, when it cannot be opened or is not text.
     static std::optional<CandidateSource> fromFile(const QString &path, QString *error);
 };
 

@@ -7,6 +7,7 @@
 #include "report/TextTable.h"
 
 #include <QStringBuilder>
+#include <algorithm>
 
 namespace zev {
 
@@ -28,11 +29,50 @@ ScoringReport::ScoringReport(const SectionStyle &style, const IndexResult &index
 
 QString ScoringReport::compose() const
 {
+    return head() % rankingTable() % tail();
+}
+
+QString ScoringReport::head() const
+{
     return m_style.banner() % breaks(2) % QStringLiteral("SCORES AND SELECTION OF THE CANDIDATES") % kCrLf % request()
-        % coefficients() % differentials() % rankingTable() % breaks(2)
+        % coefficients() % differentials();
+}
+
+QString ScoringReport::tail() const
+{
+    return breaks(2)
         % QStringLiteral("Note: the score of a candidate is the sum over the criterion traits of b times its "
                          "value less the mean of all candidates.")
         % kCrLf % QStringLiteral("Equal scores share the better rank.") % kCrLf;
+}
+
+void ScoringReport::appendTo(ResultDocument &document) const
+{
+    if (!document.listsEverything() || m_ranking.size() <= kListedCandidates) {
+        document.appendText(compose());
+        return;
+    }
+    // Every candidate: the widths from a first pass, then the rows in
+    // pieces, so the ranking is never held whole.
+    std::vector<const std::vector<double> *> columns;
+    const TextTable table = rankingColumns(columns);
+    std::vector<int> widths = table.headingWidths();
+    for (int c : m_ranking.order()) {
+        const QStringList cells = rankingRow(c, columns);
+        for (qsizetype k = 0; k < cells.size(); ++k)
+            widths[static_cast<size_t>(k)] = std::max(widths[static_cast<size_t>(k)], static_cast<int>(cells[k].size()));
+    }
+    constexpr qsizetype kPiece = 512 * 1024;
+    QString piece = head() % breaks(2) % QStringLiteral("Ranking of the Candidates :") % breaks(2)
+        % table.line(table.headings(), widths);
+    for (int c : m_ranking.order()) {
+        piece += table.line(rankingRow(c, columns), widths);
+        if (piece.size() >= kPiece) {
+            document.appendText(piece);
+            piece.clear();
+        }
+    }
+    document.appendText(piece + tail());
 }
 
 QString ScoringReport::request() const
@@ -100,28 +140,50 @@ QString ScoringReport::differentials() const
         % kCrLf;
 }
 
-QString ScoringReport::rankingTable() const
+TextTable ScoringReport::rankingColumns(std::vector<const std::vector<double> *> &columns) const
 {
     TextTable table;
     table.addColumn(QStringLiteral("Rank"), TextTable::Alignment::Right);
     table.addColumn(QStringLiteral("Identifier"), TextTable::Alignment::Left);
     table.addColumn(QStringLiteral("Score"), TextTable::Alignment::Right);
     table.addColumn(QStringLiteral("Selected"), TextTable::Alignment::Left);
-    std::vector<const std::vector<double> *> columns;
     for (const TraitDifferential &row : m_ranking.differentials()) {
         table.addColumn(m_style.traitLabel(row.trait), TextTable::Alignment::Right);
         columns.push_back(m_table.column(row.trait));
     }
-    for (int c : m_ranking.order()) {
-        const size_t candidate = static_cast<size_t>(c);
-        QStringList cells = {QString::number(m_ranking.ranks()[candidate]), m_table.ids[c],
-                             m_style.number(m_ranking.scores()[candidate]),
-                             m_ranking.isSelected(c) ? QStringLiteral("yes") : QString()};
-        for (const std::vector<double> *column : columns)
-            cells.append(m_style.number((*column)[candidate]));
-        table.addRow(cells);
-    }
-    return breaks(2) % QStringLiteral("Ranking of the Candidates :") % breaks(2) % table.text();
+    return table;
+}
+
+QStringList ScoringReport::rankingRow(int c, const std::vector<const std::vector<double> *> &columns) const
+{
+    const size_t candidate = static_cast<size_t>(c);
+    QStringList cells = {QString::number(m_ranking.ranks()[candidate]), m_table.ids[c],
+                         m_style.number(m_ranking.scores()[candidate]),
+                         m_ranking.isSelected(c) ? QStringLiteral("yes") : QString()};
+    for (const std::vector<double> *column : columns)
+        cells.append(m_style.number((*column)[candidate]));
+    return cells;
+}
+
+// Every candidate up to kListedCandidates of them; beyond, the selected
+// (who lead the ranking) and how many are not listed.
+QString ScoringReport::rankingTable() const
+{
+    std::vector<const std::vector<double> *> columns;
+    TextTable table = rankingColumns(columns);
+    const int n = m_ranking.size();
+    const int listed = n <= kListedCandidates ? n : m_ranking.kept();
+    for (int k = 0; k < listed; ++k)
+        table.addRow(rankingRow(m_ranking.order()[static_cast<size_t>(k)], columns));
+    QString text = breaks(2) % QStringLiteral("Ranking of the Candidates :") % breaks(2) % table.text();
+    if (listed < n)
+        text += kCrLf
+            % QStringLiteral("%1 candidates that were not selected are not listed here (the section lists every "
+                             "candidate up to %2 of them); Export Ranking writes the whole ranking.")
+                  .arg(n - listed)
+                  .arg(kListedCandidates)
+            % kCrLf;
+    return text;
 }
 
 } // namespace zev

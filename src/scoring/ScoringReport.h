@@ -2,7 +2,9 @@
 
 #include "CandidateRanking.h"
 #include "KeepRule.h"
+#include "common/ResultDocument.h"
 #include "report/SectionStyle.h"
+#include "report/TextTable.h"
 
 #include <QString>
 
@@ -14,7 +16,10 @@ namespace zev {
 /// how many were selected (and by which rule, when the index's intensity
 /// chose the number) with the intensity of that selection, the
 /// selection differentials beside the responses the index predicts, and
-/// every candidate in the order of its score.
+/// the candidates in the order of their score: every one up to
+/// kListedCandidates of them; beyond that the selected only, with the number
+/// not listed (Export Ranking writes them all). A document whose text streams
+/// out of the program (listsEverything) receives every candidate, row by row.
 class ScoringReport {
 public:
     /// All must outlive the report. `keep` is the rule the ranking selected
@@ -22,10 +27,20 @@ public:
     ScoringReport(const SectionStyle &style, const IndexResult &index, const CandidateTable &table,
                   const CandidateRanking &ranking, const KeepRule &keep);
 
+    /// Up to how many candidates the section lists every one.
+    static constexpr int kListedCandidates = 1000;
+
     /// The section; a non-finite number raises ZevError(Overflow).
     QString compose() const;
+    /// Appends the section to the document, in pieces when it lists every
+    /// candidate of a long ranking.
+    void appendTo(ResultDocument &document) const;
 
 private:
+    QString head() const;
+    QString tail() const;
+    TextTable rankingColumns(std::vector<const std::vector<double> *> &columns) const;
+    QStringList rankingRow(int candidate, const std::vector<const std::vector<double> *> &columns) const;
     QString request() const;
     QString coefficients() const;
     QString differentials() const;

@@ -27,15 +27,17 @@ SubsetComparisonOutcome compare(IndexWindowModel &window, int listed)
         return {};
     const IndexProblem problem = readIndexProblem(boxes, counts);
     TraitSubsetComparison comparison = TraitSubsetComparison::compute(problem);
-    const SectionStyle style = SectionStyle::of(window);
-    QString section =
-        SubsetReport(style, comparison).compose(problem.objectiveTraits, window.text(box::txtIntensity), listed);
-    // As the index reports do, the section ends with a warning for each data
-    // check the request fails.
-    const QStringList warnings = DataChecks::warningLines(DataChecks::request(problem, window.locale()));
-    if (!warnings.isEmpty())
-        section += kCrLf + warnings.join(kCrLf) + kCrLf;
-    window.firstResultDocument().appendText(section);
+    if (window.firstResultDocument().wantsText()) {
+        const SectionStyle style = SectionStyle::of(window);
+        QString section =
+            SubsetReport(style, comparison).compose(problem.objectiveTraits, window.text(box::txtIntensity), listed);
+        // As the index reports do, the section ends with a warning for each
+        // data check the request fails.
+        const QStringList warnings = DataChecks::warningLines(DataChecks::request(problem, window.locale()));
+        if (!warnings.isEmpty())
+            section += kCrLf + warnings.join(kCrLf) + kCrLf;
+        window.firstResultDocument().appendText(section);
+    }
     window.showMessage(subsetComparisonCompleted());
     window.firstResultDocument().moveCaretToEnd();
     return {ConstructionEnd::Completed, std::move(comparison)};

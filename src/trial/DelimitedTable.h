@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TrialRefusal.h"
+#include "datafile/FieldSeparator.h"
 
 #include <QList>
 #include <QString>
@@ -10,9 +11,10 @@
 
 namespace zev {
 
-/// How the fields of a table's lines are separated.
-enum class FieldSeparator { Comma, Semicolon, Tab };
-
+/// A table held whole, each field as text (see TableRecords for the rules
+/// of the separator, the quoting and the records, which are the same for
+/// every table ZEV reads).
+///
 /// A table as spreadsheets, field-book apps and breeding databases export it:
 /// the first line names the columns, every further line is one record.
 ///

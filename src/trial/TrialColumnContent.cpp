@@ -18,6 +18,13 @@ void TrialColumnContent::add(const QString &field, const TrialNumberReader::Numb
     case TrialNumberReader::Reading::Number:
         break;
     }
+    addNumber(number, record,
+              number.mark == TrialNumberReader::Mark::Point
+                  && TrialNumberReader::everyMarkBeforeThreeDigits(field, QLatin1Char('.')));
+}
+
+void TrialColumnContent::addNumber(const TrialNumberReader::Number &number, int record, bool pointBeforeThreeDigits)
+{
     ++m_numbers;
     switch (number.mark) {
     case TrialNumberReader::Mark::None:
@@ -28,8 +35,7 @@ void TrialColumnContent::add(const QString &field, const TrialNumberReader::Numb
         break;
     case TrialNumberReader::Mark::Point:
         ++m_points;
-        m_pointsAsThousands =
-            m_pointsAsThousands && TrialNumberReader::everyMarkBeforeThreeDigits(field, QLatin1Char('.'));
+        m_pointsAsThousands = m_pointsAsThousands && pointBeforeThreeDigits;
         if (m_firstPoint < 0)
             m_firstPoint = record;
         break;

@@ -22,6 +22,9 @@ class TrialColumnContent {
 public:
     /// One field of the column, of record `record` (0-based), as read.
     void add(const QString &field, const TrialNumberReader::Number &number, int record);
+    /// A field that read as a number, of record `record`; pointBeforeThreeDigits:
+    /// whether each of its decimal points stands before exactly three digits.
+    void addNumber(const TrialNumberReader::Number &number, int record, bool pointBeforeThreeDigits);
 
     /// Where a number column may have been written with thousands
     /// separators: it mixes values with and without a decimal point, and

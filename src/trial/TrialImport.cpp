@@ -3,10 +3,9 @@
 #include "TrialMixedData.h"
 #include "TrialPlots.h"
 #include "TrialRemlAnalysis.h"
-#include "datafile/TextFileCodec.h"
+#include "datafile/TableFile.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <memory>
 
 namespace zev {
 
@@ -22,41 +21,35 @@ QString tooLarge()
 
 std::optional<QString> readTrialFile(const QString &path, TrialRefusal *refusal)
 {
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) {
-        *refusal = {QStringLiteral("%1 is not a file ZEV can read a table from.").arg(path), 0, QString()};
+    QString error;
+    const std::unique_ptr<TableFile> file = TableFile::open(path, &error);
+    if (!file) {
+        *refusal = {error, 0, QString()};
         return std::nullopt;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *refusal = {QStringLiteral("%1 cannot be opened: %2.").arg(path, file.errorString()), 0, QString()};
-        return std::nullopt;
+    QByteArray text;
+    for (;;) {
+        const TableFile::Piece piece = file->readMore(text, &error);
+        if (piece == TableFile::Piece::Text && text.size() <= kMaxTrialTableBytes)
+            continue;
+        if (piece == TableFile::Piece::Text) {
+            *refusal = {tooLarge(), 0, QString()};
+            return std::nullopt;
+        }
+        if (piece == TableFile::Piece::Restart) {
+            text.clear(); // not UTF-8: read again as Windows-1252
+            continue;
+        }
+        if (piece == TableFile::Piece::Error) {
+            *refusal = {error, 0, QString()};
+            return std::nullopt;
+        }
+        return QString::fromUtf8(text);
     }
-    if (file.size() > kMaxTrialTableBytes) {
-        *refusal = {tooLarge(), 0, QString()};
-        return std::nullopt;
-    }
-    // Read one byte beyond the bound, so a file that grows while it is read
-    // is still caught.
-    const QByteArray bytes = file.read(kMaxTrialTableBytes + 1);
-    if (bytes.size() > kMaxTrialTableBytes) {
-        *refusal = {tooLarge(), 0, QString()};
-        return std::nullopt;
-    }
-    QString why;
-    std::optional<QString> text = TextFileCodec::decode(bytes, &why);
-    if (!text)
-        *refusal = {QStringLiteral("%1 cannot be read as a table: %2.").arg(path, why), 0, QString()};
-    return text;
 }
 
 std::optional<TrialTable> readTrialTable(const QString &text, const QLocale &locale, TrialRefusal *refusal)
 {
-    // A UTF-16 unit is at most 3 bytes of UTF-8: only a long text is measured.
-    if (text.size() * 3 > kMaxTrialTableBytes && text.toUtf8().size() > kMaxTrialTableBytes) {
-        *refusal = {tooLarge(), 0, QString()};
-        return std::nullopt;
-    }
     return TrialTable::read(text, locale, refusal);
 }
 

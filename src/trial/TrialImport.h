@@ -21,17 +21,20 @@
 
 namespace zev {
 
-/// The largest trial table ZEV reads: 16 MiB, far beyond any field trial
-/// (10 traits of 10,000 plots take about 1 MiB).
-constexpr qint64 kMaxTrialTableBytes = 16 * 1024 * 1024;
+/// The largest trial file ZEV reads, as UTF-8: 256 MiB, far beyond any
+/// field trial (10 traits of 10,000 plots take about 1 MiB; 100,000
+/// genotypes in 4 replications about 40 MiB). Its table is bounded by the
+/// values it holds (kMaxTableValues), whether it comes from a file or not.
+constexpr qint64 kMaxTrialTableBytes = 256 * 1024 * 1024;
 
 /// The text of a trial file, decoded as UTF-8 (or Windows-1252 when it is
-/// not valid UTF-8). Refused when the file cannot be opened or is not a
-/// regular file, and when it is larger than kMaxTrialTableBytes.
+/// not valid UTF-8), read and checked for read errors by TableFile. Refused
+/// when the file cannot be opened or is not a regular file, and when it is
+/// larger than kMaxTrialTableBytes.
 std::optional<QString> readTrialFile(const QString &path, TrialRefusal *refusal);
 
-/// The table of a trial text (kMaxTrialTableBytes at most in UTF-8, as
-/// pasted text is bounded like a file); see TrialTable::read.
+/// The table of a trial text (kMaxTableValues values at most, whether it
+/// comes from a file or was pasted); see TrialTable::read.
 std::optional<TrialTable> readTrialTable(const QString &text, const QLocale &locale, TrialRefusal *refusal);
 
 /// Gathers and analyses what the breeder chose; source names the table for

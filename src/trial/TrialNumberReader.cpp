@@ -2,6 +2,9 @@
 
 #include "matrix/ZevError.h"
 
+#include <charconv>
+#include <cmath>
+
 namespace zev {
 
 namespace {
@@ -22,31 +25,116 @@ QChar singleChar(const QString &text, QChar fallback)
 TrialNumberReader::TrialNumberReader(FieldSeparator separator, const QLocale &locale)
     : m_separator(separator), m_point(QLocale::c()), m_comma(decimalCommaLocale()), m_user(locale),
       m_userGroup(singleChar(locale.groupSeparator(), QLatin1Char(','))),
-      m_userMark(locale.decimalPoint() == QLatin1String(",") ? Mark::Comma : Mark::Point)
+      m_userMark(locale.decimalPoint() == QLatin1String(",") ? Mark::Comma : Mark::Point),
+      m_plainUser((locale.decimalPoint() == QLatin1String(",") || locale.decimalPoint() == QLatin1String("."))
+                  && locale.zeroDigit() == QLatin1String("0"))
 {}
 
 void TrialNumberReader::adaptToTable(const DelimitedTable &cells, const std::vector<int> &columns)
 {
     if (m_separator != FieldSeparator::Tab)
         return;
-    const bool userComma = m_userMark == Mark::Comma;
-    const QChar userMark = userComma ? QLatin1Char(',') : QLatin1Char('.');
-    const QChar otherMark = userComma ? QLatin1Char('.') : QLatin1Char(',');
     bool other = false;
     for (const QStringList &record : cells.records) {
         for (const int c : columns) {
             const QString &field = record[c];
-            if (field.contains(userMark) && read(field).reading == Reading::Number)
+            if (usesUserMark(field))
                 return;
-            other = other || (field.count(otherMark) == 1 && !everyMarkBeforeThreeDigits(field, otherMark));
+            other = other || plainlyUsesOtherMark(field);
         }
     }
-    if (!other)
-        return;
+    if (other)
+        takeOtherMark();
+}
+
+bool TrialNumberReader::usesUserMark(const QString &field) const
+{
+    const QChar userMark = m_userMark == Mark::Comma ? QLatin1Char(',') : QLatin1Char('.');
+    return field.contains(userMark) && read(field).reading == Reading::Number;
+}
+
+bool TrialNumberReader::plainlyUsesOtherMark(const QString &field) const
+{
+    const QChar otherMark = m_userMark == Mark::Comma ? QLatin1Char('.') : QLatin1Char(',');
+    return field.count(otherMark) == 1 && !everyMarkBeforeThreeDigits(field, otherMark);
+}
+
+void TrialNumberReader::takeOtherMark()
+{
+    const bool userComma = m_userMark == Mark::Comma;
     m_user = NumberText(userComma ? QLocale::c() : decimalCommaLocale());
-    m_userGroup = userMark;
+    m_userGroup = userComma ? QLatin1Char(',') : QLatin1Char('.');
     m_userMark = userComma ? Mark::Point : Mark::Comma;
     m_markFromTable = true;
+    m_plainUser = true;
+}
+
+bool TrialNumberReader::everyMarkBeforeThreeDigits(QByteArrayView field, char mark)
+{
+    const qsizetype size = field.size();
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    for (qsizetype k = 0; k < size; ++k) {
+        if (field[k] != mark)
+            continue;
+        if (k == 0 || !isDigit(field[k - 1]) || k + 3 >= size)
+            return false;
+        for (qsizetype d = 1; d <= 3; ++d)
+            if (!isDigit(field[k + d]))
+                return false;
+        if (k + 4 < size && field[k + 4] != mark)
+            return false;
+    }
+    return true;
+}
+
+bool TrialNumberReader::readPlainAscii(QByteArrayView field, Number &number) const
+{
+    constexpr qsizetype kMaxLength = 64;
+    const qsizetype size = field.size();
+    if (size == 0 || size > kMaxLength)
+        return false;
+    char ascii[kMaxLength];
+    int whole = 0;
+    int fraction = 0;
+    char mark = 0;
+    for (qsizetype k = 0; k < size; ++k) {
+        const char c = field[k];
+        ascii[k] = c;
+        if (c >= '0' && c <= '9') {
+            ++(mark ? fraction : whole);
+        } else if (c == '-' && k == 0) {
+            continue;
+        } else if ((c == '.' || c == ',') && mark == 0 && whole > 0) {
+            mark = c;
+            ascii[k] = '.';
+        } else {
+            return false;
+        }
+    }
+    if (whole == 0 || (mark && fraction == 0))
+        return false;
+    switch (m_separator) {
+    case FieldSeparator::Comma:
+        if (mark == ',')
+            return false;
+        number.mark = mark ? Mark::Point : Mark::None;
+        break;
+    case FieldSeparator::Semicolon:
+        number.mark = mark == ',' ? Mark::Comma : mark == '.' ? Mark::Point : Mark::None;
+        break;
+    case FieldSeparator::Tab:
+        if (!m_plainUser || (mark && mark != (m_userMark == Mark::Comma ? ',' : '.')))
+            return false;
+        number.mark = mark ? m_userMark : Mark::None;
+        break;
+    }
+    // The shortest decimal that reads back to the same double, correctly
+    // rounded, as NumberText reads plain decimals.
+    const auto result = std::from_chars(ascii, ascii + size, number.value);
+    if (result.ec != std::errc() || result.ptr != ascii + size || !std::isfinite(number.value))
+        return false;
+    number.reading = Reading::Number;
+    return true;
 }
 
 bool TrialNumberReader::everyMarkBeforeThreeDigits(const QString &field, QChar mark)

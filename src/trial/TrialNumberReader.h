@@ -50,6 +50,20 @@ public:
     /// value plainly uses the other ("12,5" where the settings write a
     /// point; "1,889" could be thousands, and decides nothing).
     void adaptToTable(const DelimitedTable &cells, const std::vector<int> &columns);
+    /// adaptToTable field by field, for a table read in one pass: whether a
+    /// field is a number in the user's decimal mark (the table then keeps
+    /// it), whether it plainly uses the other mark, and taking the other mark.
+    bool usesUserMark(const QString &field) const;
+    bool plainlyUsesOtherMark(const QString &field) const;
+    void takeOtherMark();
+
+    /// Reads a field of ASCII bytes without blanks around it as read() does,
+    /// straight from the bytes, when it is a plain decimal ("-12.5", "3,25",
+    /// "7") that this table reads as a number; false when it is anything
+    /// else, which read() must judge from its text.
+    bool readPlainAscii(QByteArrayView field, Number &number) const;
+    /// everyMarkBeforeThreeDigits for a field of ASCII bytes.
+    static bool everyMarkBeforeThreeDigits(QByteArrayView field, char mark);
 
     /// Whether every mark in a field stands between a digit and exactly
     /// three digits, as a thousands separator would ("1.889", "12.345.678";
@@ -73,6 +87,7 @@ private:
     QChar m_userGroup;  ///< the user's group separator, never part of a number
     Mark m_userMark;    ///< the user's decimal mark, or the table's (adaptToTable)
     bool m_markFromTable = false;
+    bool m_plainUser = false; ///< the user's numbers are ASCII digits with "." or "," as the decimal mark
 };
 
 } // namespace zev

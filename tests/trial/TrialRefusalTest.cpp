@@ -163,13 +163,16 @@ TEST_P(TrialRefusalTest, NamesWhatIsWrongAndWhere)
 INSTANTIATE_TEST_SUITE_P(Table, TrialRefusalTest, ::testing::ValuesIn(refusedCases()),
                          [](const ::testing::TestParamInfo<RefusedCase> &info) { return info.param.name; });
 
-TEST(TrialTableSizeTest, ATableBeyondSixteenMebibytesIsRefusedBeforeItIsRead)
+// The bound is on the values a table holds, not on its bytes: 6,666,667
+// records of three columns are 20,000,001 values, one more than ZEV keeps.
+TEST(TrialTableSizeTest, ATableBeyondTwentyMillionValuesIsRefusedBeforeItIsHeld)
 {
     QString text = QStringLiteral("genotype,rep,notes\n");
-    text += QStringLiteral("A,1,") + QString(kMaxTrialTableBytes, QLatin1Char('x'));
+    text += QStringLiteral("A,,\n").repeated(6'666'667);
     TrialRefusal refusal;
     EXPECT_FALSE(readTrialTable(text, QLocale::c(), &refusal));
-    EXPECT_EQ(refusal.text, QStringLiteral("The table is larger than 16 MiB; ZEV reads trial tables up to that size."));
+    EXPECT_EQ(refusal.text, QStringLiteral("The table holds more than 20,000,000 values (line 6666668); ZEV reads "
+                                           "tables of up to 20,000,000 values."));
 }
 
 } // namespace

@@ -238,6 +238,9 @@ std::optional<CandidateTable> ScoreCandidatesDialog::readTable(const CandidateSo
 {
     if (source.table)
         return source.table;
+    if (source.file)
+        return CandidateTableReader::read(*source.file, m_indices.at(chosenKind()).traitNames, source.description,
+                                          m_locale, refusal);
     return CandidateTableReader::read(source.text, m_indices.at(chosenKind()).traitNames, source.description, m_locale,
                                       refusal);
 }

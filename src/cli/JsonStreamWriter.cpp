@@ -1,0 +1,156 @@
+#include "JsonStreamWriter.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLocale>
+#include <charconv>
+#include <cmath>
+
+namespace zev {
+
+namespace {
+
+// Whether a text needs no escaping in JSON: printable ASCII but the quote
+// and the backslash.
+bool isPlain(const QString &text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u >= 0x7F || u == u'"' || u == u'\\')
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+JsonStreamWriter::JsonStreamWriter(OutputSink &sink, int level) : m_sink(sink), m_baseLevel(level) {}
+
+void JsonStreamWriter::indent(int level)
+{
+    static const QByteArray blanks(256, ' ');
+    qsizetype count = 4 * static_cast<qsizetype>(level);
+    while (count > 0) {
+        const qsizetype piece = std::min(count, blanks.size());
+        m_sink.write(QByteArrayView(blanks.constData(), piece));
+        count -= piece;
+    }
+}
+
+void JsonStreamWriter::beforeValue()
+{
+    if (m_afterKey) {
+        m_afterKey = false;
+        return;
+    }
+    if (m_counts.empty())
+        return;
+    if (m_counts.back()++ > 0)
+        m_sink.write(QByteArrayView(",\n"));
+    indent(m_baseLevel + static_cast<int>(m_counts.size()));
+}
+
+void JsonStreamWriter::key(QLatin1StringView name)
+{
+    beforeValue();
+    m_sink.write('"');
+    m_sink.write(QByteArrayView(name.data(), name.size()));
+    m_sink.write(QByteArrayView("\": "));
+    m_afterKey = true;
+}
+
+void JsonStreamWriter::open(char bracket)
+{
+    beforeValue();
+    m_sink.write(bracket);
+    m_sink.write('\n');
+    m_counts.push_back(0);
+}
+
+void JsonStreamWriter::close(char bracket)
+{
+    if (m_counts.back() > 0)
+        m_sink.write('\n');
+    m_counts.pop_back();
+    indent(m_baseLevel + static_cast<int>(m_counts.size()));
+    m_sink.write(bracket);
+}
+
+void JsonStreamWriter::beginObject()
+{
+    open('{');
+}
+
+void JsonStreamWriter::endObject()
+{
+    close('}');
+}
+
+void JsonStreamWriter::beginArray()
+{
+    open('[');
+}
+
+void JsonStreamWriter::endArray()
+{
+    close(']');
+}
+
+void JsonStreamWriter::value(double number)
+{
+    beforeValue();
+    // As Qt writes a double: the shortest text that reads back exactly; a
+    // value that is not finite is null in JSON.
+    if (std::isfinite(number))
+        m_sink.write(QByteArray::number(number, 'g', QLocale::FloatingPointShortest));
+    else
+        m_sink.write(QByteArrayView("null"));
+}
+
+void JsonStreamWriter::value(int number)
+{
+    beforeValue();
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    m_sink.write(QByteArrayView(digits, end - digits));
+}
+
+void JsonStreamWriter::value(bool truth)
+{
+    beforeValue();
+    m_sink.write(truth ? QByteArrayView("true") : QByteArrayView("false"));
+}
+
+void JsonStreamWriter::value(const QString &text)
+{
+    beforeValue();
+    constexpr qsizetype kShort = 126;
+    if (text.size() <= kShort && isPlain(text)) {
+        // Printable ASCII is its own UTF-8: written without a copy on the heap.
+        char quoted[kShort + 2];
+        qsizetype size = 0;
+        quoted[size++] = '"';
+        for (const QChar c : text)
+            quoted[size++] = static_cast<char>(c.unicode());
+        quoted[size++] = '"';
+        m_sink.write(QByteArrayView(quoted, size));
+        return;
+    }
+    if (isPlain(text)) {
+        m_sink.write('"');
+        m_sink.write(text.toLatin1());
+        m_sink.write('"');
+        return;
+    }
+    // Escapes and characters beyond ASCII as Qt writes them.
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    m_sink.write(QByteArrayView(array).sliced(1, array.size() - 2));
+}
+
+void JsonStreamWriter::null()
+{
+    beforeValue();
+    m_sink.write(QByteArrayView("null"));
+}
+
+} // namespace zev

@@ -1,0 +1,35 @@
+#include "OutputSink.h"
+
+#include <cerrno>
+
+namespace zev {
+
+OutputSink::~OutputSink()
+{
+    if (m_stream)
+        writeBuffer();
+}
+
+void OutputSink::writeBuffer()
+{
+    if (!m_buffer.empty() && !m_failed
+        && std::fwrite(m_buffer.data(), 1, m_buffer.size(), m_stream) != m_buffer.size()) {
+        m_failed = true;
+        m_errno = errno;
+    }
+    m_buffer.clear();
+}
+
+bool OutputSink::flush()
+{
+    if (!m_stream)
+        return true;
+    writeBuffer();
+    if (!m_failed && (std::fflush(m_stream) != 0 || std::ferror(m_stream))) {
+        m_failed = true;
+        m_errno = errno;
+    }
+    return !m_failed;
+}
+
+} // namespace zev

@@ -1,0 +1,170 @@
+#include "TableFile.h"
+
+#include "TextFileCodec.h"
+
+#include <QFileInfo>
+
+namespace zev {
+
+namespace {
+
+// How much of a file is read at a time.
+constexpr qint64 kPiece = 1024 * 1024;
+
+// The bytes at the end that may be the start of a character the next piece
+// completes.
+qsizetype incompleteTail(const QByteArray &bytes)
+{
+    const qsizetype size = bytes.size();
+    for (qsizetype back = 1; back <= 3 && back <= size; ++back) {
+        const auto byte = static_cast<unsigned char>(bytes[size - back]);
+        if ((byte & 0xC0) == 0x80)
+            continue; // a continuation byte
+        const int length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+        return length > back ? back : 0;
+    }
+    return 0;
+}
+
+QByteArray cp1252ToUtf8(const QByteArray &bytes)
+{
+    return TextFileCodec::decodeCp1252(bytes).toUtf8();
+}
+
+} // namespace
+
+QString TableFile::unreadable(const QString &why) const
+{
+    return QStringLiteral("%1 cannot be read as a table: %2.").arg(m_path, why);
+}
+
+std::unique_ptr<TableFile> TableFile::open(const QString &path, QString *error)
+{
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        *error = QStringLiteral("%1 is not a file ZEV can read a table from.").arg(path);
+        return nullptr;
+    }
+    std::unique_ptr<TableFile> file(new TableFile);
+    file->m_path = path;
+    file->m_file.setFileName(path);
+    if (!file->m_file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("%1 cannot be opened: %2.").arg(path, file->m_file.errorString());
+        return nullptr;
+    }
+    // The encoding, from the first bytes: a byte-order mark, or the zero
+    // bytes of UTF-16.
+    const QByteArray head = file->m_file.peek(64 * 1024);
+    if (TextFileCodec::isUtf8OrCp1252(head))
+        return file;
+    if (file->m_file.size() > kMaxWholeBytes) {
+        *error = file->unreadable(QStringLiteral("it is in UTF-16 and larger than %1 MiB; save it as UTF-8 text")
+                                      .arg(kMaxWholeBytes / (1024 * 1024)));
+        return nullptr;
+    }
+    const QByteArray bytes = file->m_file.readAll();
+    if (file->m_file.error() != QFileDevice::NoError) {
+        *error = QStringLiteral("%1 cannot be read: %2.").arg(path, file->m_file.errorString());
+        return nullptr;
+    }
+    QString why;
+    const std::optional<QString> text = TextFileCodec::decode(bytes, &why);
+    if (!text) {
+        *error = file->unreadable(why);
+        return nullptr;
+    }
+    file->m_mode = Mode::Memory;
+    file->m_text = text->toUtf8();
+    return file;
+}
+
+std::unique_ptr<TableFile> TableFile::ofText(const QString &text)
+{
+    std::unique_ptr<TableFile> file(new TableFile);
+    file->m_mode = Mode::Memory;
+    file->m_text = text.toUtf8();
+    return file;
+}
+
+TableFile::Piece TableFile::readMore(QByteArray &buffer, QString *error)
+{
+    if (m_mode == Mode::Memory) {
+        if (m_served)
+            return Piece::End;
+        m_served = true;
+        buffer.append(m_text.startsWith("\xEF\xBB\xBF") ? QByteArrayView(m_text).sliced(3) : QByteArrayView(m_text));
+        return Piece::Text;
+    }
+    return readFile(buffer, error);
+}
+
+TableFile::Piece TableFile::readFile(QByteArray &buffer, QString *error)
+{
+    QByteArray bytes = m_file.read(kPiece);
+    if (m_file.error() != QFileDevice::NoError) {
+        *error = QStringLiteral("%1 cannot be read: %2.").arg(m_path, m_file.errorString());
+        return Piece::Error;
+    }
+    if (bytes.isEmpty()) {
+        if (m_mode == Mode::Utf8 && !m_incomplete.isEmpty()) {
+            // A character cut by the end of the file: not UTF-8.
+            m_mode = Mode::Cp1252;
+            return restart(error) ? Piece::Restart : Piece::Error;
+        }
+        return Piece::End;
+    }
+    if (m_first && m_mode == Mode::Utf8 && bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3); // the byte-order mark spreadsheets put before UTF-8
+    m_first = false;
+    if (m_mode == Mode::Cp1252) {
+        buffer.append(cp1252ToUtf8(bytes));
+        return Piece::Text;
+    }
+    if (!m_incomplete.isEmpty())
+        bytes.prepend(m_incomplete);
+    const qsizetype cut = incompleteTail(bytes);
+    m_incomplete = bytes.right(cut);
+    bytes.chop(cut);
+    if (!QByteArrayView(bytes).isValidUtf8()) {
+        m_mode = Mode::Cp1252;
+        return restart(error) ? Piece::Restart : Piece::Error;
+    }
+    buffer.append(bytes);
+    return Piece::Text;
+}
+
+bool TableFile::restart(QString *error)
+{
+    m_incomplete.clear();
+    m_first = true;
+    m_served = false;
+    if (m_mode == Mode::Memory)
+        return true;
+    if (!m_file.seek(0)) {
+        *error = QStringLiteral("%1 cannot be read: %2.").arg(m_path, m_file.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool TableFile::rereadAsCp1252()
+{
+    if (m_mode != Mode::Utf8)
+        return false;
+    QString error;
+    QByteArray scratch;
+    for (;;) {
+        scratch.clear();
+        switch (readFile(scratch, &error)) {
+        case Piece::Text:
+            continue;
+        case Piece::Restart:
+            return true;
+        case Piece::End:
+        case Piece::Error:
+            return false;
+        }
+    }
+}
+
+} // namespace zev

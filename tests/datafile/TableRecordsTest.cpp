@@ -1,0 +1,85 @@
+// A table file read in pieces gives the same records as the text read
+// whole: quoted fields with doubled quotes and line breaks, CR LF line ends
+// and blank lines, wherever a piece happens to end.
+
+#include "datafile/TableRecords.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace zev;
+
+namespace {
+
+// Record k: its number, a quoted note over two lines with a doubled quote,
+// and a name with a character beyond ASCII; a blank line after every
+// seventh. The table takes about 3 MiB, so pieces of 1 MiB end inside
+// records.
+QByteArray tableText(int records)
+{
+    QByteArray text = "id;note;name\r\n";
+    for (int k = 0; k < records; ++k) {
+        text += QByteArray::number(k) + ";  \"note " + QByteArray::number(k) + " \"\"quoted\"\"\r\nsecond line\" ;"
+            + " Z\xc3\xbcrich " + QByteArray::number(k) + " \r\n";
+        if (k % 7 == 0)
+            text += "\r\n";
+    }
+    return text;
+}
+
+TEST(TableRecords, PiecesOfAFileReadAsTheWholeText)
+{
+    const int count = 40'000;
+    const QByteArray text = tableText(count);
+    ASSERT_GT(text.size(), 2 * 1024 * 1024);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("notes.csv");
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(text);
+    out.close();
+
+    QString error;
+    const std::unique_ptr<TableFile> file = TableFile::open(path, &error);
+    ASSERT_TRUE(file) << error.toStdString();
+    TableRecords records(*file);
+    ASSERT_EQ(records.start(), TableRecords::Next::Record);
+    EXPECT_EQ(records.separator(), FieldSeparator::Semicolon);
+    EXPECT_EQ(records.columns(), (QStringList{"id", "note", "name"}));
+    int line = 2;
+    for (int k = 0; k < count; ++k) {
+        ASSERT_EQ(records.next(), TableRecords::Next::Record) << records.refusal().toStdString();
+        ASSERT_EQ(records.line(), line) << "record " << k;
+        ASSERT_EQ(records.text(0), QString::number(k));
+        ASSERT_EQ(records.text(1), QStringLiteral("note %1 \"quoted\"\r\nsecond line").arg(k));
+        ASSERT_EQ(records.text(2), QStringLiteral("Z\u00fcrich %1").arg(k));
+        line += k % 7 == 0 ? 3 : 2;
+    }
+    EXPECT_EQ(records.next(), TableRecords::Next::End);
+}
+
+TEST(TableRecords, AQuoteLeftOpenAtTheEndOfAFileIsRefusedWithItsLine)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("open.csv");
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(tableText(30'000) + "9;\"never closed\r\n");
+    out.close();
+    QString error;
+    const std::unique_ptr<TableFile> file = TableFile::open(path, &error);
+    ASSERT_TRUE(file);
+    TableRecords records(*file);
+    ASSERT_EQ(records.start(), TableRecords::Next::Record);
+    TableRecords::Next next;
+    while ((next = records.next()) == TableRecords::Next::Record) {
+    }
+    ASSERT_EQ(next, TableRecords::Next::Refused);
+    EXPECT_EQ(records.refusal(), QStringLiteral("Line %1, column \"note\": the quoted field is not closed (a double "
+                                                "quote is missing).")
+                                     .arg(records.refusalLine()));
+    EXPECT_EQ(records.refusalLine(), 1 + 2 * 30'000 + 30'000 / 7 + 1 + 1);
+}
+
+} // namespace

@@ -5,8 +5,10 @@
 args <- commandArgs(trailingOnly = TRUE)
 dir <- args[1]
 n <- args[2]
-P <- as.matrix(read.table(file.path(dir, "P.zev")))
-G <- as.matrix(read.table(file.path(dir, "G.zev")))
+# A ZEV matrix file holds its rows inside one quoted text.
+zev <- function(name) as.matrix(read.table(text = gsub('"', "", readLines(file.path(dir, name)))))
+P <- zev("P.zev")
+G <- zev("G.zev")
 w <- rep(1, ncol(P))
 b <- solve(P, G %*% w)
 x <- read.csv(file.path(dir, sprintf("candidates-%s.csv", n)))

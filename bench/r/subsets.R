@@ -6,8 +6,10 @@
 #   Rscript subsets.R DIR
 args <- commandArgs(trailingOnly = TRUE)
 dir <- args[1]
-P <- as.matrix(read.table(file.path(dir, "P.zev")))
-G <- as.matrix(read.table(file.path(dir, "G.zev")))
+# A ZEV matrix file holds its rows inside one quoted text.
+zev <- function(name) as.matrix(read.table(text = gsub('"', "", readLines(file.path(dir, name)))))
+P <- zev("P.zev")
+G <- zev("G.zev")
 n <- ncol(P)
 w <- seq(1.1, 2.0, by = 0.1)[1:n]
 Gw <- G %*% w

@@ -101,7 +101,15 @@ void JsonStreamWriter::value(double number)
     beforeValue();
     // As Qt writes a double: the shortest text that reads back exactly; a
     // value that is not finite is null in JSON.
-    if (std::isfinite(number))
+    // std::to_chars gives the same shortest text as Qt for every nonzero
+    // value below 1e15 in magnitude (checked over millions of values); Qt
+    // writes zero without its sign and large integers in its own digits, so
+    // those go through Qt.
+    if (number != 0.0 && std::fabs(number) < 1e15) {
+        char digits[32];
+        const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+        m_sink.write(QByteArrayView(digits, end - digits));
+    } else if (std::isfinite(number))
         m_sink.write(QByteArray::number(number, 'g', QLocale::FloatingPointShortest));
     else
         m_sink.write(QByteArrayView("null"));

@@ -28,7 +28,21 @@ KeepRule keepRule(const IndexCommandOptions &options)
 void writeRanking(JsonStreamWriter &json, const CandidateTable &table, const CandidateRanking &ranking)
 {
     json.beginArray();
-    for (int c : ranking.order()) {
+    // The candidates are visited in the order of their scores, all over the
+    // table's memory: what a row needs is fetched a few rows ahead, so the
+    // writing does not wait on memory row by row.
+    const std::vector<int> &order = ranking.order();
+    constexpr size_t kAhead = 16;
+    for (size_t k = 0; k < order.size(); ++k) {
+        if (k + kAhead < order.size()) {
+            const size_t ahead = static_cast<size_t>(order[k + kAhead]);
+            __builtin_prefetch(table.ids.constData() + ahead);
+            __builtin_prefetch(ranking.scores().data() + ahead);
+            __builtin_prefetch(ranking.ranks().data() + ahead);
+        }
+        if (k + kAhead / 2 < order.size())
+            __builtin_prefetch(table.ids[order[k + kAhead / 2]].constData());
+        const int c = order[k];
         const size_t candidate = static_cast<size_t>(c);
         json.beginObject();
         json.key(QLatin1StringView("id"));

@@ -13,7 +13,7 @@ constexpr qint64 kPiece = 1024 * 1024;
 
 // The bytes at the end that may be the start of a character the next piece
 // completes.
-qsizetype incompleteTail(const QByteArray &bytes)
+qsizetype incompleteTail(QByteArrayView bytes)
 {
     const qsizetype size = bytes.size();
     for (qsizetype back = 1; back <= 3 && back <= size; ++back) {
@@ -98,14 +98,25 @@ TableFile::Piece TableFile::readMore(QByteArray &buffer, QString *error)
     return readFile(buffer, error);
 }
 
+// The piece is read straight onto the end of the caller's buffer (after
+// the bytes of a character the last piece cut), checked there and, when it
+// is not UTF-8, taken back: no piece is copied on its way.
 TableFile::Piece TableFile::readFile(QByteArray &buffer, QString *error)
 {
-    QByteArray bytes = m_file.read(kPiece);
-    if (m_file.error() != QFileDevice::NoError) {
+    const qsizetype before = buffer.size();
+    if (m_mode == Mode::Utf8)
+        buffer.append(m_incomplete);
+    const qsizetype carried = buffer.size() - before;
+    buffer.resize(before + carried + kPiece);
+    const qint64 got = m_file.read(buffer.data() + before + carried, kPiece);
+    if (got < 0 || m_file.error() != QFileDevice::NoError) {
+        buffer.resize(before);
         *error = QStringLiteral("%1 cannot be read: %2.").arg(m_path, m_file.errorString());
         return Piece::Error;
     }
-    if (bytes.isEmpty()) {
+    buffer.resize(before + carried + got);
+    if (got == 0) {
+        buffer.resize(before);
         if (m_mode == Mode::Utf8 && !m_incomplete.isEmpty()) {
             // A character cut by the end of the file: not UTF-8.
             m_mode = Mode::Cp1252;
@@ -113,23 +124,24 @@ TableFile::Piece TableFile::readFile(QByteArray &buffer, QString *error)
         }
         return Piece::End;
     }
-    if (m_first && m_mode == Mode::Utf8 && bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3); // the byte-order mark spreadsheets put before UTF-8
+    m_incomplete.clear();
+    if (m_first && m_mode == Mode::Utf8 && QByteArrayView(buffer).sliced(before).startsWith("\xEF\xBB\xBF"))
+        buffer.remove(before, 3); // the byte-order mark spreadsheets put before UTF-8
     m_first = false;
     if (m_mode == Mode::Cp1252) {
+        const QByteArray bytes = buffer.sliced(before);
+        buffer.resize(before);
         buffer.append(cp1252ToUtf8(bytes));
         return Piece::Text;
     }
-    if (!m_incomplete.isEmpty())
-        bytes.prepend(m_incomplete);
-    const qsizetype cut = incompleteTail(bytes);
-    m_incomplete = bytes.right(cut);
-    bytes.chop(cut);
-    if (!QByteArrayView(bytes).isValidUtf8()) {
+    const qsizetype cut = incompleteTail(QByteArrayView(buffer).sliced(before));
+    m_incomplete = buffer.right(cut);
+    buffer.chop(cut);
+    if (!QByteArrayView(buffer).sliced(before).isValidUtf8()) {
+        buffer.resize(before);
         m_mode = Mode::Cp1252;
         return restart(error) ? Piece::Restart : Piece::Error;
     }
-    buffer.append(bytes);
     return Piece::Text;
 }
 

@@ -53,6 +53,9 @@ public:
     /// quotes the text as decoded). False when the reading stands.
     bool rereadAsCp1252();
 
+    /// The size of the text in bytes (of the file as stored), for estimates.
+    qint64 byteSize() const { return m_mode == Mode::Memory ? m_text.size() : m_file.size(); }
+
 private:
     enum class Mode { Utf8, Cp1252, Memory };
     TableFile() = default;

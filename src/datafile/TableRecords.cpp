@@ -163,6 +163,7 @@ TableRecords::Next TableRecords::start()
 {
     m_buffer.clear();
     m_position = 0;
+    m_dropped = 0;
     m_final = false;
     m_columns.clear();
     QString error;
@@ -230,6 +231,7 @@ TableRecords::Next TableRecords::step()
         }
         // The record runs on in the next piece: keep only its beginning.
         m_buffer.remove(0, m_position);
+        m_dropped += m_position;
         m_position = 0;
         QString error;
         const TableFile::Piece piece = m_file.readMore(m_buffer, &error);
@@ -262,6 +264,15 @@ TableRecords::Next TableRecords::next()
 QByteArrayView TableRecords::field(int column) const
 {
     return column < m_reader.fieldCount() ? m_reader.field(column) : QByteArrayView();
+}
+
+qint64 TableRecords::estimatedRecords(qint64 recordsRead) const
+{
+    const qint64 consumed = m_dropped + m_position;
+    if (recordsRead <= 0 || consumed <= 0)
+        return recordsRead;
+    return static_cast<qint64>(static_cast<double>(m_file.byteSize()) / static_cast<double>(consumed)
+                               * static_cast<double>(recordsRead));
 }
 
 bool TableRecords::rewind()

@@ -44,6 +44,10 @@ public:
     /// Starts over from the beginning of the file (a second pass); start()
     /// must follow.
     bool rewind();
+    /// About how many records the whole table holds, judged from the
+    /// `recordsRead` records read so far and the bytes they took: for
+    /// reserving room, never for a decision.
+    qint64 estimatedRecords(qint64 recordsRead) const;
     /// See TableFile::rereadAsCp1252: before a reader refuses a record.
     bool rereadAsCp1252() { return m_file.rereadAsCp1252(); }
 
@@ -80,6 +84,7 @@ private:
     TableFile &m_file;
     QByteArray m_buffer;
     qsizetype m_position = 0;
+    qint64 m_dropped = 0; ///< bytes of the text already dropped from the buffer's front
     bool m_final = false;
     DelimitedReader m_reader{FieldSeparator::Comma, 1};
     FieldSeparator m_separator = FieldSeparator::Comma;

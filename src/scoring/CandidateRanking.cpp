@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <utility>
+#include <vector>
 
 namespace zev {
 
@@ -124,17 +126,25 @@ QString CandidateRanking::tooLarge(const CandidateTable &table, const QStringLis
 void CandidateRanking::rankScores()
 {
     const size_t n = m_scores.size();
+    // Sorted as (score, candidate) pairs side by side in memory, not as
+    // indices that send every comparison to the scores: for a million
+    // candidates the difference is the cache's. Stable, so candidates of
+    // equal score stay in the table's order.
+    std::vector<std::pair<double, int>> sorted(n);
+    for (size_t c = 0; c < n; ++c)
+        sorted[c] = {m_scores[c], static_cast<int>(c)};
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const std::pair<double, int> &x, const std::pair<double, int> &y) { return x.first > y.first; });
     m_order.resize(n);
-    std::iota(m_order.begin(), m_order.end(), 0);
-    std::stable_sort(m_order.begin(), m_order.end(), [this](int x, int y) {
-        return m_scores[static_cast<size_t>(x)] > m_scores[static_cast<size_t>(y)];
-    });
     m_ranks.assign(n, 0);
     m_selected.assign(n, false);
+    int rank = 0;
     for (size_t position = 0; position < n; ++position) {
-        const size_t c = static_cast<size_t>(m_order[position]);
-        const bool tied = position > 0 && m_scores[c] == m_scores[static_cast<size_t>(m_order[position - 1])];
-        m_ranks[c] = tied ? m_ranks[static_cast<size_t>(m_order[position - 1])] : static_cast<int>(position) + 1;
+        const size_t c = static_cast<size_t>(sorted[position].second);
+        m_order[position] = static_cast<int>(c);
+        const bool tied = position > 0 && sorted[position].first == sorted[position - 1].first;
+        rank = tied ? rank : static_cast<int>(position) + 1;
+        m_ranks[c] = rank;
         m_selected[c] = position < static_cast<size_t>(m_kept);
     }
 }

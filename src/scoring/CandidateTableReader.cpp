@@ -6,6 +6,10 @@
 #include "trial/TrialNumberReader.h"
 
 #include <QHash>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 #include <algorithm>
 #include <memory>
 
@@ -48,46 +52,98 @@ QString markName(Mark mark)
     return mark == Mark::Comma ? QStringLiteral("decimal comma") : QStringLiteral("decimal point");
 }
 
+// Room made for a million candidates is touched page by page as the
+// values arrive; on Linux the system is asked to back it with large pages,
+// which a machine that allows it on request then faults in 512 times less
+// often. Only advice: nothing changes where it is not taken.
+void adviseLargePages(const void *data, size_t bytes)
+{
+#ifdef __linux__
+    constexpr uintptr_t kLarge = 2 * 1024 * 1024;
+    const auto begin = (reinterpret_cast<uintptr_t>(data) + kLarge - 1) & ~(kLarge - 1);
+    const auto end = (reinterpret_cast<uintptr_t>(data) + bytes) & ~(kLarge - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
+#else
+    Q_UNUSED(data);
+    Q_UNUSED(bytes);
+#endif
+}
+
 // The candidates' identifiers, each to be used once: a table of indices
-// into the identifiers read so far, by hash, open addressing. It holds four
-// bytes a slot where a hash of strings would hold a copy of each.
+// into the identifiers read so far, by hash, open addressing. A slot holds
+// the candidate and its identifier's hash (eight bytes, where a hash of
+// strings would hold a copy of each), so identifiers are compared only when
+// their hashes agree.
 class IdentifierIndex {
 public:
     /// The candidate that already has the identifier, or -1; adds `candidate`
     /// when the identifier is new.
     int insert(const QStringList &ids, const QString &id, int candidate)
     {
+        return insert(ids, id, hashOf(id), candidate);
+    }
+
+    static quint32 hashOf(const QString &id) { return static_cast<quint32>(qHash(id)); }
+
+    /// Asks for the slot an identifier of this hash is looked for first, so
+    /// that a table larger than the cache is not waited on: the values of
+    /// the record are read meanwhile.
+    void prefetch(quint32 hash) const
+    {
+        if (!m_slots.empty())
+            __builtin_prefetch(m_slots.data() + (hash & (m_slots.size() - 1)));
+    }
+
+    int insert(const QStringList &ids, const QString &id, quint32 hash, int candidate)
+    {
         if (2 * (m_count + 1) > static_cast<qsizetype>(m_slots.size()))
-            grow(ids);
+            grow(2 * (m_count + 1));
         const size_t mask = m_slots.size() - 1;
-        for (size_t k = qHash(id) & mask;; k = (k + 1) & mask) {
-            if (m_slots[k] < 0) {
-                m_slots[k] = candidate;
+        for (size_t k = hash & mask;; k = (k + 1) & mask) {
+            Slot &slot = m_slots[k];
+            if (slot.candidate < 0) {
+                slot = {candidate, hash};
                 ++m_count;
                 return -1;
             }
-            if (ids[m_slots[k]] == id)
-                return m_slots[k];
+            if (slot.hash == hash && ids[slot.candidate] == id)
+                return slot.candidate;
         }
+    }
+
+    /// Makes room for `count` identifiers at once.
+    void reserve(qint64 count)
+    {
+        if (2 * count > static_cast<qint64>(m_slots.size()))
+            grow(2 * count);
     }
 
 private:
-    void grow(const QStringList &ids)
+    struct Slot {
+        int candidate = -1;
+        quint32 hash = 0;
+    };
+
+    void grow(qint64 atLeast)
     {
-        std::vector<int> old = std::move(m_slots);
-        m_slots.assign(std::max<size_t>(1024, 2 * old.size()), -1);
+        size_t size = std::max<size_t>(1024, m_slots.size());
+        while (static_cast<qint64>(size) < atLeast)
+            size *= 2;
+        std::vector<Slot> old = std::move(m_slots);
+        m_slots.assign(size, Slot());
         const size_t mask = m_slots.size() - 1;
-        for (int candidate : old) {
-            if (candidate < 0)
+        for (const Slot &slot : old) {
+            if (slot.candidate < 0)
                 continue;
-            size_t k = qHash(ids[candidate]) & mask;
-            while (m_slots[k] >= 0)
+            size_t k = slot.hash & mask;
+            while (m_slots[k].candidate >= 0)
                 k = (k + 1) & mask;
-            m_slots[k] = candidate;
+            m_slots[k] = slot;
         }
     }
 
-    std::vector<int> m_slots;
+    std::vector<Slot> m_slots;
     qsizetype m_count = 0;
 };
 
@@ -121,6 +177,8 @@ public:
         m_firstPointLine.resize(m_valueColumns.size());
         int record = 0;
         while ((next = m_records.next()) == TableRecords::Next::Record) {
+            if (record == kRecordsBeforeEstimate)
+                reserve(m_records.estimatedRecords(record));
             if (!readCandidate(record++))
                 return refused();
         }
@@ -139,6 +197,24 @@ public:
     }
 
 private:
+    // After how many candidates the table's length is judged from the bytes
+    // they took, to make room for all at once instead of growing by doubling.
+    static constexpr int kRecordsBeforeEstimate = 256;
+
+    void reserve(qint64 estimate)
+    {
+        const qint64 columns = std::max<qint64>(1, static_cast<qint64>(m_valueColumns.size()));
+        const qint64 count = std::min(estimate + estimate / 32 + 16, kMaxTableValues / columns + 1);
+        for (std::vector<double> &column : m_table.columns) {
+            column.reserve(static_cast<size_t>(count));
+            adviseLargePages(column.data(), column.capacity() * sizeof(double));
+        }
+        m_table.ids.reserve(count);
+        adviseLargePages(m_table.ids.constData(), static_cast<size_t>(m_table.ids.capacity()) * sizeof(QString));
+        m_table.lines.reserve(static_cast<size_t>(count));
+        m_ids.reserve(count);
+    }
+
     Result ended(TableRecords::Next next)
     {
         if (next == TableRecords::Next::Restart)
@@ -244,6 +320,10 @@ private:
         return true;
     }
 
+    // A line is judged in this order: its identifier (missing, then used
+    // before), the bound on the values held, then its values. The values are
+    // read while the identifier's slot in the index is fetched from memory,
+    // and a fault found among them is said only when the identifier passed.
     bool readCandidate(int record)
     {
         const int line = m_records.line();
@@ -252,7 +332,10 @@ private:
             fail(QStringLiteral("%1: the candidate has no identifier.").arg(place(line, 0)));
             return false;
         }
-        const int previous = m_ids.insert(m_table.ids, id, static_cast<int>(m_table.ids.size()));
+        const quint32 hash = IdentifierIndex::hashOf(id);
+        m_ids.prefetch(hash);
+        const bool valuesRead = readValues(record, line, id);
+        const int previous = m_ids.insert(m_table.ids, id, hash, static_cast<int>(m_table.ids.size()));
         if (previous >= 0) {
             fail(QStringLiteral("Line %1: the identifier %2 was already used on line %3.")
                      .arg(line)
@@ -268,6 +351,17 @@ private:
                      .arg(QLocale(QLocale::English).toString(kMaxTableValues)));
             return false;
         }
+        if (!valuesRead)
+            return false;
+        m_table.ids.append(id);
+        m_table.lines.push_back(line);
+        return true;
+    }
+
+    // The record's values onto the columns; false, with the fault said, at
+    // the first that cannot be read.
+    bool readValues(int record, int line, const QString &id)
+    {
         for (size_t v = 0; v < m_valueColumns.size(); ++v) {
             const int column = m_valueColumns[v];
             TrialNumberReader::Number number;
@@ -290,8 +384,6 @@ private:
             }
             m_table.columns[v].push_back(number.value);
         }
-        m_table.ids.append(id);
-        m_table.lines.push_back(line);
         return true;
     }
 

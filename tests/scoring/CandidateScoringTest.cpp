@@ -204,6 +204,9 @@ TEST(CandidateTableReading, RefusalsNameTheLineAndColumn)
          "comma. A table writes its decimals one way; ZEV does not guess which is meant."},
         {"id,1,2,3\n,1,2,3\n", "Line 2, column \"id\": the candidate has no identifier."},
         {"id,1,2,3\nA,1,2,3\nA,4,5,6\n", "Line 3: the identifier \"A\" was already used on line 2."},
+        // A line's identifier is judged before its values.
+        {"id,1,2,3\nA,1,2,3\nA,4,x,6\n", "Line 3: the identifier \"A\" was already used on line 2."},
+        {"id;1;2\nA;1,5;2\nA;1;2.5\n", "Line 3: the identifier \"A\" was already used on line 2."},
     };
     for (const auto &c : cases) {
         QString error;

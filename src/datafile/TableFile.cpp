@@ -115,6 +115,12 @@ TableFile::Piece TableFile::readFile(QByteArray &buffer, QString *error)
         return Piece::Error;
     }
     buffer.resize(before + carried + got);
+    if (m_progress && !m_progress(m_file.pos(), m_file.size())) {
+        buffer.resize(before);
+        m_cancelled = true;
+        *error = QStringLiteral("The reading of %1 was cancelled.").arg(m_path);
+        return Piece::Error;
+    }
     if (got == 0) {
         buffer.resize(before);
         if (m_mode == Mode::Utf8 && !m_incomplete.isEmpty()) {
@@ -147,6 +153,7 @@ TableFile::Piece TableFile::readFile(QByteArray &buffer, QString *error)
 
 bool TableFile::restart(QString *error)
 {
+    m_cancelled = false;
     m_incomplete.clear();
     m_first = true;
     m_served = false;
@@ -161,7 +168,7 @@ bool TableFile::restart(QString *error)
 
 bool TableFile::rereadAsCp1252()
 {
-    if (m_mode != Mode::Utf8)
+    if (m_mode != Mode::Utf8 || m_cancelled)
         return false;
     QString error;
     QByteArray scratch;

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -53,6 +54,14 @@ public:
     /// quotes the text as decoded). False when the reading stands.
     bool rereadAsCp1252();
 
+    /// Told after each piece of a file is read: the bytes read so far and the
+    /// file's size. Returning false stops the reading: the piece's read ends
+    /// in Error and cancelled() is true (the caller then says nothing: the
+    /// person who cancelled knows).
+    using Progress = std::function<bool(qint64 done, qint64 total)>;
+    void setProgress(Progress progress) { m_progress = std::move(progress); }
+    bool cancelled() const { return m_cancelled; }
+
     /// The size of the text in bytes (of the file as stored), for estimates.
     qint64 byteSize() const { return m_mode == Mode::Memory ? m_text.size() : m_file.size(); }
 
@@ -69,6 +78,8 @@ private:
     bool m_served = false;   ///< Memory: handed out
     QByteArray m_incomplete; ///< Utf8: the bytes of a character cut by the piece's end
     bool m_first = true;     ///< the next piece is the file's first (a byte-order mark is dropped)
+    Progress m_progress;
+    bool m_cancelled = false;
 };
 
 } // namespace zev

@@ -5,6 +5,7 @@
 #include "scoring/CandidateTableReader.h"
 #include "scoring/SelectionIntensity.h"
 #include "ui/shell/DialogService.h"
+#include "ui/shell/ReadingProgress.h"
 #include "ui/shell/WindowUtilities.h"
 
 #include <QClipboard>
@@ -225,8 +226,11 @@ std::optional<int> ScoreCandidatesDialog::candidateCount() const
     if (m_optClipboard->isChecked()) {
         source = CandidateSource::fromText(QGuiApplication::clipboard()->text(), QStringLiteral("the clipboard"));
     } else {
+        // A large file (a programme's whole export) is not read for the
+        // note: the reading would hold up every keystroke in the file's box.
         const QString path = m_txtFile->text().trimmed();
-        if (path.isEmpty() || !QFileInfo(path).isFile())
+        const QFileInfo file(path);
+        if (path.isEmpty() || !file.isFile() || file.size() > kCountedFileBytes)
             return std::nullopt;
         source = CandidateSource::fromFile(path, &ignored);
     }
@@ -326,8 +330,17 @@ void ScoreCandidatesDialog::accept()
     std::optional<CandidateSource> source = readSource();
     if (!source)
         return;
+    // A large file shows its reading after half a second, with Cancel;
+    // cancelled, the dialog stays as it was.
+    ReadingProgress progress(this, windowTitle(), QStringLiteral("the candidates"));
+    if (source->file)
+        source->file->setProgress(progress.callback());
     QString refusal;
     std::optional<CandidateTable> table = readTable(*source, &refusal);
+    if (source->file)
+        source->file->setProgress(nullptr);
+    if (progress.cancelled())
+        return;
     const ConstructedIndex &index = m_indices.at(chosenKind());
     const std::optional<int> kept =
         table ? keep->keptOf(table->size(), index.result.intensity, &refusal) : std::nullopt;

@@ -61,6 +61,9 @@ private:
     QWidget *createKeepFrame();
     void chooseFile();
     void updateIntensityOption();
+    /// Up to how large a file is read to count its candidates for the note
+    /// on the intensity: 16 MiB.
+    static constexpr qint64 kCountedFileBytes = 16 * 1024 * 1024;
     std::optional<int> candidateCount() const;
     std::optional<CandidateTable> readTable(const CandidateSource &source, QString *refusal) const;
     IndexKind chosenKind() const;

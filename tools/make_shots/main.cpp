@@ -2,11 +2,16 @@
 // real windows, so the manual always shows ZEV as it is.
 //
 //     make_shots OUTPUT-FOLDER
+//     make_shots --hold NAME
 //
 // Runs offscreen. For each shot of ManualShots.cpp it starts ZEV afresh,
 // stages the windows and writes OUTPUT-FOLDER/NAME.png: the window under a
 // caption bar with its title, as a window manager would frame it. Finally it
 // lists the names in OUTPUT-FOLDER/shots.txt, which the build waits for.
+//
+// With --hold, the one shot NAME is staged and left on the screen until the
+// program is ended: run with QT_QPA_PLATFORM=xcb on a display, to look at
+// the window or walk it with a screen reader's tools.
 
 #include "ManualShots.h"
 #include "ShotSession.h"
@@ -71,6 +76,29 @@ bool takeShot(const ManualShot &shot, const QDir &folder)
     return true;
 }
 
+// Stages the shot and keeps ZEV running with it on the screen.
+int hold(const QString &name)
+{
+    for (const ManualShot &shot : manualShots()) {
+        if (QLatin1String(shot.name) != name)
+            continue;
+        ShotSession zev;
+        zev.mainWindow().resize(kMainWindowSize);
+        zev.mainWindow().show();
+        QWidget *window = shot.stage(zev);
+        if (!window) {
+            fail(QStringLiteral("shot %1 showed no window").arg(name));
+            return 1;
+        }
+        window->show();
+        window->raise();
+        window->activateWindow();
+        return QApplication::exec();
+    }
+    fail(QStringLiteral("no shot is called %1").arg(name));
+    return 2;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -84,6 +112,8 @@ int main(int argc, char *argv[])
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
 
     const QStringList args = QCoreApplication::arguments();
+    if (args.size() == 3 && args.at(1) == QStringLiteral("--hold"))
+        return hold(args.at(2));
     if (args.size() != 2) {
         fail(QStringLiteral("usage: make_shots OUTPUT-FOLDER"));
         return 2;

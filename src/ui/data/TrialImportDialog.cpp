@@ -325,6 +325,12 @@ void TrialImportDialog::showEnvironments()
                                                "(selection among genotypes): P = G + E / r"));
     m_optPlots->setText(joint ? QStringLiteral("Single &plots\n(selection of single plots or plants): P = G + GE + B + R")
                               : QStringLiteral("Single &plots\n(selection of single plots or plants): P = G + E"));
+    // A screen reader hears the same basis as the label shows, and the
+    // formula as the button's description.
+    m_optMeans->setAccessibleName(joint ? QStringLiteral("Basis: genotype means over the environments")
+                                        : QStringLiteral("Basis: genotype means over the replications"));
+    m_optMeans->setAccessibleDescription(m_optMeans->text().section(QLatin1Char('\n'), 1));
+    m_optPlots->setAccessibleDescription(m_optPlots->text().section(QLatin1Char('\n'), 1));
     const QStringList &notes = m_table.environmentNotes();
     m_lblNotes->setText(notes.join(QLatin1Char(' ')));
     m_lblNotes->setVisible(!notes.isEmpty());

@@ -23,6 +23,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTableWidgetItem>
 #include <QVBoxLayout>
 
 namespace zev {
@@ -247,14 +248,50 @@ void SourcesDialog::addRow(const InformationSource &source)
     row.commonEnvironment->setChecked(source.commonEnvironment);
     m_table->setCellWidget(r, m_start.data.traitCount + 2, centred(row.commonEnvironment));
     m_rows.push_back(row);
+    connect(row.n, &QSpinBox::valueChanged, this, &SourcesDialog::describeCells);
+    for (QCheckBox *check : row.traits)
+        connect(check, &QCheckBox::toggled, this, &SourcesDialog::describeCells);
+    connect(row.commonEnvironment, &QCheckBox::toggled, this, &SourcesDialog::describeCells);
     QComboBox *combo = row.kind;
     connect(combo, &QComboBox::currentIndexChanged, this, [this, combo] {
         for (size_t k = 0; k < m_rows.size(); ++k)
             if (m_rows[k].kind == combo)
                 kindChanged(static_cast<int>(k));
+        describeCells();
     });
     kindChanged(r);
     m_table->selectRow(r);
+    describeCells();
+}
+
+// The table's cells hold controls, which a screen reader exploring the
+// table does not reach: each cell also says in words what its control
+// holds ("full-sibs", "6", "recorded", "not recorded").
+void SourcesDialog::describeCells()
+{
+    const auto describe = [this](int r, int c, const QString &text) {
+        QTableWidgetItem *item = m_table->item(r, c);
+        if (!item) {
+            item = new QTableWidgetItem;
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            m_table->setItem(r, c, item);
+        }
+        item->setData(Qt::AccessibleTextRole, text);
+    };
+    const auto state = [](const QCheckBox *check, const QString &yes, const QString &no) {
+        return check->isEnabled() ? (check->isChecked() ? yes : no) : QStringLiteral("does not apply");
+    };
+    for (size_t k = 0; k < m_rows.size(); ++k) {
+        const Row &row = m_rows[k];
+        const int r = static_cast<int>(k);
+        describe(r, 0, row.kind->currentText());
+        describe(r, 1, QString::number(row.n->value()));
+        for (size_t t = 0; t < row.traits.size(); ++t)
+            describe(r, 2 + static_cast<int>(t),
+                     state(row.traits[t], QStringLiteral("recorded"), QStringLiteral("not recorded")));
+        describe(r, 2 + static_cast<int>(row.traits.size()),
+                 state(row.commonEnvironment, QStringLiteral("shared"), QStringLiteral("not shared")));
+    }
 }
 
 // One animal has n = 1; the common environment starts as the kind's own.
@@ -281,6 +318,7 @@ void SourcesDialog::removeSource()
         return;
     m_table->removeRow(r);
     m_rows.erase(m_rows.begin() + r);
+    describeCells();
 }
 
 void SourcesDialog::setSources(const SourceSet &sources)

@@ -75,6 +75,26 @@ TEST_F(SourcesDialogTest, StartsWithOwnRecordsOnTheObjectiveAndTraitNamesAsColum
     EXPECT_TRUE(find<QCheckBox>("chkTrait_1_2")->isChecked());
 }
 
+// A screen reader exploring the table reaches the cells, not the controls
+// in them: each cell says what its control holds, and follows it.
+TEST_F(SourcesDialogTest, EachCellSaysInWordsWhatItsControlHolds)
+{
+    auto *table = find<QTableWidget>("tblSources");
+    const auto said = [table](int r, int c) { return table->item(r, c)->data(Qt::AccessibleTextRole).toString(); };
+    EXPECT_EQ(said(0, 0), QStringLiteral("own"));
+    EXPECT_EQ(said(0, 1), QStringLiteral("1"));
+    EXPECT_EQ(said(0, 2), QStringLiteral("recorded"));
+    EXPECT_EQ(said(0, 4), QStringLiteral("does not apply"));
+    find<QCheckBox>("chkTrait_1_2")->setChecked(false);
+    EXPECT_EQ(said(0, 3), QStringLiteral("not recorded"));
+    click("cmdAddSource");
+    find<QComboBox>("cboSource_2")->setCurrentIndex(find<QComboBox>("cboSource_2")->findText("full-sibs"));
+    find<QSpinBox>("spnRelatives_2")->setValue(6);
+    EXPECT_EQ(said(1, 0), QStringLiteral("full-sibs"));
+    EXPECT_EQ(said(1, 1), QStringLiteral("6"));
+    EXPECT_EQ(said(1, 4), QStringLiteral("shared"));
+}
+
 TEST_F(SourcesDialogTest, ConstructsTheTableAsTheCoreWouldAndTellsTheCharts)
 {
     click("cmdAddSource");

@@ -175,6 +175,9 @@ QByteArrayView DelimitedReader::field(int k) const
 QString DelimitedReader::text(int k) const
 {
     const Span &span = m_fields[static_cast<size_t>(k)];
+    // ASCII is its own Latin-1, which Qt widens without decoding.
+    if (span.ascii)
+        return QString::fromLatin1(field(k));
     const QString text = QString::fromUtf8(field(k));
     return span.unicodeEdge ? text.trimmed() : text;
 }

@@ -22,7 +22,7 @@ namespace zev {
 /// log|XᵀV⁻¹X| = log|R⊗| + log|M| gives lme4's REML criterion exactly).
 ///
 /// Gradient: ∂ log|M| = tr(M⁻¹ ∂M), which needs M⁻¹ only where M is not
-/// zero (SelectedInverse), and the residual and u terms by the envelope
+/// zero (BlockCholesky's selected inverse), and the residual and u terms by the envelope
 /// theorem. Hessian: the average information, ∂V/∂θₖ P y working variates
 /// taken through the equations (one solve per parameter), plus the exact
 /// second-order term of the map θ → L Lᵀ, which keeps Newton's method

@@ -324,7 +324,7 @@ void RemlLikelihood::groupPlots()
 
 /// s of the component at a plot: Zᵀ R⁻¹ e of the plot's level of that term,
 /// or R⁻¹ e of the plot itself for the residuals.
-Eigen::VectorXd RemlLikelihood::plotScore(int component, int plot) const
+Eigen::MatrixXd::ConstColXpr RemlLikelihood::plotScore(int component, int plot) const
 {
     if (component == R)
         return m_weightedResiduals.col(plot);
@@ -338,15 +338,16 @@ Eigen::VectorXd RemlLikelihood::plotScore(int component, int plot) const
 // s (per level and pattern of missing traits) and of s sᵀ (per pattern),
 // so their cost does not grow with the plots times the parameters squared.
 
-/// W̃ᵀ R⁻¹ q per level: Σ over the level's patterns of Q D_k (Σ s).
+/// W̃ᵀ R⁻¹ q per level: Σ over the level's patterns of Q D_k (Σ s), where
+/// Q D_k s = (Q L)_j s_i + Q_i (Lᵀ s)_j, columns of Q L and of Q.
 void RemlLikelihood::addWorkingVariateSums()
 {
     const int t = m_traits;
-    const int K = m_parameterCount;
-    Eigen::MatrixXd variates(t, K);
-    Eigen::VectorXd sum(t);
+    Eigen::MatrixXd QL(t, t);
+    Eigen::VectorXd sum(t), projected(t);
     for (const LevelPattern &group : m_levelPatterns) {
-        variates.setZero();
+        const Eigen::MatrixXd &Q = m_patternInverse[static_cast<size_t>(group.pattern)];
+        auto right = m_right.middleRows(static_cast<Eigen::Index>(group.level) * t, t);
         for (int c = 0; c < ComponentCount; ++c) {
             if (!m_present[c])
                 continue;
@@ -354,16 +355,13 @@ void RemlLikelihood::addWorkingVariateSums()
             for (int p : group.plots)
                 sum += plotScore(c, p);
             const Eigen::MatrixXd &L = m_factors[c];
-            const Eigen::VectorXd projected = L.transpose() * sum;
+            projected.noalias() = L.transpose() * sum;
+            QL.noalias() = Q.lazyProduct(L);
             int k = m_parameterStart[c];
             for (int j = 0; j < t; ++j)
-                for (int i = j; i < t; ++i, ++k) {
-                    variates.col(k) = L.col(j) * sum[i];
-                    variates(i, k) += projected[j];
-                }
+                for (int i = j; i < t; ++i, ++k)
+                    right.col(k) += QL.col(j) * sum[i] + Q.col(i) * projected[j];
         }
-        m_right.middleRows(static_cast<Eigen::Index>(group.level) * t, t).noalias()
-            += m_patternInverse[static_cast<size_t>(group.pattern)] * variates;
     }
 }
 
@@ -464,8 +462,14 @@ void RemlLikelihood::computeHessian()
     }
     m_equations->halfSolve(m_right, &m_half);
     const MixedModelEquations::RowMajorMatrix &half = m_half;
+    // Σ over the rows of half of their outer products, a few rows at a time:
+    // Eigen's product then packs its operands on the stack, where one call
+    // over all rows would take and give back a large heap buffer (and its
+    // pages) at every Hessian.
     Eigen::MatrixXd gram = Eigen::MatrixXd::Zero(K, K);
-    gram.selfadjointView<Eigen::Lower>().rankUpdate(half.transpose());
+    const Eigen::Index chunk = std::max<Eigen::Index>(8, 12000 / std::max(K, 1));
+    for (Eigen::Index row = 0; row < half.rows(); row += chunk)
+        gram.selfadjointView<Eigen::Lower>().rankUpdate(half.middleRows(row, std::min(chunk, half.rows() - row)).transpose());
     m_hessian = m_crossQ;
     m_hessian -= Eigen::MatrixXd(gram.selfadjointView<Eigen::Lower>());
     m_hessianAverageInformation = m_hessian;

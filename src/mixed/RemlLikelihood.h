@@ -69,7 +69,7 @@ private:
     void computeGradient();
     void computeHessian();
     void groupPlots();
-    Eigen::VectorXd plotScore(int component, int plot) const;
+    Eigen::MatrixXd::ConstColXpr plotScore(int component, int plot) const;
     void addWorkingVariateSums();
     void addWorkingVariateProducts();
 

@@ -372,6 +372,7 @@ void RemlLikelihood::addWorkingVariateProducts()
 {
     const int t = m_traits;
     std::array<Eigen::MatrixXd, ComponentCount> scores;
+    Eigen::MatrixXd S(t, t), QLc(t, t), QLd(t, t), SLc(t, t), LdSLc(t, t), LcQLd(t, t), StLd(t, t);
     for (int pattern = 0; pattern < m_layout.patternCount(); ++pattern) {
         const std::vector<int> &plots = m_patternPlotList[static_cast<size_t>(pattern)];
         const int n = static_cast<int>(plots.size());
@@ -387,31 +388,41 @@ void RemlLikelihood::addWorkingVariateProducts()
             if (!m_present[c])
                 continue;
             const Eigen::MatrixXd &Lc = m_factors[c];
-            const Eigen::MatrixXd QLc = Q.lazyProduct(Lc);
+            QLc.noalias() = Q.lazyProduct(Lc);
             for (int d = c; d < ComponentCount; ++d) {
                 if (!m_present[d])
                     continue;
                 const Eigen::MatrixXd &Ld = m_factors[d];
-                const Eigen::MatrixXd S = scores[d] * scores[c].transpose();
-                const Eigen::MatrixXd QLd = Q.lazyProduct(Ld);
-                const Eigen::MatrixXd SLc = S.lazyProduct(Lc);
-                const Eigen::MatrixXd LdSLc = Ld.transpose().lazyProduct(SLc);
-                const Eigen::MatrixXd LcQLd = Lc.transpose().lazyProduct(QLd);
-                const Eigen::MatrixXd StLd = S.transpose().lazyProduct(Ld);
+                S.noalias() = scores[d] * scores[c].transpose();
+                QLd.noalias() = Q.lazyProduct(Ld);
+                SLc.noalias() = S.lazyProduct(Lc);
+                LdSLc.noalias() = Ld.transpose().lazyProduct(SLc);
+                LcQLd.noalias() = Lc.transpose().lazyProduct(QLd);
+                StLd.noalias() = S.transpose().lazyProduct(Ld);
+                // Entry (l, k) below the diagonal, so that the sweep over m
+                // runs down contiguous columns; within a component's own
+                // block only l ≥ k, the upper half mirrors it below.
                 int k = m_parameterStart[c];
                 for (int j = 0; j < t; ++j)
                     for (int i = j; i < t; ++i, ++k) {
-                        int l = m_parameterStart[d];
-                        for (int nn = 0; nn < t; ++nn)
-                            for (int m = nn; m < t; ++m, ++l)
-                                if (c != d || l >= k) // the lower half of a component's own block mirrors the upper
-                                    m_crossQ(k, l) += QLd(i, nn) * SLc(m, j) + Q(i, m) * LdSLc(nn, j)
-                                        + LcQLd(j, nn) * S(m, i) + QLc(m, j) * StLd(i, nn);
+                        double *column = &m_crossQ(0, k) + m_parameterStart[d];
+                        const double *sl = &SLc(0, j);
+                        const double *qi = &Q(0, i);
+                        const double *si = &S(0, i);
+                        const double *ql = &QLc(0, j);
+                        const int firstN = c == d ? j : 0;
+                        for (int nn = firstN; nn < t; ++nn) {
+                            const double a1 = QLd(i, nn), a2 = LdSLc(nn, j), a3 = LcQLd(j, nn), a4 = StLd(i, nn);
+                            const int firstM = c == d && nn == j ? i : nn;
+                            double *out = column + nn * t - nn * (nn - 1) / 2 - nn; // entry (m, nn) at out[m]
+                            for (int m = firstM; m < t; ++m)
+                                out[m] += a1 * sl[m] + a2 * qi[m] + a3 * si[m] + a4 * ql[m];
+                        }
                     }
             }
         }
     }
-    // The blocks below the diagonal of components mirror those above.
+    // The blocks above the diagonal mirror those below.
     const int size = t * (t + 1) / 2;
     for (int c = 0; c < ComponentCount; ++c) {
         if (!m_present[c])
@@ -419,14 +430,14 @@ void RemlLikelihood::addWorkingVariateProducts()
         auto own = m_crossQ.block(m_parameterStart[c], m_parameterStart[c], size, size);
         for (int k = 0; k < size; ++k)
             for (int l = k + 1; l < size; ++l)
-                own(l, k) = own(k, l);
+                own(k, l) = own(l, k);
     }
     for (int c = 0; c < ComponentCount; ++c)
         for (int d = c + 1; d < ComponentCount; ++d) {
             if (!m_present[c] || !m_present[d])
                 continue;
-            m_crossQ.block(m_parameterStart[d], m_parameterStart[c], size, size)
-                = m_crossQ.block(m_parameterStart[c], m_parameterStart[d], size, size).transpose();
+            m_crossQ.block(m_parameterStart[c], m_parameterStart[d], size, size)
+                = m_crossQ.block(m_parameterStart[d], m_parameterStart[c], size, size).transpose();
         }
 }
 

@@ -343,7 +343,13 @@ Eigen::MatrixXd::ConstColXpr RemlLikelihood::plotScore(int component, int plot) 
 void RemlLikelihood::addWorkingVariateSums()
 {
     const int t = m_traits;
-    Eigen::MatrixXd QL(t, t);
+    const int patterns = m_layout.patternCount();
+    m_patternFactors.resize(static_cast<size_t>(patterns) * ComponentCount);
+    for (int pattern = 0; pattern < patterns; ++pattern)
+        for (int c = 0; c < ComponentCount; ++c)
+            if (m_present[c])
+                m_patternFactors[static_cast<size_t>(pattern) * ComponentCount + c].noalias()
+                    = m_patternInverse[static_cast<size_t>(pattern)].lazyProduct(m_factors[c]);
     Eigen::VectorXd sum(t), projected(t);
     for (const LevelPattern &group : m_levelPatterns) {
         const Eigen::MatrixXd &Q = m_patternInverse[static_cast<size_t>(group.pattern)];
@@ -354,9 +360,8 @@ void RemlLikelihood::addWorkingVariateSums()
             sum.setZero();
             for (int p : group.plots)
                 sum += plotScore(c, p);
-            const Eigen::MatrixXd &L = m_factors[c];
-            projected.noalias() = L.transpose() * sum;
-            QL.noalias() = Q.lazyProduct(L);
+            projected.noalias() = m_factors[c].transpose() * sum;
+            const Eigen::MatrixXd &QL = m_patternFactors[static_cast<size_t>(group.pattern) * ComponentCount + c];
             int k = m_parameterStart[c];
             for (int j = 0; j < t; ++j)
                 for (int i = j; i < t; ++i, ++k)

@@ -102,6 +102,7 @@ private:
     Eigen::MatrixXd m_hessianAverageInformation;
     Eigen::MatrixXd m_right, m_crossQ; ///< working space of the Hessian, kept between calls
     MixedModelEquations::RowMajorMatrix m_half;
+    std::vector<Eigen::MatrixXd> m_patternFactors; ///< Q(pattern) L(component), pattern × ComponentCount + component
     std::vector<std::vector<int>> m_patternPlotList; ///< the plots of each pattern
     std::vector<LevelPattern> m_levelPatterns;
 };

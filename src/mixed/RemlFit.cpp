@@ -14,7 +14,8 @@
 // iterations where EM needs hundreds; the second-order term keeps the
 // convergence quadratic on the boundary, where average information alone in
 // the factors would lose all curvature. The sparse Cholesky factorisation of
-// the equations (Eigen's SimplicialLLT with a fill-reducing ordering) makes
+// the equations (BlockCholesky: supernodes of trait-by-trait blocks after a
+// fill-reducing ordering of the effect levels) makes
 // the cost grow with the number of plots and not with its cube. Iterations
 // stop when the Newton decrement (the predicted fall of −2 log L) is below
 // 1e−11, far below the 1e−6 the estimates are reported to.

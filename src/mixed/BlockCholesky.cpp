@@ -353,14 +353,20 @@ void BlockCholesky::invert()
 
 Eigen::MatrixXd BlockCholesky::inverseBlock(int pair) const
 {
+    Eigen::MatrixXd block;
+    inverseBlock(pair, &block);
+    return block;
+}
+
+void BlockCholesky::inverseBlock(int pair, Eigen::MatrixXd *block) const
+{
     const Location &location = m_locations[static_cast<size_t>(pair)];
     const double *source = m_inverse.data() + location.offset;
-    Eigen::MatrixXd block(m_blockSize, m_blockSize);
+    block->resize(m_blockSize, m_blockSize);
     for (int j = 0; j < m_blockSize; ++j)
         for (int i = 0; i < m_blockSize; ++i)
-            block(i, j) = location.transposed ? source[static_cast<size_t>(i) * location.leading + j]
-                                              : source[static_cast<size_t>(j) * location.leading + i];
-    return block;
+            (*block)(i, j) = location.transposed ? source[static_cast<size_t>(i) * location.leading + j]
+                                                 : source[static_cast<size_t>(j) * location.leading + i];
 }
 
 } // namespace zev

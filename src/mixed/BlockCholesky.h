@@ -62,6 +62,8 @@ public:
     /// (a, b) of A⁻¹ for pair k.
     void invert();
     Eigen::MatrixXd inverseBlock(int pair) const;
+    /// The same into block, whose storage is reused.
+    void inverseBlock(int pair, Eigen::MatrixXd *block) const;
 
 private:
     /// Consecutive levels of the elimination order whose columns of L have

@@ -49,7 +49,7 @@ public:
     /// Works out the entries of M⁻¹ on the factor's pattern; then
     /// inverseBlock(k) is the t × t block (a, b) of M⁻¹ for pair k.
     void invert() { m_factor.invert(); }
-    Eigen::MatrixXd inverseBlock(int pair) const { return m_factor.inverseBlock(pair); }
+    void inverseBlock(int pair, Eigen::MatrixXd *block) const { m_factor.inverseBlock(pair, block); }
 
     /// Σ over the pair's shared plots of Q(pattern): the unscaled t × t block
     /// Zₐᵀ R⁻¹ Z_b of the last factorize().

@@ -173,8 +173,9 @@ void RemlLikelihood::solveEquations()
     const int levels = m_layout.levelCount();
     const int plots = m_layout.plotCount();
     Eigen::MatrixXd right = Eigen::MatrixXd::Zero(t, levels);
+    Eigen::VectorXd weighted(t), fitted(t);
     for (int p = 0; p < plots; ++p) {
-        const Eigen::VectorXd weighted = m_patternInverse[static_cast<size_t>(m_layout.plotPattern(p))] * m_values.col(p);
+        weighted.noalias() = m_patternInverse[static_cast<size_t>(m_layout.plotPattern(p))] * m_values.col(p);
         for (int level : m_layout.plotLevels(p))
             if (level >= 0)
                 right.col(level) += weighted;
@@ -197,7 +198,7 @@ void RemlLikelihood::solveEquations()
     m_weightedResiduals.resize(t, plots);
     m_levelScores = Eigen::MatrixXd::Zero(t, levels);
     for (int p = 0; p < plots; ++p) {
-        Eigen::VectorXd fitted = Eigen::VectorXd::Zero(t);
+        fitted.setZero();
         for (int level : m_layout.plotLevels(p))
             if (level >= 0)
                 fitted += m_effects.col(level);
@@ -205,7 +206,7 @@ void RemlLikelihood::solveEquations()
         m_residuals.col(p).setZero();
         for (int k : traits)
             m_residuals(k, p) = m_values(k, p) - fitted[k];
-        m_weightedResiduals.col(p) = m_patternInverse[static_cast<size_t>(m_layout.plotPattern(p))] * m_residuals.col(p);
+        m_weightedResiduals.col(p).noalias() = m_patternInverse[static_cast<size_t>(m_layout.plotPattern(p))] * m_residuals.col(p);
         for (int level : m_layout.plotLevels(p))
             if (level >= 0)
                 m_levelScores.col(level) += m_weightedResiduals.col(p);
@@ -225,28 +226,42 @@ void RemlLikelihood::computeGradient()
         const int c = componentOfTerm(m_layout.termOf(level));
         return c >= 0 ? &m_factors[c] : nullptr;
     };
+    // Working matrices of the pair, kept from one pair to the next.
+    Eigen::MatrixXd inverse(t, t), scaled(t, t), outer(t, t), product(t, t);
     for (size_t k = 0; k < pairs.size(); ++k) {
         const int a = pairs[k].a;
         const int b = pairs[k].b;
-        const Eigen::MatrixXd inverse = m_equations->inverseBlock(static_cast<int>(k)); // (M⁻¹)_ab
+        m_equations->inverseBlock(static_cast<int>(k), &inverse); // (M⁻¹)_ab
         const Eigen::MatrixXd &cross = m_equations->crossProduct(static_cast<int>(k));
         const Eigen::MatrixXd *scaleA = scaleOf(a);
         const Eigen::MatrixXd *scaleB = scaleOf(b);
         // ∂ log|M| / ∂L of the term of level b (and of a): Σ (M⁻¹)_{j,a} S_aᵀ A_aj.
         const int cb = componentOfTerm(m_layout.termOf(b));
-        if (cb >= 0)
-            traces[cb].noalias() += inverse.transpose().lazyProduct(scaleA ? Eigen::MatrixXd(scaleA->transpose().lazyProduct(cross)) : cross);
+        if (cb >= 0) {
+            if (scaleA)
+                scaled.noalias() = scaleA->transpose().lazyProduct(cross);
+            traces[cb].noalias() += inverse.transpose().lazyProduct(scaleA ? scaled : cross);
+        }
         const int ca = componentOfTerm(m_layout.termOf(a));
-        if (ca >= 0 && a != b)
-            traces[ca].noalias() += inverse.lazyProduct(scaleB ? Eigen::MatrixXd(scaleB->transpose().lazyProduct(cross)) : cross);
+        if (ca >= 0 && a != b) {
+            if (scaleB)
+                scaled.noalias() = scaleB->transpose().lazyProduct(cross);
+            traces[ca].noalias() += inverse.lazyProduct(scaleB ? scaled : cross);
+        }
         // W̃ M⁻¹ W̃ᵀ on the plots the pair shares, for the residual term.
-        Eigen::MatrixXd outer = inverse;
-        if (scaleA)
-            outer = Eigen::MatrixXd(scaleA->lazyProduct(outer));
-        if (scaleB)
-            outer = Eigen::MatrixXd(outer.lazyProduct(scaleB->transpose()));
-        if (a != b)
-            outer += outer.transpose().eval();
+        outer = inverse;
+        if (scaleA) {
+            product.noalias() = scaleA->lazyProduct(outer);
+            outer = product;
+        }
+        if (scaleB) {
+            product.noalias() = outer.lazyProduct(scaleB->transpose());
+            outer = product;
+        }
+        if (a != b) {
+            product = outer.transpose();
+            outer += product;
+        }
         for (const auto &[pattern, count] : pairs[k].patternCounts)
             omega[static_cast<size_t>(pattern)] += static_cast<double>(count) * outer;
     }

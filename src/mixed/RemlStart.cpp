@@ -116,6 +116,33 @@ Eigen::MatrixXd floorFactor(const Eigen::MatrixXd &m, const Eigen::VectorXd &sca
     return Eigen::LLT<Eigen::MatrixXd>(0.5 * (covariance + covariance.transpose())).matrixL();
 }
 
+/// GE from the cell means around their genotype's mean, less the share of R
+/// they carry; the cells are genotype × environment, environment fastest.
+std::optional<Eigen::MatrixXd> genotypeEnvironmentMoment(const MixedModelData &data, const GroupMeans &cells,
+                                                         const GroupMeans &genotypes, const Eigen::MatrixXd &R)
+{
+    const int t = data.traitCount;
+    PairwiseSums around(t);
+    Eigen::MatrixXd genotypesWithPair = Eigen::MatrixXd::Zero(t, t);
+    Eigen::MatrixXd seen(t, t);
+    for (int g = 0; g < data.genotypeCount; ++g) {
+        seen.setZero();
+        for (int e = 0; e < data.environmentCount; ++e) {
+            const Eigen::VectorXd x = cells.means.col(g * data.environmentCount + e) - genotypes.means.col(g);
+            around.add(x);
+            for (int a = 0; a < t; ++a)
+                for (int b = 0; b < t; ++b)
+                    if (!std::isnan(x[a]) && !std::isnan(x[b]))
+                        seen(a, b) = 1.0;
+        }
+        genotypesWithPair += seen;
+    }
+    std::optional<Eigen::MatrixXd> GE = around.covariance(genotypesWithPair);
+    if (GE)
+        *GE -= R.cwiseProduct(cells.residualShare);
+    return GE;
+}
+
 std::optional<Eigen::VectorXd> momentStart(const MixedModelLayout &layout, const RemlLikelihood &likelihood)
 {
     const MixedModelData &data = layout.data();
@@ -148,28 +175,12 @@ std::optional<Eigen::VectorXd> momentStart(const MixedModelLayout &layout, const
 
     std::array<Eigen::MatrixXd, RemlLikelihood::ComponentCount> covariances;
     if (environments) {
-        // Cell means around their genotype's, and the share of GE in a genotype's mean.
-        PairwiseSums around(t);
-        Eigen::MatrixXd genotypesWithPair = Eigen::MatrixXd::Zero(t, t);
-        std::vector<Eigen::MatrixXd> seen(static_cast<size_t>(data.genotypeCount), Eigen::MatrixXd::Zero(t, t));
-        for (int c = 0; c < cellCount; ++c) {
-            const int g = c / data.environmentCount;
-            const Eigen::VectorXd x = cells.means.col(c) - genotypes.means.col(g);
-            around.add(x);
-            for (int a = 0; a < t; ++a)
-                for (int b = 0; b < t; ++b)
-                    if (!std::isnan(x[a]) && !std::isnan(x[b]))
-                        seen[static_cast<size_t>(g)](a, b) = 1.0;
-        }
-        for (const Eigen::MatrixXd &s : seen)
-            genotypesWithPair += s;
-        std::optional<Eigen::MatrixXd> GE = around.covariance(genotypesWithPair);
+        std::optional<Eigen::MatrixXd> GE = genotypeEnvironmentMoment(data, cells, genotypes, *R);
         if (!GE)
             return std::nullopt;
-        *GE -= R->cwiseProduct(cells.residualShare);
         // A genotype's mean carries GE over its environments: 1/e of it.
         int filled = 0;
-        for (int c = 0; c < cellCount; ++c)
+        for (Eigen::Index c = 0; c < cells.means.cols(); ++c)
             filled += cells.means.col(c).array().isFinite().any();
         *G -= *GE * (static_cast<double>(data.genotypeCount) / filled);
         covariances[RemlLikelihood::GE] = *GE;

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "BlockCholesky.h"
 #include "MixedModelLayout.h"
-#include "SelectedInverse.h"
 
 #include <Eigen/Dense>
-#include <Eigen/SparseCholesky>
 #include <array>
 #include <vector>
 
@@ -18,8 +17,9 @@ namespace zev {
 ///
 /// stays positive definite even when a covariance is singular (a variance
 /// at 0). M is sparse (a level meets only the levels it shares plots with)
-/// and factorised by Eigen's simplicial Cholesky after a fill-reducing
-/// ordering worked out once. An equation with no observation behind it (a
+/// and made of dense t × t blocks, one per pair of levels, so it is
+/// factorised block by block (BlockCholesky) after a fill-reducing ordering
+/// of the levels worked out once. An equation with no observation behind it (a
 /// fixed intercept for a trait not measured in that replication, or one
 /// removed to make the model full rank) is kept as the identity row, which
 /// changes neither the determinant nor the solution of the others.
@@ -39,19 +39,17 @@ public:
     bool factorize(const Scales &scales, const std::vector<Eigen::MatrixXd> &patternInverse);
 
     int size() const { return m_size; }
-    double logDeterminant() const;
-    Eigen::MatrixXd solve(const Eigen::MatrixXd &rhs) const { return m_cholesky.solve(rhs); }
+    double logDeterminant() const { return m_factor.logDeterminant(); }
+    Eigen::MatrixXd solve(const Eigen::MatrixXd &rhs) const { return m_factor.solve(rhs); }
     /// X = L⁻¹ P rhs for the factor P M Pᵀ = L Lᵀ, so that rhsᵀ M⁻¹ rhs = Xᵀ X
-    /// at half the cost of a solve. The right-hand sides are carried row by
-    /// row, so every entry of L updates all of them in one contiguous sweep.
-    using RowMajorMatrix = Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>;
-    /// Into x, whose storage is reused between calls.
-    void halfSolve(const Eigen::MatrixXd &rhs, RowMajorMatrix *x) const;
+    /// at half the cost of a solve; into x, whose storage is reused.
+    using RowMajorMatrix = BlockCholesky::RowMajorMatrix;
+    void halfSolve(const Eigen::MatrixXd &rhs, RowMajorMatrix *x) const { m_factor.halfSolve(rhs, x); }
 
     /// Works out the entries of M⁻¹ on the factor's pattern; then
     /// inverseBlock(k) is the t × t block (a, b) of M⁻¹ for pair k.
-    void invert();
-    Eigen::MatrixXd inverseBlock(int pair) const;
+    void invert() { m_factor.invert(); }
+    void inverseBlock(int pair, Eigen::MatrixXd *block) const { m_factor.inverseBlock(pair, block); }
 
     /// Σ over the pair's shared plots of Q(pattern): the unscaled t × t block
     /// Zₐᵀ R⁻¹ Z_b of the last factorize().
@@ -61,21 +59,15 @@ public:
     bool isRandom(int level) const { return m_random[m_layout.termOf(level)]; }
 
 private:
-    void buildPattern();
-    void findInversePositions();
+    static std::vector<std::pair<int, int>> levelPairs(const MixedModelLayout &layout);
 
     const MixedModelLayout &m_layout;
     std::array<bool, MixedModelLayout::TermCount> m_random;
     std::vector<char> m_removed;
     int m_traits = 0;
     int m_size = 0;
-    Eigen::SparseMatrix<double, Eigen::ColMajor, int> m_matrix;
-    std::vector<int> m_valuePositions;   ///< per pair, t × t (row-major in the block), -1 above the diagonal
-    std::vector<int> m_inversePositions; ///< per pair, t × t positions in the factor's storage
     std::vector<Eigen::MatrixXd> m_crossProducts;
-    Eigen::SimplicialLLT<Eigen::SparseMatrix<double, Eigen::ColMajor, int>, Eigen::Lower> m_cholesky;
-    bool m_analysed = false;
-    SelectedInverse m_inverse;
+    BlockCholesky m_factor;
 };
 
 } // namespace zev

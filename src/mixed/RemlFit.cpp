@@ -14,7 +14,8 @@
 // iterations where EM needs hundreds; the second-order term keeps the
 // convergence quadratic on the boundary, where average information alone in
 // the factors would lose all curvature. The sparse Cholesky factorisation of
-// the equations (Eigen's SimplicialLLT with a fill-reducing ordering) makes
+// the equations (BlockCholesky: supernodes of trait-by-trait blocks after a
+// fill-reducing ordering of the effect levels) makes
 // the cost grow with the number of plots and not with its cube. Iterations
 // stop when the Newton decrement (the predicted fall of −2 log L) is below
 // 1e−11, far below the 1e−6 the estimates are reported to.
@@ -23,6 +24,7 @@
 #include "AdjustedMeans.h"
 #include "MixedModelLayout.h"
 #include "RemlLikelihood.h"
+#include "RemlStart.h"
 
 #include <algorithm>
 #include <cmath>
@@ -83,59 +85,6 @@ bool checkShape(const MixedModelData &data, QString *why)
     if (!indices)
         return refuse(why, QStringLiteral("The plot records of the model do not fit together."));
     return true;
-}
-
-/// Start: the covariances of the traits within replications (pairwise
-/// over the plots that have both), half to the residuals and the other half
-/// shared by the random terms.
-Eigen::VectorXd startValues(const MixedModelLayout &layout, const RemlLikelihood &likelihood)
-{
-    const MixedModelData &data = layout.data();
-    const int t = data.traitCount;
-    Eigen::MatrixXd sums = Eigen::MatrixXd::Zero(t, data.fixedEffectCount);
-    Eigen::MatrixXd counts = Eigen::MatrixXd::Zero(t, data.fixedEffectCount);
-    for (int p = 0; p < data.plotCount(); ++p)
-        for (int k = 0; k < t; ++k)
-            if (!std::isnan(data.value(p, k))) {
-                sums(k, data.fixedEffect[p]) += data.value(p, k);
-                counts(k, data.fixedEffect[p]) += 1.0;
-            }
-    Eigen::MatrixXd products = Eigen::MatrixXd::Zero(t, t);
-    Eigen::MatrixXd pairs = Eigen::MatrixXd::Zero(t, t);
-    Eigen::VectorXd deviation(t);
-    for (int p = 0; p < data.plotCount(); ++p) {
-        const int f = data.fixedEffect[p];
-        for (int k = 0; k < t; ++k)
-            deviation[k] = data.value(p, k) - sums(k, f) / counts(k, f); // NaN where missing
-        for (int a = 0; a < t; ++a)
-            for (int b = 0; b < t; ++b)
-                if (!std::isnan(deviation[a]) && !std::isnan(deviation[b])) {
-                    products(a, b) += deviation[a] * deviation[b];
-                    pairs(a, b) += 1.0;
-                }
-    }
-    Eigen::MatrixXd covariance = Eigen::MatrixXd::Zero(t, t);
-    for (int a = 0; a < t; ++a)
-        covariance(a, a) = pairs(a, a) > 1.0 && products(a, a) > 0.0 ? products(a, a) / (pairs(a, a) - 1.0) : 1.0;
-    for (int a = 0; a < t; ++a)
-        for (int b = 0; b < t; ++b)
-            if (a != b && pairs(a, b) > 1.0) {
-                // Correlations shrunk by a tenth keep the start inside the cone.
-                const double r = products(a, b) / (pairs(a, b) - 1.0) / std::sqrt(covariance(a, a) * covariance(b, b));
-                covariance(a, b) = 0.9 * std::clamp(r, -1.0, 1.0) * std::sqrt(covariance(a, a) * covariance(b, b));
-            }
-    Eigen::LLT<Eigen::MatrixXd> llt(covariance);
-    if (llt.info() != Eigen::Success)
-        llt.compute(Eigen::MatrixXd(covariance.diagonal().asDiagonal()));
-    const Eigen::MatrixXd factor = llt.matrixL();
-    int randomTerms = 0;
-    for (int c = RemlLikelihood::G; c <= RemlLikelihood::B; ++c)
-        randomTerms += likelihood.hasComponent(c);
-    std::array<Eigen::MatrixXd, RemlLikelihood::ComponentCount> factors;
-    factors[RemlLikelihood::R] = std::sqrt(0.5) * factor;
-    for (int c = RemlLikelihood::G; c <= RemlLikelihood::B; ++c)
-        factors[c] = std::sqrt(0.5 / randomTerms) * factor;
-    return likelihood.pack(factors);
 }
 
 /// The damped Newton step: (H + λ D) δ = −g, D the diagonal of H kept away
@@ -317,7 +266,7 @@ std::optional<RemlFit> RemlFit::fit(const MixedModelData &data, const RemlOption
     if (!checkData(data, layout, why))
         return std::nullopt;
     RemlLikelihood likelihood(layout);
-    Eigen::VectorXd theta = startValues(layout, likelihood);
+    Eigen::VectorXd theta = RemlStart::values(layout, likelihood);
     const std::optional<Iteration> state = iterate(likelihood, theta, options);
     if (!state) {
         refuse(why, QStringLiteral("The mixed model could not be fitted: its equations became singular."));

@@ -173,8 +173,9 @@ void RemlLikelihood::solveEquations()
     const int levels = m_layout.levelCount();
     const int plots = m_layout.plotCount();
     Eigen::MatrixXd right = Eigen::MatrixXd::Zero(t, levels);
+    Eigen::VectorXd weighted(t), fitted(t);
     for (int p = 0; p < plots; ++p) {
-        const Eigen::VectorXd weighted = m_patternInverse[static_cast<size_t>(m_layout.plotPattern(p))] * m_values.col(p);
+        weighted.noalias() = m_patternInverse[static_cast<size_t>(m_layout.plotPattern(p))] * m_values.col(p);
         for (int level : m_layout.plotLevels(p))
             if (level >= 0)
                 right.col(level) += weighted;
@@ -197,7 +198,7 @@ void RemlLikelihood::solveEquations()
     m_weightedResiduals.resize(t, plots);
     m_levelScores = Eigen::MatrixXd::Zero(t, levels);
     for (int p = 0; p < plots; ++p) {
-        Eigen::VectorXd fitted = Eigen::VectorXd::Zero(t);
+        fitted.setZero();
         for (int level : m_layout.plotLevels(p))
             if (level >= 0)
                 fitted += m_effects.col(level);
@@ -205,7 +206,7 @@ void RemlLikelihood::solveEquations()
         m_residuals.col(p).setZero();
         for (int k : traits)
             m_residuals(k, p) = m_values(k, p) - fitted[k];
-        m_weightedResiduals.col(p) = m_patternInverse[static_cast<size_t>(m_layout.plotPattern(p))] * m_residuals.col(p);
+        m_weightedResiduals.col(p).noalias() = m_patternInverse[static_cast<size_t>(m_layout.plotPattern(p))] * m_residuals.col(p);
         for (int level : m_layout.plotLevels(p))
             if (level >= 0)
                 m_levelScores.col(level) += m_weightedResiduals.col(p);
@@ -225,28 +226,42 @@ void RemlLikelihood::computeGradient()
         const int c = componentOfTerm(m_layout.termOf(level));
         return c >= 0 ? &m_factors[c] : nullptr;
     };
+    // Working matrices of the pair, kept from one pair to the next.
+    Eigen::MatrixXd inverse(t, t), scaled(t, t), outer(t, t), product(t, t);
     for (size_t k = 0; k < pairs.size(); ++k) {
         const int a = pairs[k].a;
         const int b = pairs[k].b;
-        const Eigen::MatrixXd inverse = m_equations->inverseBlock(static_cast<int>(k)); // (M⁻¹)_ab
+        m_equations->inverseBlock(static_cast<int>(k), &inverse); // (M⁻¹)_ab
         const Eigen::MatrixXd &cross = m_equations->crossProduct(static_cast<int>(k));
         const Eigen::MatrixXd *scaleA = scaleOf(a);
         const Eigen::MatrixXd *scaleB = scaleOf(b);
         // ∂ log|M| / ∂L of the term of level b (and of a): Σ (M⁻¹)_{j,a} S_aᵀ A_aj.
         const int cb = componentOfTerm(m_layout.termOf(b));
-        if (cb >= 0)
-            traces[cb].noalias() += inverse.transpose().lazyProduct(scaleA ? Eigen::MatrixXd(scaleA->transpose().lazyProduct(cross)) : cross);
+        if (cb >= 0) {
+            if (scaleA)
+                scaled.noalias() = scaleA->transpose().lazyProduct(cross);
+            traces[cb].noalias() += inverse.transpose().lazyProduct(scaleA ? scaled : cross);
+        }
         const int ca = componentOfTerm(m_layout.termOf(a));
-        if (ca >= 0 && a != b)
-            traces[ca].noalias() += inverse.lazyProduct(scaleB ? Eigen::MatrixXd(scaleB->transpose().lazyProduct(cross)) : cross);
+        if (ca >= 0 && a != b) {
+            if (scaleB)
+                scaled.noalias() = scaleB->transpose().lazyProduct(cross);
+            traces[ca].noalias() += inverse.lazyProduct(scaleB ? scaled : cross);
+        }
         // W̃ M⁻¹ W̃ᵀ on the plots the pair shares, for the residual term.
-        Eigen::MatrixXd outer = inverse;
-        if (scaleA)
-            outer = Eigen::MatrixXd(scaleA->lazyProduct(outer));
-        if (scaleB)
-            outer = Eigen::MatrixXd(outer.lazyProduct(scaleB->transpose()));
-        if (a != b)
-            outer += outer.transpose().eval();
+        outer = inverse;
+        if (scaleA) {
+            product.noalias() = scaleA->lazyProduct(outer);
+            outer = product;
+        }
+        if (scaleB) {
+            product.noalias() = outer.lazyProduct(scaleB->transpose());
+            outer = product;
+        }
+        if (a != b) {
+            product = outer.transpose();
+            outer += product;
+        }
         for (const auto &[pattern, count] : pairs[k].patternCounts)
             omega[static_cast<size_t>(pattern)] += static_cast<double>(count) * outer;
     }
@@ -324,7 +339,7 @@ void RemlLikelihood::groupPlots()
 
 /// s of the component at a plot: Zᵀ R⁻¹ e of the plot's level of that term,
 /// or R⁻¹ e of the plot itself for the residuals.
-Eigen::VectorXd RemlLikelihood::plotScore(int component, int plot) const
+Eigen::MatrixXd::ConstColXpr RemlLikelihood::plotScore(int component, int plot) const
 {
     if (component == R)
         return m_weightedResiduals.col(plot);
@@ -338,32 +353,35 @@ Eigen::VectorXd RemlLikelihood::plotScore(int component, int plot) const
 // s (per level and pattern of missing traits) and of s sᵀ (per pattern),
 // so their cost does not grow with the plots times the parameters squared.
 
-/// W̃ᵀ R⁻¹ q per level: Σ over the level's patterns of Q D_k (Σ s).
+/// W̃ᵀ R⁻¹ q per level: Σ over the level's patterns of Q D_k (Σ s), where
+/// Q D_k s = (Q L)_j s_i + Q_i (Lᵀ s)_j, columns of Q L and of Q.
 void RemlLikelihood::addWorkingVariateSums()
 {
     const int t = m_traits;
-    const int K = m_parameterCount;
-    Eigen::MatrixXd variates(t, K);
-    Eigen::VectorXd sum(t);
+    const int patterns = m_layout.patternCount();
+    m_patternFactors.resize(static_cast<size_t>(patterns) * ComponentCount);
+    for (int pattern = 0; pattern < patterns; ++pattern)
+        for (int c = 0; c < ComponentCount; ++c)
+            if (m_present[c])
+                m_patternFactors[static_cast<size_t>(pattern) * ComponentCount + c].noalias()
+                    = m_patternInverse[static_cast<size_t>(pattern)].lazyProduct(m_factors[c]);
+    Eigen::VectorXd sum(t), projected(t);
     for (const LevelPattern &group : m_levelPatterns) {
-        variates.setZero();
+        const Eigen::MatrixXd &Q = m_patternInverse[static_cast<size_t>(group.pattern)];
+        auto right = m_right.middleRows(static_cast<Eigen::Index>(group.level) * t, t);
         for (int c = 0; c < ComponentCount; ++c) {
             if (!m_present[c])
                 continue;
             sum.setZero();
             for (int p : group.plots)
                 sum += plotScore(c, p);
-            const Eigen::MatrixXd &L = m_factors[c];
-            const Eigen::VectorXd projected = L.transpose() * sum;
+            projected.noalias() = m_factors[c].transpose() * sum;
+            const Eigen::MatrixXd &QL = m_patternFactors[static_cast<size_t>(group.pattern) * ComponentCount + c];
             int k = m_parameterStart[c];
             for (int j = 0; j < t; ++j)
-                for (int i = j; i < t; ++i, ++k) {
-                    variates.col(k) = L.col(j) * sum[i];
-                    variates(i, k) += projected[j];
-                }
+                for (int i = j; i < t; ++i, ++k)
+                    right.col(k) += QL.col(j) * sum[i] + Q.col(i) * projected[j];
         }
-        m_right.middleRows(static_cast<Eigen::Index>(group.level) * t, t).noalias()
-            += m_patternInverse[static_cast<size_t>(group.pattern)] * variates;
     }
 }
 
@@ -374,6 +392,7 @@ void RemlLikelihood::addWorkingVariateProducts()
 {
     const int t = m_traits;
     std::array<Eigen::MatrixXd, ComponentCount> scores;
+    Eigen::MatrixXd S(t, t), QLc(t, t), QLd(t, t), SLc(t, t), LdSLc(t, t), LcQLd(t, t), StLd(t, t);
     for (int pattern = 0; pattern < m_layout.patternCount(); ++pattern) {
         const std::vector<int> &plots = m_patternPlotList[static_cast<size_t>(pattern)];
         const int n = static_cast<int>(plots.size());
@@ -389,31 +408,41 @@ void RemlLikelihood::addWorkingVariateProducts()
             if (!m_present[c])
                 continue;
             const Eigen::MatrixXd &Lc = m_factors[c];
-            const Eigen::MatrixXd QLc = Q.lazyProduct(Lc);
+            QLc.noalias() = Q.lazyProduct(Lc);
             for (int d = c; d < ComponentCount; ++d) {
                 if (!m_present[d])
                     continue;
                 const Eigen::MatrixXd &Ld = m_factors[d];
-                const Eigen::MatrixXd S = scores[d] * scores[c].transpose();
-                const Eigen::MatrixXd QLd = Q.lazyProduct(Ld);
-                const Eigen::MatrixXd SLc = S.lazyProduct(Lc);
-                const Eigen::MatrixXd LdSLc = Ld.transpose().lazyProduct(SLc);
-                const Eigen::MatrixXd LcQLd = Lc.transpose().lazyProduct(QLd);
-                const Eigen::MatrixXd StLd = S.transpose().lazyProduct(Ld);
+                S.noalias() = scores[d] * scores[c].transpose();
+                QLd.noalias() = Q.lazyProduct(Ld);
+                SLc.noalias() = S.lazyProduct(Lc);
+                LdSLc.noalias() = Ld.transpose().lazyProduct(SLc);
+                LcQLd.noalias() = Lc.transpose().lazyProduct(QLd);
+                StLd.noalias() = S.transpose().lazyProduct(Ld);
+                // Entry (l, k) below the diagonal, so that the sweep over m
+                // runs down contiguous columns; within a component's own
+                // block only l ≥ k, the upper half mirrors it below.
                 int k = m_parameterStart[c];
                 for (int j = 0; j < t; ++j)
                     for (int i = j; i < t; ++i, ++k) {
-                        int l = m_parameterStart[d];
-                        for (int nn = 0; nn < t; ++nn)
-                            for (int m = nn; m < t; ++m, ++l)
-                                if (c != d || l >= k) // the lower half of a component's own block mirrors the upper
-                                    m_crossQ(k, l) += QLd(i, nn) * SLc(m, j) + Q(i, m) * LdSLc(nn, j)
-                                        + LcQLd(j, nn) * S(m, i) + QLc(m, j) * StLd(i, nn);
+                        double *column = &m_crossQ(0, k) + m_parameterStart[d];
+                        const double *sl = &SLc(0, j);
+                        const double *qi = &Q(0, i);
+                        const double *si = &S(0, i);
+                        const double *ql = &QLc(0, j);
+                        const int firstN = c == d ? j : 0;
+                        for (int nn = firstN; nn < t; ++nn) {
+                            const double a1 = QLd(i, nn), a2 = LdSLc(nn, j), a3 = LcQLd(j, nn), a4 = StLd(i, nn);
+                            const int firstM = c == d && nn == j ? i : nn;
+                            double *out = column + nn * t - nn * (nn - 1) / 2 - nn; // entry (m, nn) at out[m]
+                            for (int m = firstM; m < t; ++m)
+                                out[m] += a1 * sl[m] + a2 * qi[m] + a3 * si[m] + a4 * ql[m];
+                        }
                     }
             }
         }
     }
-    // The blocks below the diagonal of components mirror those above.
+    // The blocks above the diagonal mirror those below.
     const int size = t * (t + 1) / 2;
     for (int c = 0; c < ComponentCount; ++c) {
         if (!m_present[c])
@@ -421,14 +450,14 @@ void RemlLikelihood::addWorkingVariateProducts()
         auto own = m_crossQ.block(m_parameterStart[c], m_parameterStart[c], size, size);
         for (int k = 0; k < size; ++k)
             for (int l = k + 1; l < size; ++l)
-                own(l, k) = own(k, l);
+                own(k, l) = own(l, k);
     }
     for (int c = 0; c < ComponentCount; ++c)
         for (int d = c + 1; d < ComponentCount; ++d) {
             if (!m_present[c] || !m_present[d])
                 continue;
-            m_crossQ.block(m_parameterStart[d], m_parameterStart[c], size, size)
-                = m_crossQ.block(m_parameterStart[c], m_parameterStart[d], size, size).transpose();
+            m_crossQ.block(m_parameterStart[c], m_parameterStart[d], size, size)
+                = m_crossQ.block(m_parameterStart[d], m_parameterStart[c], size, size).transpose();
         }
 }
 
@@ -464,8 +493,14 @@ void RemlLikelihood::computeHessian()
     }
     m_equations->halfSolve(m_right, &m_half);
     const MixedModelEquations::RowMajorMatrix &half = m_half;
+    // Σ over the rows of half of their outer products, a few rows at a time:
+    // Eigen's product then packs its operands on the stack, where one call
+    // over all rows would take and give back a large heap buffer (and its
+    // pages) at every Hessian.
     Eigen::MatrixXd gram = Eigen::MatrixXd::Zero(K, K);
-    gram.selfadjointView<Eigen::Lower>().rankUpdate(half.transpose());
+    const Eigen::Index chunk = std::max<Eigen::Index>(8, 12000 / std::max(K, 1));
+    for (Eigen::Index row = 0; row < half.rows(); row += chunk)
+        gram.selfadjointView<Eigen::Lower>().rankUpdate(half.middleRows(row, std::min(chunk, half.rows() - row)).transpose());
     m_hessian = m_crossQ;
     m_hessian -= Eigen::MatrixXd(gram.selfadjointView<Eigen::Lower>());
     m_hessianAverageInformation = m_hessian;

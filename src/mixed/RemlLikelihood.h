@@ -22,7 +22,7 @@ namespace zev {
 /// log|XᵀV⁻¹X| = log|R⊗| + log|M| gives lme4's REML criterion exactly).
 ///
 /// Gradient: ∂ log|M| = tr(M⁻¹ ∂M), which needs M⁻¹ only where M is not
-/// zero (SelectedInverse), and the residual and u terms by the envelope
+/// zero (BlockCholesky's selected inverse), and the residual and u terms by the envelope
 /// theorem. Hessian: the average information, ∂V/∂θₖ P y working variates
 /// taken through the equations (one solve per parameter), plus the exact
 /// second-order term of the map θ → L Lᵀ, which keeps Newton's method
@@ -69,7 +69,7 @@ private:
     void computeGradient();
     void computeHessian();
     void groupPlots();
-    Eigen::VectorXd plotScore(int component, int plot) const;
+    Eigen::MatrixXd::ConstColXpr plotScore(int component, int plot) const;
     void addWorkingVariateSums();
     void addWorkingVariateProducts();
 
@@ -102,6 +102,7 @@ private:
     Eigen::MatrixXd m_hessianAverageInformation;
     Eigen::MatrixXd m_right, m_crossQ; ///< working space of the Hessian, kept between calls
     MixedModelEquations::RowMajorMatrix m_half;
+    std::vector<Eigen::MatrixXd> m_patternFactors; ///< Q(pattern) L(component), pattern × ComponentCount + component
     std::vector<std::vector<int>> m_patternPlotList; ///< the plots of each pattern
     std::vector<LevelPattern> m_levelPatterns;
 };

@@ -3,8 +3,8 @@
 #include "ZevIndexProcess.h"
 #include "datafile/ClipText.h"
 #include "datafile/MatrixDataFile.h"
-#include "engine/InMemoryIndexWindowModel.h"
-#include "engine/IndexConstructions.h"
+#include "construction/InMemoryIndexWindowModel.h"
+#include "construction/IndexConstructions.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

@@ -3,8 +3,8 @@
 // and for the restricted and desired-gain kinds 8 restricted and 8
 // correlated-response traits (an 18 × 18 bordered system).
 
-#include "engine/InMemoryIndexWindowModel.h"
-#include "engine/IndexConstructions.h"
+#include "construction/InMemoryIndexWindowModel.h"
+#include "construction/IndexConstructions.h"
 #include "common/InMemoryResultDocument.h"
 
 #include <benchmark/benchmark.h>

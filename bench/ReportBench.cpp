@@ -1,4 +1,4 @@
-#include "engine/InMemoryIndexWindowModel.h"
+#include "construction/InMemoryIndexWindowModel.h"
 #include "common/NumberText.h"
 #include "matrix/Matrix.h"
 #include "report/PrintResult.h"

@@ -6,7 +6,7 @@
 #include "ZevIndexProcess.h"
 #include "datafile/ClipText.h"
 #include "datafile/MatrixDataFile.h"
-#include "engine/IndexProblem.h"
+#include "algebra/IndexProblem.h"
 #include "subsets/TraitSubsetComparison.h"
 
 #include <QTemporaryDir>

@@ -14,8 +14,8 @@
 // function of the numbers (and the locale the sentences write them in).
 
 #include "DataProblem.h"
-#include "engine/IndexProblem.h"
-#include "engine/TraitMatrixData.h"
+#include "algebra/IndexProblem.h"
+#include "algebra/TraitMatrixData.h"
 
 #include <QLocale>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "IndexCommandOptions.h"
-#include "engine/DataSetTexts.h"
+#include "dataset/DataSetTexts.h"
 
 namespace zev {
 

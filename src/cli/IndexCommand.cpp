@@ -1,6 +1,6 @@
 #include "IndexCommand.h"
 
-#include "DataSetCommand.h"
+#include "DataSetFiles.h"
 #include "DataSetInput.h"
 #include "OutputSink.h"
 #include "ResultJson.h"
@@ -14,12 +14,11 @@
 #include "common/IndexBoxNames.h"
 #include "common/LineBreak.h"
 #include "common/InMemoryResultDocument.h"
-#include "engine/DataSetTexts.h"
-#include "engine/InMemoryIndexWindowModel.h"
-#include "engine/IndexConstructions.h"
-#include "engine/LoadDataChecks.h"
-#include "engine/RequestDataChecks.h"
-#include "report/ReportKind.h"
+#include "dataset/DataSetTexts.h"
+#include "construction/InMemoryIndexWindowModel.h"
+#include "construction/IndexConstructions.h"
+#include "construction/LoadDataChecks.h"
+#include "construction/RequestDataChecks.h"
 #include "subsets/CompareTraitSubsets.h"
 #include "trial/TrialImport.h"
 #include "trial/TrialReport.h"
@@ -36,15 +35,6 @@ namespace zev {
 
 namespace {
 
-bool isCompletionMessage(const Message &message)
-{
-    return message == ReportKind::of(IndexKind::General).completionMessage()
-        || message == ReportKind::of(IndexKind::CompletelyRestricted).completionMessage()
-        || message == ReportKind::of(IndexKind::PartiallyRestricted).completionMessage()
-        || message == ReportKind::of(IndexKind::DesiredGain).completionMessage()
-        || message == subsetComparisonCompleted() || message == scoringCompleted();
-}
-
 QString toLf(QString text)
 {
     return text.replace(kCrLf, QLatin1String("\n"));
@@ -58,12 +48,14 @@ QString warnings(const std::vector<DataProblem> &problems)
     return text;
 }
 
-// Every message box but the completion notices, "title: text" with LF line ends.
-QString messageLines(const std::vector<Message> &messages)
+// The message boxes that stopped a construction, comparison or scoring (their
+// ids among the `stops` the outcomes carry), "title: text" with LF line
+// ends; the completion notices are left out.
+QString messageLines(const std::vector<Message> &messages, const QStringList &stops)
 {
     QString text;
     for (const Message &message : messages)
-        if (!isCompletionMessage(message))
+        if (!message.id.isEmpty() && stops.contains(message.id))
             text += message.title + QStringLiteral(": ") + toLf(message.text) + QLatin1Char('\n');
     return text;
 }
@@ -212,7 +204,7 @@ IndexCommand::Outcome IndexCommand::failure(int status, const QString &error)
 void IndexCommand::fill(InMemoryIndexWindowModel &window, const IndexCommandOptions &options, const DataSetTexts &data)
 {
     loadDataSet(window, data);
-    DataSetCommand::request(options).applyTo(window);
+    DataSetFiles::request(options).applyTo(window);
 }
 
 IndexCommand::Outcome IndexCommand::execute(const QStringList &arguments) const
@@ -239,7 +231,7 @@ IndexCommand::Outcome IndexCommand::compute(const QStringList &arguments, Output
         return usageError(error);
     if (options->help)
         return {Completed, IndexCommandOptions::usage(), QString()};
-    const DataSetCommand::Reading read = DataSetCommand::read(*options);
+    const DataSetFiles::Reading read = DataSetFiles::read(*options);
     if (read.failed())
         return failure(read.status, read.error);
     if (SourcesCommand::requested(*options))
@@ -266,7 +258,7 @@ IndexCommand::Outcome IndexCommand::compute(const QStringList &arguments, Output
     if (std::optional<Outcome> refused =
             fillAndCheck(window, *options, trial ? &*trial : nullptr, read.data ? &*read.data : nullptr, problems))
         return *refused;
-    if (!DataSetCommand::save(*options, window, &error))
+    if (!DataSetFiles::save(*options, window, &error))
         return failure(OutputError, error);
     StreamedJson json;
     json.root.insert(QStringLiteral("dataChecks"), ResultJson::dataChecks(problems));
@@ -284,6 +276,7 @@ IndexCommand::Outcome IndexCommand::compute(const QStringList &arguments, Output
         document.forwardAppendsTo([&reports](const QString &text) { reports.append(text); });
     StreamedJson *const jsonOutput = options->json ? &json : nullptr;
     Outcome outcome;
+    QStringList stops; // the ids of the messages that stopped a construction, comparison or scoring
     if (trial) {
         // As in the windows: the analysis goes to the document before the reports.
         if (document.wantsText())
@@ -297,24 +290,26 @@ IndexCommand::Outcome IndexCommand::compute(const QStringList &arguments, Output
         : std::vector<ConstructionOutcome>();
     for (const ConstructionOutcome &construction : constructions) {
         outcome.status = std::max(outcome.status, IndexCommand::statusOf(construction.end));
+        if (!construction.completed())
+            stops.append(construction.stop);
         if (construction.completed() && jsonOutput)
             json.root.insert(IndexCommandOptions::kindName(construction.kind),
                              ResultJson::result(construction.result));
         if (candidates && construction.completed())
-            outcome.status =
-                std::max(outcome.status, ScoreCommand::run(window, *options, construction, *candidates, jsonOutput));
+            outcome.status = std::max(
+                outcome.status, ScoreCommand::run(window, *options, construction, *candidates, jsonOutput, stops));
     }
     if (options->mode == CommandMode::Subsets)
-        outcome.status = std::max(outcome.status, SubsetCommand::run(window, *options, jsonOutput));
+        outcome.status = std::max(outcome.status, SubsetCommand::run(window, *options, jsonOutput, stops));
     if (options->json) {
-        json.root.insert(QStringLiteral("messages"), ResultJson::messages(window.messages()));
+        json.root.insert(QStringLiteral("messages"), ResultJson::messages(window.messages(), stops));
         json.writeTo(output);
     } else {
         reports.finish();
         // Without an index the trial's flags already carry its data checks.
         if (options->mode != CommandMode::Trial)
             outcome.errorOutput += warnings(problems);
-        outcome.errorOutput += messageLines(window.messages());
+        outcome.errorOutput += messageLines(window.messages(), stops);
     }
     return outcome;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "IndexCommandOptions.h"
-#include "engine/ConstructionOutcome.h"
+#include "construction/ConstructionOutcome.h"
 
 #include <QJsonObject>
 #include <QString>

@@ -212,11 +212,17 @@ bool checkListLength(const QString &option, const QStringList &list, int boxes, 
 
 using Apply = bool (*)(IndexCommandOptions &, const QString &, QString *);
 
-/// One option that takes a value: its name (without "--") and what it sets.
-struct ValueOption {
-    const char *name;
-    Apply apply;
-    bool namesFile = false; ///< its value is a file name, which cannot be empty
+/// One option of zev-index, in the order --help lists them. Parsing and the
+/// help are both made from this one table, so the two cannot disagree.
+struct Option {
+    const char *name;  ///< without "--"
+    const char *value; ///< what its value is called in the help ("FILE"); nullptr: a switch, with no value
+    Apply apply;       ///< what it sets; nullptr: a further entry in the help for the option before it
+    /// Its lines in the help, as printed beside the option; nullptr: the
+    /// help of an option before it describes this one.
+    const char *help;
+    bool namesFile = false;        ///< its value is a file name, which cannot be empty
+    const char *heading = nullptr; ///< the help's left column when it is not "--name VALUE"
 };
 
 template <QString IndexCommandOptions::*field>
@@ -230,6 +236,13 @@ template <QStringList IndexCommandOptions::*field>
 bool setList(IndexCommandOptions &o, const QString &value, QString *)
 {
     o.*field = splitList(value);
+    return true;
+}
+
+template <bool IndexCommandOptions::*field>
+bool setSwitch(IndexCommandOptions &o, const QString &, QString *)
+{
+    o.*field = true;
     return true;
 }
 
@@ -298,49 +311,150 @@ bool applyBasis(IndexCommandOptions &o, const QString &value, QString *error)
     return false;
 }
 
-const ValueOption kValueOptions[] = {
-    {"p", setText<&IndexCommandOptions::pFile>, true},
-    {"g", setText<&IndexCommandOptions::gFile>, true},
-    {"traits", setTraits},
-    {"weights", setList<&IndexCommandOptions::weights>},
-    {"intensity", applyIntensity},
-    {"criterion", setList<&IndexCommandOptions::criterion>},
-    {"objective", setList<&IndexCommandOptions::objective>},
-    {"correlated", setList<&IndexCommandOptions::correlated>},
-    {"restricted", setList<&IndexCommandOptions::restricted>},
-    {"degrees", setList<&IndexCommandOptions::degrees>},
-    {"desired", setList<&IndexCommandOptions::desired>},
-    {"kind", applyKind},
-    {"decimals", applyDecimals},
-    {"show", applyShow},
-    {"trial", setText<&IndexCommandOptions::trialFile>, true},
-    {"genotype", setOptionalText<&IndexCommandOptions::genotypeColumn>},
-    {"replication", setOptionalText<&IndexCommandOptions::replicationColumn>},
-    {"trial-traits", setTrialTraits},
-    {"environment", setOptionalText<&IndexCommandOptions::environment>},
-    {"basis", applyBasis},
-    {"method", applyMethod},
-    {"environment-column", setEnvironmentColumns},
-    {"block", setOptionalText<&IndexCommandOptions::blockColumn>},
-    {"parameters", setText<&IndexCommandOptions::parametersFile>, true},
-    {"data", setText<&IndexCommandOptions::dataFile>, true},
-    {"save-data", setText<&IndexCommandOptions::saveDataFile>, true},
-    {"top", applyTop},
-    {"selected", applySelected},
-    {"candidates", applyCandidates},
-    {"score", setText<&IndexCommandOptions::scoreFile>, true},
-    {"keep", applyKeep},
-    {"keep-fraction", applyKeepFraction},
-    {"sources", setText<&IndexCommandOptions::sourcesFile>, true},
+const Option kOptions[] = {
+    {"p", "FILE", setText<&IndexCommandOptions::pFile>,
+     "the phenotypic and genetic variance-covariance matrices:\n"
+     "a ZEV matrix data file (.zev), or plain text with one\n"
+     "matrix row per line, cells separated by tabs, blanks\n"
+     "or commas: n lines of exactly n numbers each; a regular\n"
+     "file of at most 1 MiB", true, "--p FILE, --g FILE"},
+    {"g", "FILE", setText<&IndexCommandOptions::gFile>, nullptr, true},
+    {"trial", "FILE", setText<&IndexCommandOptions::trialFile>,
+     "a field trial (randomised complete blocks) in place of\n"
+     "--p and --g: a comma-, semicolon- or TAB-separated table,\n"
+     "one line per plot (or per plot and trait, with \"trait\"\n"
+     "and \"value\" columns); its estimated P and G are used", true},
+    {"genotype", "COLUMN", setOptionalText<&IndexCommandOptions::genotypeColumn>,
+     "the column of the genotypes (default: found by its name,\n"
+     "as genotype, entry, germplasmName, ...)"},
+    {"replication", "COLUMN", setOptionalText<&IndexCommandOptions::replicationColumn>,
+     "the column of the replications (default: rep, block, ...)"},
+    {"trial-traits", "LIST", setTrialTraits,
+     "the traits to analyse, by name, at most 10 (default: every\n"
+     "numeric column that is not a design column; a table\n"
+     "that offers more than 10 is refused: choose with this)"},
+    {"environment", "VALUE", setOptionalText<&IndexCommandOptions::environment>,
+     "the one environment analysed, when the table holds\n"
+     "several (default: all of them jointly, by REML)"},
+    {"environment-column", "NAME[,NAME]", setEnvironmentColumns,
+     "the column(s) telling environments apart\n"
+     "(default: found by name: trial, eid, env, location,\n"
+     "site, year, ...; a location with a year column: both)"},
+    {"by-environment", nullptr, setSwitch<&IndexCommandOptions::byEnvironment>,
+     "with --kind trial: one analysis per environment"},
+    {"block", "COLUMN", setOptionalText<&IndexCommandOptions::blockColumn>,
+     "incomplete blocks nested in the replications (default:\n"
+     "a block column that subdivides a separate rep column)"},
+    {"method", "auto|anova|reml", applyMethod,
+     "the analysis of variance, or REML on the mixed\n"
+     "model (missing plots, several environments, blocks);\n"
+     "auto (default): anova for a balanced, complete trial\n"
+     "in one environment, REML otherwise"},
+    {"basis", "mean|plot", applyBasis,
+     "P on genotype means over the replications (default) or\n"
+     "on single plots"},
+    {"parameters", "FILE", setText<&IndexCommandOptions::parametersFile>,
+     "published parameters in place of --p and --g: a comma-\n"
+     "separated text with the header trait,sd,h2 (or\n"
+     "trait,variance,h2) and one line per trait, then a line\n"
+     "\"phenotypic correlations\" and the matrix, then a line\n"
+     "\"genetic correlations\" and the matrix (each full, or\n"
+     "its lower triangle); P and G are computed from them", true},
+    {"data", "FILE", setText<&IndexCommandOptions::dataFile>,
+     "a ZEV data set file (.zevset) in place of --p and --g:\n"
+     "P, G, trait names, weights, intensity and the Index\n"
+     "window's request; options given on the command line\n"
+     "take precedence over those it holds", true},
+    {"save-data", "FILE", setText<&IndexCommandOptions::saveDataFile>,
+     "saves the data set and the request of this run as a\n"
+     "data set file, so that --data FILE alone repeats it", true},
+    {"sources", "FILE", setText<&IndexCommandOptions::sourcesFile>,
+     "an index on the records of relatives: one line per source\n"
+     "(own, dam, sire, full-sibs, half-sibs, progeny or\n"
+     "custom:NAME), source,n,traits,common environment; the\n"
+     "criterion is every (source, trait) pair; c2 comes from\n"
+     "the --parameters file's c2 column", true},
+    {"traits", "N", setTraits, "total number of traits (default: the rows of the P file)"},
+    {"weights", "LIST", setList<&IndexCommandOptions::weights>,
+     "economic weights of traits 1..N, exactly N of them\n"
+     "(default: 1 for each)"},
+    {"intensity", "I", applyIntensity, "selection intensity (default 1.40)"},
+    {"selected", "P", applySelected,
+     "the proportion selected (0 < P < 1) instead of --intensity:\n"
+     "i = phi(z)/P, or with --candidates N the expected mean of\n"
+     "the best round(P N) of N normal values"},
+    {"candidates", "N", applyCandidates, nullptr},
+    {"criterion", "LIST", setList<&IndexCommandOptions::criterion>, "traits in the selection criterion (the index)"},
+    {"objective", "LIST", setList<&IndexCommandOptions::objective>,
+     "traits in the selection objective (aggregate genotype)"},
+    {"correlated", "LIST", setList<&IndexCommandOptions::correlated>, "traits whose correlated response is wanted"},
+    {"restricted", "LIST", setList<&IndexCommandOptions::restricted>,
+     "objective traits to restrict (restricted, partial)"},
+    {"degrees", "LIST", setList<&IndexCommandOptions::degrees>, "degree of restriction 0..1 of each restricted trait"},
+    {"desired", "LIST", setList<&IndexCommandOptions::desired>, "desired gain of each objective trait (desired)"},
+    {"kind", "KIND", applyKind,
+     "general (default), restricted, partial, desired or all;\n"
+     "trial prints the analysis of the --trial alone"},
+    {"kind", "subsets", nullptr,
+     "the General index on every subset of the criterion,\n"
+     "ranked by the overall response R"},
+    {"top", "N", applyTop, "subsets listed with --kind subsets (default 20, 0: all)"},
+    {"score", "FILE", setText<&IndexCommandOptions::scoreFile>,
+     "score, rank and select the candidates in FILE with the\n"
+     "index: a table with the identifier first and a column per\n"
+     "criterion trait (named by trait number, \"2\" or \"Trait 2\")", true},
+    {"score-trial", nullptr, setSwitch<&IndexCommandOptions::scoreTrialMeans>,
+     "score the genotype means of the --trial as the candidates"},
+    {"keep", "N", applyKeep, "select the best N candidates"},
+    {"keep-fraction", "P", applyKeepFraction,
+     "select the best proportion P (default: the proportion of\n"
+     "--selected, or else round(p N), at least 1, for the\n"
+     "proportion p the intensity stands for)"},
+    {"decimals", "D", applyDecimals, "decimal places of the report, 1..10 (default 4)"},
+    {"show", "LIST", applyShow,
+     "input sections repeated in the report: p (P matrix),\n"
+     "g (G matrix), w (economic weights), h (heritabilities\n"
+     "and correlations); default h"},
+    {"json", nullptr, setSwitch<&IndexCommandOptions::json>, "print one JSON object instead of the reports"},
+    {"strict", nullptr, setSwitch<&IndexCommandOptions::strict>,
+     "stop with status 3, constructing nothing, when the data\n"
+     "fail a data check"},
+    {"help", nullptr, setSwitch<&IndexCommandOptions::help>, "print this text"},
 };
 
-const ValueOption *valueOption(const QString &name)
+// The option of that name (its help's further entries are not options).
+const Option *findOption(const QString &name)
 {
-    for (const ValueOption &option : kValueOptions) {
-        if (name == QLatin1String(option.name))
+    for (const Option &option : kOptions) {
+        if (option.apply && name == QLatin1String(option.name))
             return &option;
     }
     return nullptr;
+}
+
+// The help's column where the descriptions begin.
+constexpr qsizetype kHelpColumn = 22;
+
+// Every option's entry in the help: "--name VALUE" (or its heading), then
+// its lines, the first beside it, the others below in the column.
+QString optionsHelp()
+{
+    QString text;
+    for (const Option &option : kOptions) {
+        if (!option.help)
+            continue;
+        QString entry = QStringLiteral("  ")
+            + (option.heading ? QString::fromUtf8(option.heading)
+                              : QStringLiteral("--") + QLatin1String(option.name)
+                        + (option.value ? QLatin1Char(' ') + QString::fromUtf8(option.value) : QString()));
+        entry += entry.size() < kHelpColumn ? QString(kHelpColumn - entry.size(), QLatin1Char(' '))
+                                            : QStringLiteral("  ");
+        const QStringList lines = QString::fromUtf8(option.help).split(QLatin1Char('\n'));
+        text += entry + lines.first() + QLatin1Char('\n');
+        for (qsizetype k = 1; k < lines.size(); ++k)
+            text += QString(kHelpColumn, QLatin1Char(' ')) + lines[k] + QLatin1Char('\n');
+    }
+    return text;
 }
 
 // The trial options belong to --trial, which takes the place of --p and --g.
@@ -426,25 +540,9 @@ std::optional<IndexCommandOptions> IndexCommandOptions::parse(const QStringList 
     IndexCommandOptions options;
     for (int k = 1; k < arguments.size(); ++k) {
         const QString &argument = arguments[k];
-        if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
+        if (argument == QLatin1String("-h")) {
             options.help = true;
             return options;
-        }
-        if (argument == QLatin1String("--json")) {
-            options.json = true;
-            continue;
-        }
-        if (argument == QLatin1String("--strict")) {
-            options.strict = true;
-            continue;
-        }
-        if (argument == QLatin1String("--by-environment")) {
-            options.byEnvironment = true;
-            continue;
-        }
-        if (argument == QLatin1String("--score-trial")) {
-            options.scoreTrialMeans = true;
-            continue;
         }
         if (!argument.startsWith(QLatin1String("--"))) {
             *error = QStringLiteral("unexpected argument \"%1\"").arg(argument);
@@ -453,10 +551,18 @@ std::optional<IndexCommandOptions> IndexCommandOptions::parse(const QStringList 
         QString name = argument.mid(2);
         QString value;
         const qsizetype equals = name.indexOf(QLatin1Char('='));
-        const ValueOption *option = valueOption(equals >= 0 ? name.left(equals) : name);
-        if (!option) {
+        const Option *option = findOption(equals >= 0 ? name.left(equals) : name);
+        // A switch takes no value: "--json=1" is no option of zev-index.
+        if (!option || (!option->value && equals >= 0)) {
             *error = QStringLiteral("unknown option %1").arg(argument.left(equals >= 0 ? equals + 2 : -1));
             return std::nullopt;
+        }
+        if (!option->value) {
+            option->apply(options, QString(), error);
+            // --help prints the help whatever follows it.
+            if (options.help)
+                return options;
+            continue;
         }
         if (equals >= 0) {
             value = name.mid(equals + 1);
@@ -517,87 +623,9 @@ QString IndexCommandOptions::usage()
         "\n"
         "Constructs selection indices with the engine of the ZEV desktop program,\n"
         "with the same checks, messages and report, without opening a window.\n"
-        "\n"
-        "  --p FILE, --g FILE  the phenotypic and genetic variance-covariance matrices:\n"
-        "                      a ZEV matrix data file (.zev), or plain text with one\n"
-        "                      matrix row per line, cells separated by tabs, blanks\n"
-        "                      or commas: n lines of exactly n numbers each; a regular\n"
-        "                      file of at most 1 MiB\n"
-        "  --trial FILE        a field trial (randomised complete blocks) in place of\n"
-        "                      --p and --g: a comma-, semicolon- or TAB-separated table,\n"
-        "                      one line per plot (or per plot and trait, with \"trait\"\n"
-        "                      and \"value\" columns); its estimated P and G are used\n"
-        "  --genotype COLUMN   the column of the genotypes (default: found by its name,\n"
-        "                      as genotype, entry, germplasmName, ...)\n"
-        "  --replication COLUMN  the column of the replications (default: rep, block, ...)\n"
-        "  --trial-traits LIST the traits to analyse, by name, at most 10 (default: every\n"
-        "                      numeric column that is not a design column; a table\n"
-        "                      that offers more than 10 is refused: choose with this)\n"
-        "  --environment VALUE the one environment analysed, when the table holds\n"
-        "                      several (default: all of them jointly, by REML)\n"
-        "  --environment-column NAME[,NAME]  the column(s) telling environments apart\n"
-        "                      (default: found by name: trial, eid, env, location,\n"
-        "                      site, year, ...; a location with a year column: both)\n"
-        "  --by-environment    with --kind trial: one analysis per environment\n"
-        "  --block COLUMN      incomplete blocks nested in the replications (default:\n"
-        "                      a block column that subdivides a separate rep column)\n"
-        "  --method auto|anova|reml  the analysis of variance, or REML on the mixed\n"
-        "                      model (missing plots, several environments, blocks);\n"
-        "                      auto (default): anova for a balanced, complete trial\n"
-        "                      in one environment, REML otherwise\n"
-        "  --basis mean|plot   P on genotype means over the replications (default) or\n"
-        "                      on single plots\n"
-        "  --parameters FILE   published parameters in place of --p and --g: a comma-\n"
-        "                      separated text with the header trait,sd,h2 (or\n"
-        "                      trait,variance,h2) and one line per trait, then a line\n"
-        "                      \"phenotypic correlations\" and the matrix, then a line\n"
-        "                      \"genetic correlations\" and the matrix (each full, or\n"
-        "                      its lower triangle); P and G are computed from them\n"
-        "  --data FILE         a ZEV data set file (.zevset) in place of --p and --g:\n"
-        "                      P, G, trait names, weights, intensity and the Index\n"
-        "                      window's request; options given on the command line\n"
-        "                      take precedence over those it holds\n"
-        "  --save-data FILE    saves the data set and the request of this run as a\n"
-        "                      data set file, so that --data FILE alone repeats it\n"
-        "  --sources FILE      an index on the records of relatives: one line per source\n"
-        "                      (own, dam, sire, full-sibs, half-sibs, progeny or\n"
-        "                      custom:NAME), source,n,traits,common environment; the\n"
-        "                      criterion is every (source, trait) pair; c2 comes from\n"
-        "                      the --parameters file's c2 column\n"
-        "  --traits N          total number of traits (default: the rows of the P file)\n"
-        "  --weights LIST      economic weights of traits 1..N, exactly N of them\n"
-        "                      (default: 1 for each)\n"
-        "  --intensity I       selection intensity (default 1.40)\n"
-        "  --selected P        the proportion selected (0 < P < 1) instead of --intensity:\n"
-        "                      i = phi(z)/P, or with --candidates N the expected mean of\n"
-        "                      the best round(P N) of N normal values\n"
-        "  --criterion LIST    traits in the selection criterion (the index)\n"
-        "  --objective LIST    traits in the selection objective (aggregate genotype)\n"
-        "  --correlated LIST   traits whose correlated response is wanted\n"
-        "  --restricted LIST   objective traits to restrict (restricted, partial)\n"
-        "  --degrees LIST      degree of restriction 0..1 of each restricted trait\n"
-        "  --desired LIST      desired gain of each objective trait (desired)\n"
-        "  --kind KIND         general (default), restricted, partial, desired or all;\n"
-        "                      trial prints the analysis of the --trial alone\n"
-        "  --kind subsets      the General index on every subset of the criterion,\n"
-        "                      ranked by the overall response R\n"
-        "  --top N             subsets listed with --kind subsets (default 20, 0: all)\n"
-        "  --score FILE        score, rank and select the candidates in FILE with the\n"
-        "                      index: a table with the identifier first and a column per\n"
-        "                      criterion trait (named by trait number, \"2\" or \"Trait 2\")\n"
-        "  --score-trial       score the genotype means of the --trial as the candidates\n"
-        "  --keep N            select the best N candidates\n"
-        "  --keep-fraction P   select the best proportion P (default: the proportion of\n"
-        "                      --selected, or else round(p N), at least 1, for the\n"
-        "                      proportion p the intensity stands for)\n"
-        "  --decimals D        decimal places of the report, 1..10 (default 4)\n"
-        "  --show LIST         input sections repeated in the report: p (P matrix),\n"
-        "                      g (G matrix), w (economic weights), h (heritabilities\n"
-        "                      and correlations); default h\n"
-        "  --json              print one JSON object instead of the reports\n"
-        "  --strict            stop with status 3, constructing nothing, when the data\n"
-        "                      fail a data check\n"
-        "  --help              print this text\n"
+        "\n")
+        + optionsHelp()
+        + QStringLiteral(
         "\n"
         "Lists are comma-separated and fill the boxes 1, 2, ... as typed: an empty\n"
         "item leaves a gap (\"1,2,,4\"), exactly as the Index window would hold it.\n"

@@ -1,7 +1,7 @@
 #include "ResultJson.h"
 
 #include "checks/DataProblem.h"
-#include "common/IndexResult.h"
+#include "algebra/IndexResult.h"
 #include "common/Message.h"
 
 namespace zev {
@@ -43,11 +43,15 @@ QJsonObject ResultJson::result(const IndexResult &r)
     return object;
 }
 
-QJsonArray ResultJson::messages(const std::vector<Message> &messages)
+QJsonArray ResultJson::messages(const std::vector<Message> &messages, const QStringList &stops)
 {
     QJsonArray list;
-    for (const Message &message : messages)
-        list.append(QJsonObject{{QStringLiteral("title"), message.title}, {QStringLiteral("text"), message.text}});
+    for (const Message &message : messages) {
+        QJsonObject object{{QStringLiteral("title"), message.title}, {QStringLiteral("text"), message.text}};
+        if (!message.id.isEmpty() && stops.contains(message.id))
+            object.insert(QStringLiteral("stop"), message.id);
+        list.append(object);
+    }
     return list;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QStringList>
 #include <vector>
 
 namespace zev {
@@ -18,8 +19,10 @@ public:
     /// completely restricted index) or generations (desired gains).
     static QJsonObject result(const IndexResult &result);
 
-    /// Every message box of the run as {"title", "text"}.
-    static QJsonArray messages(const std::vector<Message> &messages);
+    /// Every message box of the run as {"title", "text"}, and with "stop":
+    /// its id when it is the message that stopped a construction, comparison
+    /// or scoring (its id among `stops`, the ids their outcomes carry).
+    static QJsonArray messages(const std::vector<Message> &messages, const QStringList &stops);
 
     /// Every failed data check as {"check": its id, "text": its sentence}.
     static QJsonArray dataChecks(const std::vector<DataProblem> &problems);

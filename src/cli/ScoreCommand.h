@@ -4,6 +4,8 @@
 
 #include "StreamedJson.h"
 
+#include <QStringList>
+
 namespace zev {
 
 class InMemoryIndexWindowModel;
@@ -18,9 +20,11 @@ struct ConstructionOutcome;
 class ScoreCommand {
 public:
     /// The exit status of the scoring: Completed, CheckFailed (the
-    /// candidates or the selection refused, with the message) or RunTimeError.
+    /// candidates or the selection refused, with the message) or RunTimeError;
+    /// when it stopped, the id of its message is appended to `stops`.
     static int run(InMemoryIndexWindowModel &window, const IndexCommandOptions &options,
-                   const ConstructionOutcome &construction, const CandidateSource &candidates, StreamedJson *json);
+                   const ConstructionOutcome &construction, const CandidateSource &candidates, StreamedJson *json,
+                   QStringList &stops);
 };
 
 } // namespace zev

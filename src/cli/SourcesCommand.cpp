@@ -5,7 +5,7 @@
 #include "common/NumberText.h"
 #include "common/Traits.h"
 #include "dataset/ParametersFile.h"
-#include "engine/SingularSystemError.h"
+#include "algebra/SingularSystemError.h"
 #include "matrix/ZevError.h"
 #include "report/SectionStyle.h"
 #include "sources/SourcesFile.h"
@@ -76,7 +76,7 @@ struct Input {
 
 // P, G, names, weights and intensity of the data set; c² and the
 // common-environment correlations from a parameters file.
-Input dataSet(const IndexCommandOptions &options, const DataSetCommand::Reading &read)
+Input dataSet(const IndexCommandOptions &options, const DataSetFiles::Reading &read)
 {
     const DataSetInput::Reading input =
         read.data ? DataSetInput::complete(options, *read.data) : DataSetInput::read(options);
@@ -190,7 +190,7 @@ std::vector<IndexKind> kindsOf(IndexKind kind)
 
 } // namespace
 
-Outcome SourcesCommand::execute(const IndexCommandOptions &options, const DataSetCommand::Reading &read)
+Outcome SourcesCommand::execute(const IndexCommandOptions &options, const DataSetFiles::Reading &read)
 {
     const QString conflicting = conflict(options);
     if (!conflicting.isEmpty())

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DataSetCommand.h"
+#include "DataSetFiles.h"
 #include "IndexCommand.h"
 
 namespace zev {
@@ -18,8 +18,8 @@ public:
     /// Whether the options ask for sources at all.
     static bool requested(const IndexCommandOptions &options) { return !options.sourcesFile.isEmpty(); }
 
-    /// Runs the request; `read` is what DataSetCommand::read gave.
-    static IndexCommand::Outcome execute(const IndexCommandOptions &options, const DataSetCommand::Reading &read);
+    /// Runs the request; `read` is what DataSetFiles::read gave.
+    static IndexCommand::Outcome execute(const IndexCommandOptions &options, const DataSetFiles::Reading &read);
 };
 
 } // namespace zev

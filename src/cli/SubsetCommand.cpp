@@ -2,16 +2,19 @@
 
 #include "IndexCommand.h"
 #include "SubsetJson.h"
-#include "engine/InMemoryIndexWindowModel.h"
+#include "construction/InMemoryIndexWindowModel.h"
 #include "subsets/CompareTraitSubsets.h"
 
 #include <memory>
 
 namespace zev {
 
-int SubsetCommand::run(InMemoryIndexWindowModel &window, const IndexCommandOptions &options, StreamedJson *json)
+int SubsetCommand::run(InMemoryIndexWindowModel &window, const IndexCommandOptions &options, StreamedJson *json,
+                       QStringList &stops)
 {
     SubsetComparisonOutcome comparison = compareTraitSubsets(window, options.top);
+    if (!comparison.completed())
+        stops.append(comparison.stop);
     if (comparison.end == ConstructionEnd::Completed && json) {
         auto kept = std::make_shared<const TraitSubsetComparison>(std::move(*comparison.comparison));
         json->root.insert(QStringLiteral("subsets"),

@@ -4,6 +4,8 @@
 
 #include "StreamedJson.h"
 
+#include <QStringList>
+
 namespace zev {
 
 class InMemoryIndexWindowModel;
@@ -15,8 +17,10 @@ class InMemoryIndexWindowModel;
 /// JSON).
 class SubsetCommand {
 public:
-    /// The exit status: Completed, CheckFailed or RunTimeError, as for a construction.
-    static int run(InMemoryIndexWindowModel &window, const IndexCommandOptions &options, StreamedJson *json);
+    /// The exit status: Completed, CheckFailed or RunTimeError, as for a
+    /// construction; when it stopped, the id of its message is appended to `stops`.
+    static int run(InMemoryIndexWindowModel &window, const IndexCommandOptions &options, StreamedJson *json,
+                   QStringList &stops);
 };
 
 } // namespace zev

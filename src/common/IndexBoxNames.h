@@ -2,7 +2,9 @@
 
 // Names of the Index window's request and data boxes, for everything that
 // reads or writes them: the engine, the report, Load Data, the window itself
-// and zev-index. The result frames' boxes are named by ResultFrame.
+// and zev-index. The result frames' boxes are named by ResultFrame. The
+// names (txtIndex, txtAggre, ...) are the program's original vocabulary,
+// kept as they were.
 
 #include "Traits.h"
 

@@ -16,6 +16,13 @@ struct Message {
     QString text;
     MessageIcon icon = MessageIcon::Information;
     MessageButtons buttons = MessageButtons::Ok;
+    /// A short stable id that programs test for in place of the words (for
+    /// example "trait-outside"; zev-index writes it into its JSON): every
+    /// message of the constructions, comparisons and scoring has one, and a
+    /// ConstructionOutcome carries the id of the message that stopped it.
+    /// Empty for the windows' own prompts, which no program reads. Not part
+    /// of equality: two messages are equal when they show the same box.
+    QString id;
 
     bool operator==(const Message &other) const
     {

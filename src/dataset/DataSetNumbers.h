@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CovarianceMatrices.h"
-#include "engine/DataSetTexts.h"
+#include "dataset/DataSetTexts.h"
 
 #include <QLocale>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "GeneticParameters.h"
-#include "engine/DataSetTexts.h"
+#include "dataset/DataSetTexts.h"
 
 #include <QLocale>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "IndexRequest.h"
-#include "engine/DataSetTexts.h"
+#include "dataset/DataSetTexts.h"
 
 namespace zev {
 

@@ -9,6 +9,9 @@ namespace zev {
 class IndexWindowModel;
 class Matrix;
 
+/// (PrintResult and its argument names IndexId, Pi, Gi, ... are the
+/// program's original vocabulary, kept as they were.)
+///
 /// Writes the report of one constructed index: composes it from the arguments
 /// and the window's boxes, appends it to the first result document, shows the
 /// completion message titled "Selection Index", then moves the document's

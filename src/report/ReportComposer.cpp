@@ -2,7 +2,7 @@
 
 #include "ReportBanner.h"
 #include "common/IndexBoxNames.h"
-#include "common/IndexResult.h"
+#include "algebra/IndexResult.h"
 #include "common/IndexWindowModel.h"
 #include "matrix/CheckedMath.h"
 #include "matrix/Matrix.h"

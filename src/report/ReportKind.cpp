@@ -1,5 +1,6 @@
 #include "ReportKind.h"
 
+#include "common/IndexKindNames.h"
 #include "common/ResultFrame.h"
 
 #include <array>
@@ -37,6 +38,7 @@ Message ReportKind::completionMessage() const
     message.text = completionLine + kCrLf + kCrLf + QStringLiteral("Check Result window to view the result");
     message.icon = MessageIcon::Information;
     message.buttons = MessageButtons::Ok;
+    message.id = indexKindName(kind) + QStringLiteral("-completed");
     return message;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CandidateTable.h"
-#include "common/IndexResult.h"
+#include "algebra/IndexResult.h"
 
 #include <QString>
 #include <optional>

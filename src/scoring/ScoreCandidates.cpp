@@ -5,7 +5,7 @@
 #include "common/IndexWindowModel.h"
 #include "common/NumberText.h"
 #include "common/ResultDocument.h"
-#include "engine/IndexMessages.h"
+#include "construction/IndexMessages.h"
 #include "matrix/ZevError.h"
 
 #include <QFileInfo>
@@ -16,8 +16,9 @@ namespace {
 
 ScoringOutcome refuse(IndexWindowModel &window, const QString &text)
 {
-    window.showMessage(scoringRefused(text));
-    return {};
+    const Message message = scoringRefused(text);
+    window.showMessage(message);
+    return {ConstructionEnd::StoppedByCheck, std::nullopt, std::nullopt, message.id};
 }
 
 ScoringOutcome score(IndexWindowModel &window, const ConstructedIndex &index, const CandidateSource &source,
@@ -47,7 +48,7 @@ ScoringOutcome score(IndexWindowModel &window, const ConstructedIndex &index, co
         ScoringReport(style, index.result, *table, *ranking, keep).appendTo(document);
     window.showMessage(scoringCompleted());
     window.firstResultDocument().moveCaretToEnd();
-    return {ConstructionEnd::Completed, std::move(table), std::move(ranking)};
+    return {ConstructionEnd::Completed, std::move(table), std::move(ranking), QString()};
 }
 
 } // namespace
@@ -71,8 +72,9 @@ ScoringOutcome scoreCandidates(IndexWindowModel &window, const ConstructedIndex 
     try {
         return score(window, index, source, keep);
     } catch (const ZevError &error) {
-        window.showMessage(IndexMessages::constructionError(error.description()));
-        return {ConstructionEnd::RunTimeError, std::nullopt, std::nullopt};
+        const Message message = IndexMessages::constructionError(error.description());
+        window.showMessage(message);
+        return {ConstructionEnd::RunTimeError, std::nullopt, std::nullopt, message.id};
     }
 }
 
@@ -81,12 +83,13 @@ Message scoringCompleted()
     return {QStringLiteral("Selection Index"),
             QStringLiteral("Scoring of the candidates completed") + kCrLf + kCrLf
                 + QStringLiteral("Check Result window to view the result"),
-            MessageIcon::Information, MessageButtons::Ok};
+            MessageIcon::Information, MessageButtons::Ok, QStringLiteral("scoring-completed")};
 }
 
 Message scoringRefused(const QString &text)
 {
-    return {QStringLiteral("Score Candidates"), text, MessageIcon::Warning, MessageButtons::Ok};
+    return {QStringLiteral("Score Candidates"), text, MessageIcon::Warning, MessageButtons::Ok,
+            QStringLiteral("candidates-refused")};
 }
 
 } // namespace zev

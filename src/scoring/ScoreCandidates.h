@@ -5,7 +5,7 @@
 #include "KeepRule.h"
 #include "common/Message.h"
 #include "datafile/TableFile.h"
-#include "engine/ConstructionOutcome.h"
+#include "construction/ConstructionOutcome.h"
 
 #include <QStringList>
 #include <memory>
@@ -55,6 +55,7 @@ struct ScoringOutcome {
     ConstructionEnd end = ConstructionEnd::StoppedByCheck;
     std::optional<CandidateTable> table;
     std::optional<CandidateRanking> ranking;
+    QString stop; ///< the id of the message that stopped it (Message::id); empty when completed
 
     bool completed() const { return end == ConstructionEnd::Completed; }
 };
@@ -70,8 +71,8 @@ struct ScoringOutcome {
 ScoringOutcome scoreCandidates(IndexWindowModel &window, const ConstructedIndex &index, const CandidateSource &source,
                                const KeepRule &keep);
 
-/// The message that announces the finished section, and the one that
-/// refuses candidates or a selection.
+/// The message that announces the finished section ("scoring-completed"),
+/// and the one that refuses candidates or a selection ("candidates-refused").
 Message scoringCompleted();
 Message scoringRefused(const QString &text);
 

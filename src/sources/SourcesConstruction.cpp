@@ -1,7 +1,7 @@
 #include "SourcesConstruction.h"
 
-#include "engine/IndexEngine.h"
-#include "engine/SingularSystemError.h"
+#include "algebra/IndexEngine.h"
+#include "algebra/SingularSystemError.h"
 #include "matrix/ZevError.h"
 
 #include <set>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "SourcesIndex.h"
-#include "common/IndexResult.h"
+#include "algebra/IndexResult.h"
 
 #include <optional>
 

@@ -25,7 +25,7 @@
 // source and q_st G_kl between two.
 
 #include "SourcesRequest.h"
-#include "engine/IndexProblem.h"
+#include "algebra/IndexProblem.h"
 
 #include <QString>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "SourceSet.h"
-#include "engine/TraitMatrixData.h"
+#include "algebra/TraitMatrixData.h"
 #include "matrix/Matrix.h"
 
 #include <vector>

@@ -5,12 +5,12 @@
 #include "common/IndexBoxNames.h"
 #include "common/IndexWindowModel.h"
 #include "common/ResultDocument.h"
-#include "engine/IndexBoxes.h"
-#include "engine/IndexChecks.h"
-#include "engine/IndexMessages.h"
-#include "engine/IndexProblemReader.h"
-#include "engine/OpeningChecks.h"
-#include "engine/RequestCounts.h"
+#include "construction/IndexBoxes.h"
+#include "construction/IndexChecks.h"
+#include "construction/IndexMessages.h"
+#include "construction/IndexProblemReader.h"
+#include "construction/OpeningChecks.h"
+#include "construction/RequestCounts.h"
 #include "matrix/ZevError.h"
 
 namespace zev {
@@ -19,12 +19,12 @@ namespace {
 
 SubsetComparisonOutcome compare(IndexWindowModel &window, int listed)
 {
-    if (CheckIndexInputs(window))
-        return {};
+    if (const CheckStop stop = CheckIndexInputs(window))
+        return {ConstructionEnd::StoppedByCheck, std::nullopt, stop.id};
     IndexBoxes boxes(window);
     const RequestCounts counts = RequestCounts::read(boxes);
-    if (openingChecksFail(boxes, counts, OpeningRules::general()))
-        return {};
+    if (const CheckStop stop = openingChecksFail(boxes, counts, OpeningRules::general()))
+        return {ConstructionEnd::StoppedByCheck, std::nullopt, stop.id};
     const IndexProblem problem = readIndexProblem(boxes, counts);
     TraitSubsetComparison comparison = TraitSubsetComparison::compute(problem);
     if (window.firstResultDocument().wantsText()) {
@@ -40,7 +40,7 @@ SubsetComparisonOutcome compare(IndexWindowModel &window, int listed)
     }
     window.showMessage(subsetComparisonCompleted());
     window.firstResultDocument().moveCaretToEnd();
-    return {ConstructionEnd::Completed, std::move(comparison)};
+    return {ConstructionEnd::Completed, std::move(comparison), QString()};
 }
 
 } // namespace
@@ -50,8 +50,9 @@ SubsetComparisonOutcome compareTraitSubsets(IndexWindowModel &window, int listed
     try {
         return compare(window, listed);
     } catch (const ZevError &error) {
-        window.showMessage(IndexMessages::constructionError(error.description()));
-        return {ConstructionEnd::RunTimeError, std::nullopt};
+        const Message message = IndexMessages::constructionError(error.description());
+        window.showMessage(message);
+        return {ConstructionEnd::RunTimeError, std::nullopt, message.id};
     }
 }
 
@@ -60,7 +61,7 @@ Message subsetComparisonCompleted()
     return {QStringLiteral("Selection Index"),
             QStringLiteral("Comparison of trait subsets completed") + kCrLf + kCrLf
                 + QStringLiteral("Check Result window to view the result"),
-            MessageIcon::Information, MessageButtons::Ok};
+            MessageIcon::Information, MessageButtons::Ok, QStringLiteral("subsets-completed")};
 }
 
 } // namespace zev

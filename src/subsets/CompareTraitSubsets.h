@@ -2,7 +2,7 @@
 
 #include "TraitSubsetComparison.h"
 #include "common/Message.h"
-#include "engine/ConstructionOutcome.h"
+#include "construction/ConstructionOutcome.h"
 
 #include <optional>
 
@@ -15,6 +15,7 @@ class IndexWindowModel;
 struct SubsetComparisonOutcome {
     ConstructionEnd end = ConstructionEnd::StoppedByCheck;
     std::optional<TraitSubsetComparison> comparison; ///< set when completed
+    QString stop; ///< the id of the message that stopped it (Message::id); empty when completed
 
     bool completed() const { return end == ConstructionEnd::Completed; }
 };
@@ -32,7 +33,7 @@ constexpr int kSubsetsListed = 20;
 /// thrown but programming errors.
 SubsetComparisonOutcome compareTraitSubsets(IndexWindowModel &window, int listed = kSubsetsListed);
 
-/// The message that announces the finished section.
+/// The message that announces the finished section ("subsets-completed").
 Message subsetComparisonCompleted();
 
 } // namespace zev

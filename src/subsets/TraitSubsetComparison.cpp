@@ -1,10 +1,10 @@
 #include "TraitSubsetComparison.h"
 
 #include "SubsetCholeskyWalk.h"
-#include "engine/FrameOutput.h"
-#include "engine/IndexFormulas.h"
-#include "engine/IndexProblem.h"
-#include "engine/SubMatrices.h"
+#include "algebra/FrameOutput.h"
+#include "algebra/IndexFormulas.h"
+#include "algebra/IndexProblem.h"
+#include "algebra/SubMatrices.h"
 #include "matrix/CheckedMath.h"
 
 #include <algorithm>

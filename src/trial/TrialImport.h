@@ -10,7 +10,7 @@
 #include "TrialChoice.h"
 #include "TrialRefusal.h"
 #include "TrialTable.h"
-#include "engine/DataSetTexts.h"
+#include "dataset/DataSetTexts.h"
 #include <cstddef> // for mixed/MixedModelData.h
 
 #include "mixed/RemlFit.h"

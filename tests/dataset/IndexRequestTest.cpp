@@ -2,7 +2,7 @@
 
 #include "dataset/IndexRequest.h"
 #include "common/IndexBoxNames.h"
-#include "engine/InMemoryIndexWindowModel.h"
+#include "construction/InMemoryIndexWindowModel.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 // restricted objective traits.
 
 #include "EngineTestSupport.h"
-#include "engine/IndexConstructions.h"
+#include "construction/IndexConstructions.h"
 #include "common/NumberText.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 // typed, in the window's locale, or not at all.
 
 #include "EngineTestSupport.h"
-#include "engine/IndexConstructions.h"
-#include "engine/RequestDataChecks.h"
+#include "construction/IndexConstructions.h"
+#include "construction/RequestDataChecks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "EngineTestSupport.h"
-#include "engine/DataSetTexts.h"
+#include "dataset/DataSetTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "EngineTestSupport.h"
-#include "engine/IndexConstructions.h"
+#include "construction/IndexConstructions.h"
 
 #include <gtest/gtest.h>
 

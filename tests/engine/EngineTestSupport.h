@@ -6,8 +6,8 @@
 // checks the construction tests share (worked-example numbers and the
 // checks that stop a construction).
 
-#include "engine/ConstructionOutcome.h"
-#include "engine/InMemoryIndexWindowModel.h"
+#include "construction/ConstructionOutcome.h"
+#include "construction/InMemoryIndexWindowModel.h"
 #include "common/Message.h"
 #include "matrix/ZevError.h"
 

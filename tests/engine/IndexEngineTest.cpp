@@ -7,9 +7,9 @@
 #include "common/IndexBoxNames.h"
 #include "common/NumberText.h"
 #include "common/ResultFrame.h"
-#include "engine/IndexConstructions.h"
-#include "engine/IndexEngine.h"
-#include "engine/SingularSystemError.h"
+#include "construction/IndexConstructions.h"
+#include "algebra/IndexEngine.h"
+#include "algebra/SingularSystemError.h"
 #include "support/WorkedExampleProblem.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/IndexKind.h"
-#include "engine/InMemoryIndexWindowModel.h"
+#include "construction/InMemoryIndexWindowModel.h"
 #include "matrix/Matrix.h"
 
 #include <QDateTime>

@@ -5,7 +5,7 @@
 
 #include "common/InMemoryResultDocument.h"
 #include "engine/EngineTestSupport.h"
-#include "engine/IndexConstructions.h"
+#include "construction/IndexConstructions.h"
 #include "scoring/CandidateTableReader.h"
 #include "scoring/ScoreCandidates.h"
 

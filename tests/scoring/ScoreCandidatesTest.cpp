@@ -3,7 +3,7 @@
 // ranking from a table as from a file, and the refusals.
 
 #include "engine/EngineTestSupport.h"
-#include "engine/IndexConstructions.h"
+#include "construction/IndexConstructions.h"
 #include "report/ReportBanner.h"
 #include "scoring/CandidateTableReader.h"
 #include "scoring/ScoreCandidates.h"

@@ -6,7 +6,7 @@
 // the requests it refuses.
 
 #include "SourcesTestData.h"
-#include "engine/IndexEngine.h"
+#include "algebra/IndexEngine.h"
 #include "sources/SourcesConstruction.h"
 #include "sources/SourcesIndex.h"
 

@@ -4,7 +4,7 @@
 // and messages.
 
 #include "engine/EngineTestSupport.h"
-#include "engine/IndexConstructions.h"
+#include "construction/IndexConstructions.h"
 #include "report/ReportBanner.h"
 #include "subsets/CompareTraitSubsets.h"
 

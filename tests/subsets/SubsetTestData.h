@@ -2,7 +2,7 @@
 
 // Data sets for the trait-subset tests.
 
-#include "engine/IndexProblem.h"
+#include "algebra/IndexProblem.h"
 
 #include <vector>
 

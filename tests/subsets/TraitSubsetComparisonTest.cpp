@@ -5,7 +5,7 @@
 
 #include "SubsetTestData.h"
 #include "engine/EngineTestSupport.h"
-#include "engine/IndexEngine.h"
+#include "algebra/IndexEngine.h"
 #include "subsets/SubsetCholeskyWalk.h"
 #include "subsets/TraitSubsetComparison.h"
 

@@ -6,7 +6,7 @@
 // objective 1, 2; correlated response of trait 3. G12 a = (1.5, 2.5, 0.5),
 // VH = 4.
 
-#include "engine/IndexProblem.h"
+#include "algebra/IndexProblem.h"
 
 namespace zev::test {
 

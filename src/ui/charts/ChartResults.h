@@ -6,7 +6,7 @@
 #include "SourcesChartData.h"
 #include "SubsetsChartData.h"
 #include "TrialChartData.h"
-#include "engine/ConstructionOutcome.h"
+#include "construction/ConstructionOutcome.h"
 
 #include <QDateTime>
 #include <QObject>

@@ -1,7 +1,7 @@
 #include "DataChecksQuestion.h"
 
 #include "checks/DataChecks.h"
-#include "engine/LoadDataChecks.h"
+#include "construction/LoadDataChecks.h"
 #include "ui/shell/DialogService.h"
 
 namespace zev {

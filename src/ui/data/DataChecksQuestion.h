@@ -2,7 +2,7 @@
 
 #include "checks/DataProblem.h"
 #include "common/Message.h"
-#include "engine/DataSetTexts.h"
+#include "dataset/DataSetTexts.h"
 
 #include <QLocale>
 #include <functional>

@@ -8,7 +8,7 @@
 #include "dataset/DataSetNumbers.h"
 #include "dataset/ParametersDataSet.h"
 #include "dataset/ParametersReport.h"
-#include "engine/LoadDataChecks.h"
+#include "construction/LoadDataChecks.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 
 #include "IntensityDialog.h"
 #include "datafile/MatrixDataFile.h"
-#include "engine/LoadDataChecks.h"
+#include "construction/LoadDataChecks.h"
 #include "common/IndexWindowModel.h"
 #include "common/NumberText.h"
 #include "matrix/ZevError.h"

@@ -4,7 +4,7 @@
 #include "MatrixGrid.h"
 #include "MatrixGridView.h"
 #include "TrialImportDialog.h"
-#include "engine/DataSetTexts.h"
+#include "dataset/DataSetTexts.h"
 #include "trial/TrialAnalysis.h"
 #include "ui/shell/DialogService.h"
 

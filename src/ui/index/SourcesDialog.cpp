@@ -3,7 +3,7 @@
 #include "common/IndexWindowModel.h"
 #include "common/ResultDocument.h"
 #include "common/Traits.h"
-#include "engine/SingularSystemError.h"
+#include "algebra/SingularSystemError.h"
 #include "matrix/ZevError.h"
 #include "report/SectionStyle.h"
 #include "sources/SourcesFile.h"

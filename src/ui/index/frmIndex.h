@@ -3,7 +3,7 @@
 #include "IndexBoxRegistry.h"
 #include "common/IndexKind.h"
 #include "common/IndexWindowModel.h"
-#include "engine/ConstructionOutcome.h"
+#include "construction/ConstructionOutcome.h"
 #include "scoring/ScoreCandidates.h"
 #include "subsets/TraitSubsetComparison.h"
 

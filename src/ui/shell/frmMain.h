@@ -44,6 +44,11 @@ class frmText;
 ///
 /// It also hands out the first result document, which receives every report
 /// and data-loading note.
+///
+/// The names frmMain, mnuEditSelect and mnuEditSelect_Click (and the other
+/// windows' frmIndex, frmDataGrd, txtIndex, ...) are the program's original
+/// vocabulary, kept so that they match the manual and the first program's
+/// documentation; new code uses ordinary Qt names.
 class frmMain : public QMainWindow, public ResultDocumentSource {
     Q_OBJECT
 

@@ -5,7 +5,7 @@
 
 #include "AccessibleTree.h"
 
-#include "engine/IndexEngine.h"
+#include "algebra/IndexEngine.h"
 #include "scoring/CandidateRanking.h"
 #include "subsets/TraitSubsetComparison.h"
 #include "support/ScriptedDialogService.h"

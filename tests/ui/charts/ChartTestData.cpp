@@ -1,6 +1,6 @@
 #include "ChartTestData.h"
 
-#include "engine/IndexEngine.h"
+#include "algebra/IndexEngine.h"
 #include "trial/TrialImport.h"
 #include "trial/TrialTable.h"
 #include "support/WorkedExampleProblem.h"

@@ -3,8 +3,8 @@
 // Results the chart tests draw from: the indices of the three-trait worked
 // example, constructed by the exact engine, and small trials worked by hand.
 
-#include "common/IndexResult.h"
-#include "engine/ConstructionOutcome.h"
+#include "algebra/IndexResult.h"
+#include "construction/ConstructionOutcome.h"
 #include "scoring/CandidateRanking.h"
 #include "scoring/CandidateTable.h"
 #include "subsets/TraitSubsetComparison.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/InMemoryIndexWindowModel.h"
+#include "construction/InMemoryIndexWindowModel.h"
 #include "common/InMemoryResultDocument.h"
 #include "support/ScriptedDialogService.h"
 #include "ui/data/MatrixGrid.h"

@@ -3,7 +3,7 @@
 // the sources' contributions.
 
 #include "support/ScriptedDialogService.h"
-#include "engine/InMemoryIndexWindowModel.h"
+#include "construction/InMemoryIndexWindowModel.h"
 #include "sources/SourcesConstruction.h"
 #include "sources/SourcesFile.h"
 #include "ui/charts/ChartPages.h"

@@ -1,0 +1,2 @@
+#include "Low.h"
+#include "high/High.h"

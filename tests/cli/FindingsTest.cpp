@@ -167,7 +167,7 @@ TEST_F(IndexCommandTest, TheEightFindingsNowGiveTheSoundResult)
              for (const QString &file : {QString("/dev/zero"), fifo, path("ten-megabytes.txt")}) {
                  const auto outcome = run(QStringList{"--p", file, "--g", path("G.zev")} + both);
                  EXPECT_EQ(outcome.status, 66) << file.toStdString();
-                 EXPECT_TRUE(outcome.errorOutput.startsWith("zev-index: cannot read " + file + ": "));
+                 EXPECT_TRUE(outcome.errorOutput.startsWith("zev-index: the P matrix file " + file + " cannot be read: "));
              }
          }},
     };

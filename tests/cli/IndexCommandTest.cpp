@@ -292,12 +292,12 @@ TEST_F(IndexCommandTest, UnreadableInputIsStatus66)
         {path("missing.zev"), "no such file"},
         {path("folder"), "not a regular file"},
         {"/dev/zero", "not a regular file"},
-        {path("large.txt"), "larger than 1 MiB, far more than a matrix file holds"},
+        {path("large.txt"), "larger than 1 MiB, far more than a P matrix file holds"},
     };
     for (const auto &c : cases) {
         const auto outcome = run({"--p", c.file, "--g", path("G.zev"), "--criterion", "1", "--objective", "1"});
         EXPECT_EQ(outcome.status, 66) << c.file.toStdString();
-        EXPECT_EQ(outcome.errorOutput, "zev-index: cannot read " + c.file + ": " + c.reason + "\n");
+        EXPECT_EQ(outcome.errorOutput, "zev-index: the P matrix file " + c.file + " cannot be read: " + c.reason + "\n");
         EXPECT_TRUE(outcome.output.isEmpty());
     }
     // Exactly 1 MiB is still read.

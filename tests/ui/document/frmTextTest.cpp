@@ -204,7 +204,9 @@ TEST_F(ResultDocumentWindow, AFileThatCannotBeOpenedLeavesTheTextAndSaysSo)
 
     ASSERT_EQ(m_dialogs.messages().size(), 1u);
     EXPECT_EQ(m_dialogs.messages()[0],
-              (Message{QStringLiteral("ZEV"), QStringLiteral("Error while opening file: ") + file,
+              (Message{QStringLiteral("ZEV"),
+                       QStringLiteral("Error while opening file: ") + file
+                           + QStringLiteral("\r\nThe result document %1 cannot be read: no such file.").arg(file),
                        MessageIcon::Critical, MessageButtons::Ok}));
     EXPECT_EQ(m_doc->text(), ResultDocument::introductoryText());
     EXPECT_TRUE(m_doc->filename().isEmpty());
@@ -219,7 +221,9 @@ TEST_F(ResultDocumentWindow, OpeningAFifoOrADeviceSaysSoAtOnce)
         m_dialogs.clear();
         EXPECT_FALSE(m_doc->LoadFile(file));
         ASSERT_EQ(m_dialogs.messages().size(), 1u);
-        EXPECT_EQ(m_dialogs.messages()[0].text, QStringLiteral("Error while opening file: ") + file);
+        EXPECT_EQ(m_dialogs.messages()[0].text,
+                  QStringLiteral("Error while opening file: ") + file
+                      + QStringLiteral("\r\nThe result document %1 cannot be read: not a regular file.").arg(file));
         EXPECT_EQ(m_doc->text(), ResultDocument::introductoryText());
     }
 }

@@ -1,6 +1,7 @@
 #include "IndexCommandFixture.h"
 
 #include "datafile/InputFile.h"
+#include "support/TextAssertions.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -177,9 +178,9 @@ TEST_F(IndexCommandTest, ReportTextOnStandardOutput)
     const auto outcome = run(arguments);
     ASSERT_EQ(outcome.status, 0);
     EXPECT_FALSE(outcome.output.contains('\r'));
-    EXPECT_TRUE(outcome.output.contains("GENERAL SELECTION INDEX\n"));
-    EXPECT_TRUE(outcome.output.contains("b(1) = 0.3147\n"));
-    EXPECT_TRUE(outcome.output.contains("Corr. Response(3) = 0.1780\n"));
+    EXPECT_CONTAINS(outcome.output, "GENERAL SELECTION INDEX\n");
+    EXPECT_CONTAINS(outcome.output, "b(1) = 0.3147\n");
+    EXPECT_CONTAINS(outcome.output, "Corr. Response(3) = 0.1780\n");
 }
 
 TEST_F(IndexCommandTest, UsageErrors)
@@ -227,7 +228,7 @@ TEST_F(IndexCommandTest, TheProgramPrintsAndExitsWithTheStatus)
     process.start(QStringLiteral(ZEV_INDEX_PATH), {"--help"});
     ASSERT_TRUE(process.waitForFinished(30000));
     EXPECT_EQ(process.exitCode(), 0);
-    EXPECT_TRUE(process.readAllStandardOutput().contains("--json"));
+    EXPECT_CONTAINS(process.readAllStandardOutput(), "--json");
 }
 
 // Every JSON object has its data checks, an empty list when all pass.

@@ -7,6 +7,7 @@
 #include "engine/IndexConstructions.h"
 #include "engine/LoadDataChecks.h"
 #include "engine/RequestDataChecks.h"
+#include "support/TextAssertions.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ TEST(DataCheckWarnings, EveryReportEndsWithTheWarningsAndTheConstructionsStillRu
     const QString reports = window.documents().document()->text().mid(before.size());
     EXPECT_EQ(reports.count(kWarning), 4);
     EXPECT_TRUE(reports.endsWith(kWarning));
-    EXPECT_TRUE(reports.contains("Accuracy of the Index = 0.5203" + kWarning));
+    EXPECT_CONTAINS(reports, "Accuracy of the Index = 0.5203" + kWarning);
     EXPECT_TRUE(engineMessages(window).empty()) << "no new message box";
 }
 

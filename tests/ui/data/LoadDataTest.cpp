@@ -1,4 +1,5 @@
 #include "DataWindowFixture.h"
+#include "support/TextAssertions.h"
 
 namespace zev::test {
 namespace {
@@ -262,9 +263,10 @@ TEST_F(LoadDataTest, CloseAnsweredYesThenNoToTheDataChecksStaysOpen)
     expectCopied(0);
     EXPECT_TRUE(window.isVisible());
     ASSERT_EQ(dialogs.messages().size(), 2u);
-    EXPECT_TRUE(dialogs.messages().back().text.contains(
+    EXPECT_CONTAINS(
+        dialogs.messages().back().text,
         QStringLiteral("\u2022 Phenotypic correlation of traits 1 and 2 is 1.16667 (|P(1,2)| = 7 is larger than "
-                       "\u221a(P(1,1)\u00b7P(2,2)) = 6).")));
+                       "\u221a(P(1,1)\u00b7P(2,2)) = 6)."));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "support/ScriptedDialogService.h"
 #include "support/SmallFileSystem.h"
 #include "ui/document/frmText.h"
+#include "support/TextAssertions.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -368,7 +369,7 @@ TEST_P(SavePrompt, FollowsTheAnswer)
 
     const QString target = c.savedBefore ? known : c.dialogChoice ? path(QString::fromUtf8(c.dialogChoice)) : QString();
     if (c.written)
-        EXPECT_TRUE(readBytes(target).contains("typed\r\n"));
+        EXPECT_CONTAINS(readBytes(target), "typed\r\n");
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("earlier.txt"))));
     EXPECT_EQ(m_doc->IsDirty(), !c.written);
 }

@@ -5,14 +5,17 @@
 #include "ChartTestData.h"
 
 #include "ui/charts/ChartNumberFormat.h"
+#include "ui/charts/ChartStyle.h"
 #include "ui/charts/RankingChartData.h"
 #include "ui/charts/ResponsesChartData.h"
 #include "ui/charts/SubsetsChartData.h"
 #include "ui/charts/TrialChartData.h"
 
+#include <QChart>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 
 namespace zev::test {
@@ -310,6 +313,23 @@ TEST(ChartNumberFormat, WritesEveryValueWithTheDecimalsOfTheLargest)
     EXPECT_EQ(ChartNumberFormat({1.0}, QLocale::c()).fullText(0.123456789).toStdString(), "0.123457");
     EXPECT_EQ(ChartNumberFormat({1.0}, QLocale(QLocale::English, QLocale::UnitedStates)).fullText(12345.6).toStdString(),
               "12345.6");
+}
+
+// The axes' numbers follow the same rule: QtCharts writes them in the
+// chart's locale, which keeps the decimal mark and drops the grouping.
+TEST(ChartNumberFormat, AxesNeverGroupThousands)
+{
+    const QLocale before;
+    for (const QLocale &locale :
+         {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany)}) {
+        QLocale::setDefault(locale);
+        const std::unique_ptr<QChart> chart(ChartStyle::newChart(QStringLiteral("scores")));
+        EXPECT_TRUE(chart->localizeNumbers());
+        EXPECT_EQ(chart->locale().decimalPoint(), locale.decimalPoint());
+        EXPECT_EQ(chart->locale().toString(12345.6, 'g', 6).toStdString(),
+                  locale.decimalPoint() == QStringLiteral(",") ? "12345,6" : "12345.6");
+    }
+    QLocale::setDefault(before);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "DataChecks.h"
 
 #include "CholeskyFactor.h"
+#include "common/EstimateNumberFormat.h"
 #include "common/LineBreak.h"
 #include "common/NumberText.h"
 #include "common/Traits.h"
@@ -24,10 +25,8 @@ constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
 class Wording {
 public:
     Wording(const TraitMatrixData &data, const QLocale &locale)
-        : m_names(data.traitNames), m_numbers(locale), m_locale(locale)
-    {
-        m_locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    }
+        : m_names(data.traitNames), m_numbers(locale), m_estimates(locale)
+    {}
 
     QString trait(int k) const { return QStringLiteral("trait ") + numbered(k); }
 
@@ -45,8 +44,8 @@ public:
         return text;
     }
 
-    QString value(double x) const { return std::isfinite(x) ? m_numbers.toText(x) : m_locale.toString(x); }
-    QString derived(double x) const { return m_locale.toString(x, 'g', 6); }
+    QString value(double x) const { return std::isfinite(x) ? m_numbers.toText(x) : nonFinite(x); }
+    QString derived(double x) const { return std::isfinite(x) ? m_estimates.significant(x) : nonFinite(x); }
     static QString cell(const QString &matrix, int j, int k)
     {
         return QStringLiteral("%1(%2,%3)").arg(matrix).arg(j).arg(k);
@@ -61,9 +60,13 @@ private:
         return QStringLiteral("%1 (%2)").arg(k).arg(name);
     }
 
+    // "inf" or "nan", as the locale writes them: a cell's value beyond the
+    // double range is named as it is.
+    QString nonFinite(double x) const { return m_estimates.locale().toString(x); }
+
     QStringList m_names;
     NumberText m_numbers;
-    QLocale m_locale;
+    EstimateNumberFormat m_estimates;
 };
 
 std::vector<int> sortedUnion(std::vector<int> list, int trait)
@@ -327,13 +330,11 @@ std::vector<DataProblem> criterionConditioning(const IndexProblem &problem, cons
     const QString lost = digits >= 16
         ? QStringLiteral("may have lost all of their 16 significant digits")
         : QStringLiteral("may have lost about %1 of their 16 significant digits").arg(digits);
-    QLocale plain = locale;
-    plain.setNumberOptions(QLocale::OmitGroupSeparator);
     return {{DataCheckId::P11Condition,
              matrix
                  + QStringLiteral("is ill-conditioned (condition number about %1): "
                                   "the index coefficients %2")
-                       .arg(plain.toString(condition, 'G', 2), lost)}};
+                       .arg(EstimateNumberFormat(locale).magnitude(condition), lost)}};
 }
 
 } // namespace

@@ -28,7 +28,7 @@ DataSetFiles::Reading failure(int status, const QString &error)
 DataSetFiles::Reading readParameters(const QString &path)
 {
     QString error;
-    const std::optional<QByteArray> bytes = InputFile::read(path, &error, InputFile::kMaxBytes, QStringLiteral("a parameters file"));
+    const std::optional<QByteArray> bytes = InputFile::read(path, &error, InputFile::kMaxBytes, QStringLiteral("parameters file"));
     if (!bytes)
         return failure(IndexCommand::InputUnreadable, error);
     QString why;
@@ -162,7 +162,7 @@ private:
 DataSetFiles::Reading readSaved(IndexCommandOptions &options)
 {
     QString error;
-    const std::optional<QByteArray> bytes = InputFile::read(options.dataFile, &error, InputFile::kMaxBytes, QStringLiteral("a data set file"));
+    const std::optional<QByteArray> bytes = InputFile::read(options.dataFile, &error, InputFile::kMaxBytes, QStringLiteral("data set file"));
     if (!bytes)
         return failure(IndexCommand::InputUnreadable, error);
     const std::optional<SavedDataSet> set = DataSetFile::fromJson(*bytes, QLocale::c(), &error);

@@ -32,9 +32,10 @@ Reading failed(Failure failure, const QString &error)
     return reading;
 }
 
-std::optional<QList<QStringList>> readMatrix(const QString &path, Reading &reading)
+// kind: "P matrix file" or "G matrix file", as a refusal names it.
+std::optional<QList<QStringList>> readMatrix(const QString &path, const QString &kind, Reading &reading)
 {
-    const std::optional<QByteArray> bytes = InputFile::read(path, &reading.error);
+    const std::optional<QByteArray> bytes = InputFile::read(path, &reading.error, InputFile::kMaxBytes, kind);
     if (!bytes) {
         reading.failure = Failure::Unreadable;
         return std::nullopt;
@@ -50,8 +51,8 @@ std::optional<QList<QStringList>> readMatrix(const QString &path, Reading &readi
 DataSetInput::Reading DataSetInput::read(const IndexCommandOptions &options)
 {
     Reading reading;
-    const auto P = readMatrix(options.pFile, reading);
-    const auto G = P ? readMatrix(options.gFile, reading) : std::nullopt;
+    const auto P = readMatrix(options.pFile, QStringLiteral("P matrix file"), reading);
+    const auto G = P ? readMatrix(options.gFile, QStringLiteral("G matrix file"), reading) : std::nullopt;
     if (!P || !G)
         return reading;
     DataSetTexts data;

@@ -332,7 +332,8 @@ std::optional<IndexCommand::Outcome> IndexCommand::fillAndCheck(InMemoryIndexWin
                                                                 std::vector<DataProblem> &problems)
 {
     if (options.mode == CommandMode::Trial) {
-        problems = loadDataChecks(trialDataSet(*trial, window.locale()), window.locale());
+        // A trial's estimates are numbers: they always read.
+        problems = loadDataChecks(trialDataSet(*trial, window.locale()), window.locale()).value_or(std::vector<DataProblem>());
         return std::nullopt;
     }
     // A trial's estimates enter as the Data window's import puts them into
@@ -346,7 +347,9 @@ std::optional<IndexCommand::Outcome> IndexCommand::fillAndCheck(InMemoryIndexWin
     if (input.failure == DataSetInput::Failure::Malformed)
         return usageError(input.error);
     fill(window, options, input.data);
-    problems = requestDataChecks(window);
+    // A data set that does not read is not checked: the construction
+    // refuses it and says what does not read.
+    problems = requestDataChecks(window).value_or(std::vector<DataProblem>());
     return std::nullopt;
 }
 

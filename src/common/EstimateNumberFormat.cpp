@@ -1,5 +1,7 @@
 #include "EstimateNumberFormat.h"
 
+#include "NumberText.h"
+
 #include <cmath>
 
 namespace zev {
@@ -9,11 +11,25 @@ EstimateNumberFormat::EstimateNumberFormat(const QLocale &locale) : m_locale(loc
     m_locale.setNumberOptions(QLocale::OmitGroupSeparator);
 }
 
-QString EstimateNumberFormat::significant(double value) const
+QString EstimateNumberFormat::significant(double value, int digits) const
 {
     if (!std::isfinite(value))
         return notDefined();
-    return m_locale.toString(value, 'g', 6);
+    return m_locale.toString(value, 'g', digits);
+}
+
+QString EstimateNumberFormat::significantInFull(double value) const
+{
+    if (!std::isfinite(value))
+        return notDefined();
+    return NumberText(m_locale).toText(QString::number(value, 'g', kDigits).toDouble());
+}
+
+QString EstimateNumberFormat::magnitude(double value) const
+{
+    if (!std::isfinite(value))
+        return notDefined();
+    return m_locale.toString(value, 'G', 2);
 }
 
 QString EstimateNumberFormat::fixed(double value, int decimals) const

@@ -4,10 +4,12 @@
 
 namespace zev {
 
-std::vector<DataProblem> loadDataChecks(const DataSetTexts &data, const QLocale &locale)
+std::optional<std::vector<DataProblem>> loadDataChecks(const DataSetTexts &data, const QLocale &locale)
 {
     const std::optional<TraitMatrixData> numbers = readDataSetNumbers(data, locale);
-    return numbers ? DataChecks::dataSet(*numbers, locale) : std::vector<DataProblem>();
+    if (!numbers)
+        return std::nullopt;
+    return DataChecks::dataSet(*numbers, locale);
 }
 
 Message loadAnywayQuestion(const std::vector<DataProblem> &problems)

@@ -38,19 +38,19 @@ std::vector<int> readCriterion(const IndexWindowModel &window, const NumberText 
 
 } // namespace
 
-std::vector<DataProblem> requestDataChecks(const IndexWindowModel &window)
+std::optional<std::vector<DataProblem>> requestDataChecks(const IndexWindowModel &window)
 {
     const NumberText numbers(window.locale());
     try {
         const int n = numbers.toWhole(window.text(box::txtTotal));
         if (n < 1 || n > kMaxTraits)
-            return {};
+            return std::nullopt;
         IndexProblem problem(n);
         problem.data = readDataSet(window, numbers, n);
         problem.criterionTraits = readCriterion(window, numbers);
         return DataChecks::request(problem, window.locale());
     } catch (const ZevError &) {
-        return {};
+        return std::nullopt;
     }
 }
 

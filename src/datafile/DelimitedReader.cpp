@@ -89,7 +89,7 @@ DelimitedReader::Part DelimitedReader::readQuoted(const char *&p, const char *en
         if (p == end) {
             if (!final)
                 return Part::More;
-            setFault(QStringLiteral(", %1: the quoted field is not closed (a double quote is missing).")
+            setFault(FaultKind::QuoteNotClosed, QStringLiteral(", %1: the quoted field is not closed (a double quote is missing).")
                          .arg(columnLabel(m_columns, column)),
                      fieldLine, column);
             return Part::Fault;
@@ -108,7 +108,7 @@ DelimitedReader::Part DelimitedReader::readQuoted(const char *&p, const char *en
     if (p == end && !final)
         return Part::More;
     if (p != end && *p != m_separator && !isLineEnd(*p)) {
-        setFault(QStringLiteral(", %1: text follows the closing double quote of a quoted field.")
+        setFault(FaultKind::TextAfterQuote, QStringLiteral(", %1: text follows the closing double quote of a quoted field.")
                      .arg(columnLabel(m_columns, column)),
                  m_line, column);
         return Part::Fault;
@@ -117,8 +117,10 @@ DelimitedReader::Part DelimitedReader::readQuoted(const char *&p, const char *en
     return Part::Done;
 }
 
-void DelimitedReader::setFault(const QString &what, int line, int column)
+void DelimitedReader::setFault(FaultKind kind, const QString &what, int line, int column)
 {
+    m_faultKind = kind;
+    m_faultField = column;
     m_fault = lineText(line) + what;
     m_faultLine = line;
     m_faultColumn = columnName(m_columns, column);

@@ -27,6 +27,12 @@ public:
         Fault,    ///< a quoting fault; fault() names the line and column
     };
 
+    /// The kind of the last Fault, for a reader that words its own refusal.
+    enum class FaultKind {
+        QuoteNotClosed,   ///< a quoted field runs to the end of the text
+        TextAfterQuote,   ///< something other than a separator follows a closing quote
+    };
+
     DelimitedReader(FieldSeparator separator, int firstLine);
 
     /// The header, once read, so faults name their column by it.
@@ -59,6 +65,9 @@ public:
     const QString &fault() const { return m_fault; }
     int faultLine() const { return m_faultLine; }
     QString faultColumn() const { return m_faultColumn; }
+    FaultKind faultKind() const { return m_faultKind; }
+    /// The field at fault, 0 for the first.
+    int faultField() const { return m_faultField; }
 
     /// The column as a sentence names it: column "yield", or column 3 when
     /// there is no heading for it.
@@ -78,7 +87,7 @@ private:
     void skipBlanks(const char *&p, const char *end) const;
     void readPlain(const char *&p, const char *end);
     Part readQuoted(const char *&p, const char *end, bool final);
-    void setFault(const QString &what, int line, int column);
+    void setFault(FaultKind kind, const QString &what, int line, int column);
 
     char m_separator;
     QStringList m_columns;
@@ -90,6 +99,8 @@ private:
     QString m_fault;
     int m_faultLine = 0;
     QString m_faultColumn;
+    FaultKind m_faultKind = FaultKind::QuoteNotClosed;
+    int m_faultField = 0;
 };
 
 } // namespace zev

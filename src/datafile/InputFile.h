@@ -16,13 +16,16 @@ public:
     static constexpr qint64 kMaxBytes = 1024 * 1024;
 
     /// The file's bytes. Nothing, with *error (when given) set to a reason
-    /// naming the file ("cannot read P.txt: not a regular file"), when the
-    /// path is not an existing regular file (a symbolic link is followed),
-    /// holds more than maxBytes, or cannot be opened or read. `kind` names
-    /// what the file should be where it is too large ("larger than 1 MiB,
-    /// far more than a parameters file holds").
+    /// naming the file and what it should be ("the P matrix file P.txt
+    /// cannot be read: not a regular file"), when the path is not an
+    /// existing regular file (a symbolic link is followed), holds more than
+    /// maxBytes, or cannot be opened or read (a read error is never taken
+    /// for the end of the file). `kind` is what the file should be, as the
+    /// breeder calls it ("parameters file", "P matrix file"); where the file
+    /// is too large the reason says so too ("larger than 1 MiB, far more than
+    /// a parameters file holds").
     static std::optional<QByteArray> read(const QString &path, QString *error = nullptr, qint64 maxBytes = kMaxBytes,
-                                          const QString &kind = QStringLiteral("a matrix file"));
+                                          const QString &kind = QStringLiteral("matrix file"));
 };
 
 } // namespace zev

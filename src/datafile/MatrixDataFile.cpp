@@ -13,12 +13,15 @@ bool MatrixDataFile::write(const QString &path, const QString &clipText, QString
     return SafeSave::write(path, record, error);
 }
 
-std::optional<QString> MatrixDataFile::read(const QString &path)
+std::optional<QString> MatrixDataFile::read(const QString &path, QString *error)
 {
-    const std::optional<QByteArray> bytes = InputFile::read(path);
+    const std::optional<QByteArray> bytes = InputFile::read(path, error);
     if (!bytes)
         return std::nullopt;
-    return firstItem(TextFileCodec::decode(*bytes));
+    std::optional<QString> item = firstItem(TextFileCodec::decode(*bytes));
+    if (!item && error)
+        *error = QStringLiteral("the matrix file %1 is empty").arg(path);
+    return item;
 }
 
 std::optional<QString> MatrixDataFile::firstItem(const QString &text)

@@ -17,8 +17,11 @@ public:
     /// Reads the first data item of the file: leading blanks and line ends are
     /// skipped; a quoted item runs to the next double quote, an unquoted one
     /// to the first comma or line end. Empty when the file cannot be read, is
-    /// not a regular file or is larger than 1 MiB (InputFile), or holds no item.
-    static std::optional<QString> read(const QString &path);
+    /// not a regular file or is larger than 1 MiB (InputFile), or holds no
+    /// item; then *error (when given) says which, naming the file ("the
+    /// matrix file P.zev cannot be read: no such file", "the matrix file
+    /// P.zev is empty").
+    static std::optional<QString> read(const QString &path, QString *error = nullptr);
 
     /// The first data item of a file's text, by the rule of read().
     static std::optional<QString> firstItem(const QString &text);
@@ -29,9 +32,9 @@ inline bool WriteMatrixFile(const QString &path, const QString &clipText, QStrin
 {
     return MatrixDataFile::write(path, clipText, error);
 }
-inline std::optional<QString> ReadMatrixFile(const QString &path)
+inline std::optional<QString> ReadMatrixFile(const QString &path, QString *error = nullptr)
 {
-    return MatrixDataFile::read(path);
+    return MatrixDataFile::read(path, error);
 }
 
 } // namespace zev

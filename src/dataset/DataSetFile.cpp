@@ -366,7 +366,7 @@ bool DataSetFile::write(const QString &path, const SavedDataSet &set, const QLoc
 std::optional<SavedDataSet> DataSetFile::read(const QString &path, const QLocale &locale, QString *error)
 {
     QString why;
-    const std::optional<QByteArray> bytes = InputFile::read(path, &why, InputFile::kMaxBytes, QStringLiteral("a data set file"));
+    const std::optional<QByteArray> bytes = InputFile::read(path, &why, InputFile::kMaxBytes, QStringLiteral("data set file"));
     if (!bytes) {
         *error = why.left(1).toUpper() + why.mid(1) + QLatin1Char('.');
         return std::nullopt;

@@ -3,6 +3,7 @@
 #include "ParameterChecks.h"
 #include "common/NumberText.h"
 #include "common/Traits.h"
+#include "datafile/DelimitedReader.h"
 #include "datafile/InputFile.h"
 #include "datafile/TextFileCodec.h"
 
@@ -34,41 +35,25 @@ struct Refused {
     throw Refused{{line, QStringLiteral("Line %1: %2.").arg(line).arg(text)}};
 }
 
-// The comma-separated fields of one line; a field in double quotes may hold
-// commas, and "" inside the quotes stands for one quote.
+// The comma-separated fields of one line, split as every table ZEV reads is
+// split (DelimitedReader): a field in double quotes may hold commas, and ""
+// inside the quotes stands for one quote. Each line is a record of its own,
+// so a quote must close on the line that opens it. Blanks around a field,
+// quoted or not, are dropped, and so are the empty fields at the line's end.
 QStringList splitFields(const QString &text, int lineNumber)
 {
-    QStringList fields;
-    QString field;
-    bool quoted = false;
-    bool closed = false; // the field's closing quote has been read
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (quoted) {
-            if (c != QLatin1Char('"'))
-                field += c;
-            else if (i + 1 < text.size() && text[i + 1] == QLatin1Char('"'))
-                field += text[++i];
-            else {
-                quoted = false;
-                closed = true;
-            }
-        } else if (c == QLatin1Char(',')) {
-            fields.append(field.trimmed());
-            field.clear();
-            closed = false;
-        } else if (c == QLatin1Char('"') && field.trimmed().isEmpty() && !closed) {
-            quoted = true;
-            field.clear();
-        } else if (closed && !c.isSpace()) {
-            refuse(lineNumber, QStringLiteral("text follows the closing quote of field %1").arg(fields.size() + 1));
-        } else {
-            field += c;
-        }
+    const QByteArray line = text.toUtf8();
+    DelimitedReader reader(FieldSeparator::Comma, lineNumber);
+    const char *p = line.constData();
+    if (reader.next(p, p + line.size(), true) == DelimitedReader::Step::Fault) {
+        const int field = reader.faultField() + 1;
+        if (reader.faultKind() == DelimitedReader::FaultKind::QuoteNotClosed)
+            refuse(lineNumber, QStringLiteral("the quote opened in field %1 is not closed").arg(field));
+        refuse(lineNumber, QStringLiteral("text follows the closing quote of field %1").arg(field));
     }
-    if (quoted)
-        refuse(lineNumber, QStringLiteral("the quote opened in field %1 is not closed").arg(fields.size() + 1));
-    fields.append(field.trimmed());
+    QStringList fields;
+    for (int k = 0; k < reader.fieldCount(); ++k)
+        fields.append(reader.text(k).trimmed());
     while (!fields.isEmpty() && fields.last().isEmpty())
         fields.removeLast();
     return fields;
@@ -398,7 +383,7 @@ std::optional<GeneticParameters> ParametersFile::parse(const QString &text, Para
 std::optional<GeneticParameters> ParametersFile::read(const QString &path, ParametersRefusal *refusal)
 {
     QString error;
-    const std::optional<QByteArray> bytes = InputFile::read(path, &error, InputFile::kMaxBytes, QStringLiteral("a parameters file"));
+    const std::optional<QByteArray> bytes = InputFile::read(path, &error, InputFile::kMaxBytes, QStringLiteral("parameters file"));
     if (!bytes) {
         *refusal = {0, error.left(1).toUpper() + error.mid(1) + QLatin1Char('.')};
         return std::nullopt;

@@ -56,7 +56,8 @@ public:
 
     /// Reads (InputFile: a regular file of at most 1 MiB; UTF-8 or
     /// Windows-1252) and parses a file. A file that cannot be read is
-    /// refused with line 0 and the reason ("Cannot read ...: no such file.").
+    /// refused with line 0 and the reason ("The parameters file ... cannot be
+    /// read: no such file.").
     static std::optional<GeneticParameters> read(const QString &path, ParametersRefusal *refusal);
 };
 

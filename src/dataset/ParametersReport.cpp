@@ -1,7 +1,6 @@
 #include "ParametersReport.h"
 
 #include "common/LineBreak.h"
-#include "common/NumberText.h"
 #include "common/Traits.h"
 #include "common/EstimateNumberFormat.h"
 
@@ -21,7 +20,7 @@ constexpr int kMaxNameWidth = 30; ///< a trait name beside a row
 class Composer {
 public:
     Composer(const GeneticParameters &parameters, const QLocale &locale)
-        : p(parameters), format(locale), numbers(locale),
+        : p(parameters), format(locale),
           names(traitNamesOrDefault(parameters.traitNames, parameters.traitCount()))
     {
         for (int k = 1; k <= p.traitCount(); ++k)
@@ -47,12 +46,7 @@ private:
 
     // Six significant digits, written out in full as the grids write
     // numbers (1000000, not 1E+06).
-    QString significant(double value) const
-    {
-        if (!std::isfinite(value))
-            return EstimateNumberFormat::notDefined();
-        return numbers.toText(QString::number(value, 'g', 6).toDouble());
-    }
+    QString significant(double value) const { return format.significantInFull(value); }
 
     QString rowLabel(int k, int width) const
     {
@@ -109,7 +103,6 @@ private:
 
     const GeneticParameters &p;
     EstimateNumberFormat format;
-    NumberText numbers;
     QStringList names;
     int labelWidth = 0;
     QString out;

@@ -337,7 +337,7 @@ std::optional<SourceSet> SourcesFile::read(const QString &path, const QStringLis
                                            SourcesRefusal *refusal)
 {
     QString error;
-    const std::optional<QByteArray> bytes = InputFile::read(path, &error);
+    const std::optional<QByteArray> bytes = InputFile::read(path, &error, InputFile::kMaxBytes, QStringLiteral("sources file"));
     if (!bytes) {
         *refusal = {0, error.left(1).toUpper() + error.mid(1) + QLatin1Char('.')};
         return std::nullopt;

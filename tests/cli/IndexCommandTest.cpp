@@ -1,6 +1,7 @@
 #include "IndexCommandFixture.h"
 
 #include "datafile/InputFile.h"
+#include "support/TextAssertions.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -177,9 +178,9 @@ TEST_F(IndexCommandTest, ReportTextOnStandardOutput)
     const auto outcome = run(arguments);
     ASSERT_EQ(outcome.status, 0);
     EXPECT_FALSE(outcome.output.contains('\r'));
-    EXPECT_TRUE(outcome.output.contains("GENERAL SELECTION INDEX\n"));
-    EXPECT_TRUE(outcome.output.contains("b(1) = 0.3147\n"));
-    EXPECT_TRUE(outcome.output.contains("Corr. Response(3) = 0.1780\n"));
+    EXPECT_CONTAINS(outcome.output, "GENERAL SELECTION INDEX\n");
+    EXPECT_CONTAINS(outcome.output, "b(1) = 0.3147\n");
+    EXPECT_CONTAINS(outcome.output, "Corr. Response(3) = 0.1780\n");
 }
 
 TEST_F(IndexCommandTest, UsageErrors)
@@ -227,7 +228,7 @@ TEST_F(IndexCommandTest, TheProgramPrintsAndExitsWithTheStatus)
     process.start(QStringLiteral(ZEV_INDEX_PATH), {"--help"});
     ASSERT_TRUE(process.waitForFinished(30000));
     EXPECT_EQ(process.exitCode(), 0);
-    EXPECT_TRUE(process.readAllStandardOutput().contains("--json"));
+    EXPECT_CONTAINS(process.readAllStandardOutput(), "--json");
 }
 
 // Every JSON object has its data checks, an empty list when all pass.
@@ -292,12 +293,12 @@ TEST_F(IndexCommandTest, UnreadableInputIsStatus66)
         {path("missing.zev"), "no such file"},
         {path("folder"), "not a regular file"},
         {"/dev/zero", "not a regular file"},
-        {path("large.txt"), "larger than 1 MiB, far more than a matrix file holds"},
+        {path("large.txt"), "larger than 1 MiB, far more than a P matrix file holds"},
     };
     for (const auto &c : cases) {
         const auto outcome = run({"--p", c.file, "--g", path("G.zev"), "--criterion", "1", "--objective", "1"});
         EXPECT_EQ(outcome.status, 66) << c.file.toStdString();
-        EXPECT_EQ(outcome.errorOutput, "zev-index: cannot read " + c.file + ": " + c.reason + "\n");
+        EXPECT_EQ(outcome.errorOutput, "zev-index: the P matrix file " + c.file + " cannot be read: " + c.reason + "\n");
         EXPECT_TRUE(outcome.output.isEmpty());
     }
     // Exactly 1 MiB is still read.

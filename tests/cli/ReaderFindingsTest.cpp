@@ -3,6 +3,7 @@
 // tables whose numbers cannot be read, refused by line and column.
 
 #include "IndexCommandFixture.h"
+#include "support/TextAssertions.h"
 
 #include <QJsonArray>
 #include <QStringEncoder>
@@ -82,11 +83,9 @@ TEST_F(ReaderFindingsTest, FilesOfOtherEncodingsAreRefusedByName)
                              "which ZEV does not read; save it as UTF-8 or UTF-16 text.\n"));
     const IndexCommand::Outcome data = run({"--data", path("utf32.csv")});
     EXPECT_EQ(data.status, IndexCommand::InputRefused);
-    EXPECT_TRUE(data.errorOutput.contains(QStringLiteral("utf32.csv cannot be opened as a data set: it is in UTF-32")))
-        << data.errorOutput.toStdString();
+    EXPECT_CONTAINS(data.errorOutput, QStringLiteral("utf32.csv cannot be opened as a data set: it is in UTF-32"));
     const IndexCommand::Outcome trial = run({"--trial", path("utf32.csv")});
-    EXPECT_TRUE(trial.errorOutput.contains(QStringLiteral("cannot be read as a table: it is in UTF-32")))
-        << trial.errorOutput.toStdString();
+    EXPECT_CONTAINS(trial.errorOutput, QStringLiteral("cannot be read as a table: it is in UTF-32"));
 }
 
 TEST_F(ReaderFindingsTest, TheColumnsATrialAnalysisLeavesOutAreListed)
@@ -100,9 +99,8 @@ TEST_F(ReaderFindingsTest, TheColumnsATrialAnalysisLeavesOutAreListed)
     ASSERT_EQ(left.size(), 2);
     EXPECT_EQ(left[0].toObject(), QJsonObject({{"column", "plot"}, {"reason", "design"}}));
     EXPECT_EQ(left[1].toObject(), QJsonObject({{"column", "remark"}, {"reason", "text"}}));
-    EXPECT_TRUE(outcome.errorOutput.contains(
-        QStringLiteral("Note: the trial analysis left out the columns \"remark\" (text).\n")))
-        << outcome.errorOutput.toStdString();
+    EXPECT_CONTAINS(outcome.errorOutput,
+                    QStringLiteral("Note: the trial analysis left out the columns \"remark\" (text).\n"));
 }
 
 TEST_F(ReaderFindingsTest, ADesignColumnNamedInTrialTraitsIsATrait)
@@ -163,9 +161,9 @@ TEST_F(ReaderFindingsTest, CandidateTablesReadTheirDecimalsAsTheyPlainlyAre)
     writeText(path("grouped.csv"), "id;1;2;3\nA;947;20;30\nB;1.889;18;31\nC;8;25;29\nD;11;21;30\n");
     const IndexCommand::Outcome grouped = run(indexRequest() + QStringList{"--score", path("grouped.csv")});
     EXPECT_EQ(grouped.status, 1);
-    EXPECT_TRUE(grouped.output.contains(QStringLiteral("Line 3, column \\\"1\\\": \\\"1.889\\\" may be a decimal or "
-                                                       "a number in thousands")))
-        << grouped.output.toStdString();
+    EXPECT_CONTAINS(grouped.output,
+                    QStringLiteral("Line 3, column \\\"1\\\": \\\"1.889\\\" may be a decimal or "
+                                   "a number in thousands"));
 }
 
 } // namespace

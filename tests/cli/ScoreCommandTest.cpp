@@ -4,6 +4,7 @@
 
 #include "IndexCommandFixture.h"
 #include "scoring/SelectionIntensity.h"
+#include "support/TextAssertions.h"
 
 #include <QJsonArray>
 
@@ -95,7 +96,7 @@ TEST_F(ScoreCommandTest, TheIntensityFromTheProportionSelected)
     EXPECT_NEAR(json(outcome)["general"].toObject()["DH"].toDouble(), std::sqrt(301.0 / 278) * i, 1e-13);
     // The report shows the intensity as the box holds it: the general number text.
     const auto text = run({"--selected", "0.05"});
-    EXPECT_TRUE(text.output.contains("\nSelection Intensity : 2.06271280750743\n")) << text.output.toStdString();
+    EXPECT_CONTAINS(text.output, "\nSelection Intensity : 2.06271280750743\n");
     EXPECT_NEAR(SelectionIntensity::forProportion(0.05), 2.06271280750743, 1e-14);
 }
 

@@ -6,6 +6,7 @@
 #include "scoring/CandidateRanking.h"
 #include "scoring/RankingCsv.h"
 #include "support/SmallFileSystem.h"
+#include "support/TextAssertions.h"
 
 #include <QJsonArray>
 #include <QProcess>
@@ -204,9 +205,9 @@ TEST_F(SecondRoundFindings, EachFindingGivesTheSoundResult)
              writeText(path("huge.csv"), "id,1,2\nA,1.7e308,20\nB,-1.7e308,18\nC,1.7e308,25\n");
              const auto huge = run(worked2() + QStringList{"--score", path("huge.csv")});
              EXPECT_EQ(huge.status, 1);
-             EXPECT_TRUE(huge.errorOutput.contains("Line 2, trait 1 (Trait 1): the value 1.7E+308 of candidate A is "
-                                                   "too large to be scored"))
-                 << huge.errorOutput.toStdString();
+             EXPECT_CONTAINS(huge.errorOutput,
+                             "Line 2, trait 1 (Trait 1): the value 1.7E+308 of candidate A is "
+                             "too large to be scored");
              writeText(path("equal.csv"), "id,1,2\nA,1e308,20\nB,1e308,18\nC,1e308,25\n");
              const auto equal = run(worked2() + QStringList{"--score", path("equal.csv"), "--json"});
              EXPECT_EQ(equal.status, 0) << equal.errorOutput.toStdString();
@@ -225,7 +226,7 @@ TEST_F(SecondRoundFindings, EachFindingGivesTheSoundResult)
              writeText(path("wide.csv"), header + "\n" + line1 + "\n" + line2 + "\n" + line3 + "\n" + line4 + "\n");
              const auto wide = run({"--trial", path("wide.csv"), "--kind", "trial"});
              EXPECT_EQ(wide.status, 64);
-             EXPECT_TRUE(wide.errorOutput.contains("\"trait10\" … and 15 more")) << wide.errorOutput.toStdString();
+             EXPECT_CONTAINS(wide.errorOutput, "\"trait10\" … and 15 more");
              EXPECT_FALSE(wide.errorOutput.contains("trait25"));
              EXPECT_EQ(wide.errorOutput.count('\n'), 2);
              EXPECT_TRUE(wide.errorOutput.endsWith("\nTry 'zev-index --help' for the options.\n"));

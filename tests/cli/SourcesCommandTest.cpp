@@ -3,6 +3,7 @@
 // c² from a parameters file, and the refusals with their statuses.
 
 #include "IndexCommandFixture.h"
+#include "support/TextAssertions.h"
 
 #include <QJsonArray>
 
@@ -87,8 +88,8 @@ TEST_F(SourcesCommandTest, TheReportHasTheSectionAndTheOwnRecordsLine)
     arguments.removeAll(QStringLiteral("--json"));
     const IndexCommand::Outcome outcome = run(arguments);
     ASSERT_EQ(outcome.status, IndexCommand::Completed);
-    EXPECT_TRUE(outcome.output.contains(QStringLiteral("INDEX ON THE INFORMATION OF RELATIVES")));
-    EXPECT_TRUE(outcome.output.contains(QStringLiteral("with the candidate's own records alone (1)")));
+    EXPECT_CONTAINS(outcome.output, QStringLiteral("INDEX ON THE INFORMATION OF RELATIVES"));
+    EXPECT_CONTAINS(outcome.output, QStringLiteral("with the candidate's own records alone (1)"));
     EXPECT_FALSE(outcome.output.contains(QLatin1Char('\r')));
 }
 

@@ -2,6 +2,7 @@
 // text, how many subsets are listed, and the exit statuses.
 
 #include "IndexCommandFixture.h"
+#include "support/TextAssertions.h"
 
 #include <QJsonArray>
 
@@ -82,10 +83,9 @@ TEST_F(SubsetCommandTest, SectionOnStandardOutput)
     const auto outcome = run({"--top", "3"});
     ASSERT_EQ(outcome.status, 0);
     EXPECT_FALSE(outcome.output.contains('\r'));
-    EXPECT_TRUE(outcome.output.contains("COMPARISON OF TRAIT SUBSETS OF THE SELECTION CRITERION\n"));
-    EXPECT_TRUE(outcome.output.contains("The 3 Best of 7 Subsets, Ranked by the Overall Response R :\n"));
-    EXPECT_TRUE(
-        outcome.output.contains("   3     2  0.8352  0.4176     80.2653       100.2235  2 (0.2762), 3 (0.0140)\n"));
+    EXPECT_CONTAINS(outcome.output, "COMPARISON OF TRAIT SUBSETS OF THE SELECTION CRITERION\n");
+    EXPECT_CONTAINS(outcome.output, "The 3 Best of 7 Subsets, Ranked by the Overall Response R :\n");
+    EXPECT_CONTAINS(outcome.output, "   3     2  0.8352  0.4176     80.2653       100.2235  2 (0.2762), 3 (0.0140)\n");
     EXPECT_TRUE(outcome.errorOutput.isEmpty());
 }
 
@@ -98,7 +98,7 @@ TEST_F(SubsetCommandTest, ChecksRunTimeErrorsAndUsage)
 
     outcome = run({"--weights", "1,x,1"});
     EXPECT_EQ(outcome.status, 2);
-    EXPECT_TRUE(outcome.errorOutput.contains("Type mismatch"));
+    EXPECT_CONTAINS(outcome.errorOutput, "Type mismatch");
 
     for (const char *top : {"-1", "x", "2.5"}) {
         outcome = run({"--top", top});

@@ -2,6 +2,7 @@
 
 #include "cli/IndexCommand.h"
 #include "support/TestFolder.h"
+#include "support/TextAssertions.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -122,7 +123,7 @@ TEST_F(TrialCommandTest, KindTrialPrintsTheAnalysisAloneAsText)
     ASSERT_EQ(outcome.status, IndexCommand::Completed);
     EXPECT_TRUE(outcome.output.startsWith(QStringLiteral("\n\n\n") + QString(119, QLatin1Char('*'))
                                           + QStringLiteral("\nField Trial Analysis : Randomised Complete Blocks\n")));
-    EXPECT_TRUE(outcome.output.contains(QStringLiteral("\nTrait 2 : height\n")));
+    EXPECT_CONTAINS(outcome.output, QStringLiteral("\nTrait 2 : height\n"));
     EXPECT_FALSE(outcome.output.contains(QLatin1Char('\r')));
     EXPECT_FALSE(outcome.output.contains(QStringLiteral("Selection Criterion")));
     EXPECT_EQ(outcome.errorOutput,
@@ -360,7 +361,7 @@ TEST_F(TrialCommandTest, AYearColumnIsAnalysedPerYear)
     // The report: one section per year.
     const IndexCommand::Outcome text = run({"--trial", file, "--by-environment", "--kind", "trial"});
     EXPECT_EQ(text.output.count(QStringLiteral("Field Trial Analysis : Randomised Complete Blocks")), 2);
-    EXPECT_TRUE(text.output.contains(QStringLiteral("Environment : year = 1991\n")));
+    EXPECT_CONTAINS(text.output, QStringLiteral("Environment : year = 1991\n"));
 }
 
 TEST_F(TrialCommandTest, TrialsNumberedInEidAreTheEnvironmentsNotTheirLocations)
@@ -386,7 +387,7 @@ TEST_F(TrialCommandTest, AMistypedLocationIsNamedAndWhatZevDidIsSaid)
     ASSERT_EQ(outcome.status, IndexCommand::Completed) << outcome.errorOutput.toStdString();
     const QString note = QStringLiteral("Column \"location\" writes \"mead\" on 1 plot (line 5) and \"Mead\" on 3 "
                                         "plots: likely a typing error. ZEV took both as the environment \"Mead\".");
-    EXPECT_TRUE(outcome.errorOutput.contains(QStringLiteral("Warning: ") + note)) << outcome.errorOutput.toStdString();
+    EXPECT_CONTAINS(outcome.errorOutput, QStringLiteral("Warning: ") + note);
     EXPECT_EQ(json(outcome).value("trial").toObject().value("notes").toVariant().toStringList(), QStringList{note});
 }
 

@@ -74,7 +74,7 @@ TEST_F(SafeInputOutputTest, InputFilesAreRegularFilesOfAtMostTheLimit)
     for (const auto &c : refused) {
         QString error;
         EXPECT_FALSE(InputFile::read(c.file, &error, c.limit).has_value()) << c.file.toStdString();
-        EXPECT_EQ(error, "cannot read " + c.file + ": " + c.reason);
+        EXPECT_EQ(error, "the matrix file " + c.file + " cannot be read: " + c.reason);
     }
 }
 

@@ -82,4 +82,28 @@ TEST(TableRecords, AQuoteLeftOpenAtTheEndOfAFileIsRefusedWithItsLine)
     EXPECT_EQ(records.refusalLine(), 1 + 2 * 30'000 + 30'000 / 7 + 1 + 1);
 }
 
+// A reader that words its own refusals (the parameters file) learns the kind
+// of quoting fault and the field it is in.
+TEST(DelimitedReader, AQuotingFaultNamesItsKindAndField)
+{
+    const struct {
+        const char *text;
+        DelimitedReader::FaultKind kind;
+        int field;
+    } cases[] = {
+        {"a,\"b", DelimitedReader::FaultKind::QuoteNotClosed, 1},
+        {"\"a\" x,b", DelimitedReader::FaultKind::TextAfterQuote, 0},
+        {"a,b, \"c\"\"\"d", DelimitedReader::FaultKind::TextAfterQuote, 2},
+    };
+    for (const auto &c : cases) {
+        DelimitedReader reader(FieldSeparator::Comma, 4);
+        const QByteArray text(c.text);
+        const char *p = text.constData();
+        ASSERT_EQ(reader.next(p, p + text.size(), true), DelimitedReader::Step::Fault) << c.text;
+        EXPECT_EQ(reader.faultKind(), c.kind) << c.text;
+        EXPECT_EQ(reader.faultField(), c.field) << c.text;
+        EXPECT_EQ(reader.faultLine(), 4) << c.text;
+    }
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "dataset/DataSetFile.h"
 
 #include "common/NumberText.h"
+#include "support/TextAssertions.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -209,7 +210,7 @@ struct Refused {
 QByteArray sampleWith(const char *from, const char *to)
 {
     QByteArray json = DataSetFile::toJson(sample(), QLocale::c());
-    EXPECT_TRUE(json.contains(from)) << from;
+    EXPECT_CONTAINS(json, from) << from;
     return json.replace(from, to);
 }
 

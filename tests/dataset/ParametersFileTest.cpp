@@ -116,9 +116,9 @@ TEST(ParametersFile, ReadsAFileAndSaysWhyOneCannotBeRead)
     EXPECT_FALSE(ParametersFile::read(dir.filePath(QStringLiteral("none.csv")), &refusal));
     EXPECT_EQ(refusal.line, 0);
     EXPECT_EQ(refusal.text,
-              QStringLiteral("Cannot read %1: no such file.").arg(dir.filePath(QStringLiteral("none.csv"))));
+              QStringLiteral("The parameters file %1 cannot be read: no such file.").arg(dir.filePath(QStringLiteral("none.csv"))));
     EXPECT_FALSE(ParametersFile::read(dir.path(), &refusal));
-    EXPECT_EQ(refusal.text, QStringLiteral("Cannot read %1: not a regular file.").arg(dir.path()));
+    EXPECT_EQ(refusal.text, QStringLiteral("The parameters file %1 cannot be read: not a regular file.").arg(dir.path()));
 }
 
 struct Refused {

@@ -1,6 +1,7 @@
 // Show Parameters' section of the result document, as the breeder reads it.
 
 #include "dataset/ParametersReport.h"
+#include "support/TextAssertions.h"
 
 #include <gtest/gtest.h>
 
@@ -59,15 +60,12 @@ TEST(ParametersReport, ATraitWithoutPhenotypicVarianceIsNotDefinedAndNumbersFoll
     m.P(1, 1) = 2.25;
     m.G(1, 1) = 0.5625;
     const QString report = ParametersReport::compose(GeneticParameters::fromCovariances(m), QLocale(QLocale::German));
-    EXPECT_TRUE(
-        report.contains(QStringLiteral(" 1 Trait 1                  1,5                2,25              0,2500\r\n")))
-        << report.toStdString();
-    EXPECT_TRUE(
-        report.contains(QStringLiteral(" 2 Trait 2          not defined         not defined         not defined\r\n"
-                                       "not defined: the phenotypic variance P(k,k) of the trait is not positive\r\n")))
-        << report.toStdString();
-    EXPECT_TRUE(
-        report.contains(QStringLiteral("-: not defined, as the phenotypic variance of the trait is not positive")));
+    EXPECT_CONTAINS(report,
+                    QStringLiteral(" 1 Trait 1                  1,5                2,25              0,2500\r\n"));
+    EXPECT_CONTAINS(report,
+                    QStringLiteral(" 2 Trait 2          not defined         not defined         not defined\r\n"
+                                   "not defined: the phenotypic variance P(k,k) of the trait is not positive\r\n"));
+    EXPECT_CONTAINS(report, QStringLiteral("-: not defined, as the phenotypic variance of the trait is not positive"));
 }
 
 } // namespace
@@ -83,12 +81,10 @@ TEST(ParametersReport, SdsAndVariancesHaveSixSignificantDigitsWrittenOut)
     m.G(2, 2) = 1;
     const QString report = ParametersReport::compose(GeneticParameters::fromCovariances(m), QLocale::c());
     // √1234567 = 1111.1107..., √2 = 1.4142135...
-    EXPECT_TRUE(
-        report.contains(QStringLiteral(" 1 Trait 1              1111.11             1234570              0.1000\r\n")))
-        << report.toStdString();
-    EXPECT_TRUE(
-        report.contains(QStringLiteral(" 2 Trait 2              1.41421                   2              0.5000\r\n")))
-        << report.toStdString();
+    EXPECT_CONTAINS(report,
+                    QStringLiteral(" 1 Trait 1              1111.11             1234570              0.1000\r\n"));
+    EXPECT_CONTAINS(report,
+                    QStringLiteral(" 2 Trait 2              1.41421                   2              0.5000\r\n"));
 }
 
 } // namespace

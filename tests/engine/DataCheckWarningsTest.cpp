@@ -3,8 +3,11 @@
 // typed, in the window's locale, or not at all.
 
 #include "EngineTestSupport.h"
+#include "common/IndexBoxNames.h"
 #include "construction/IndexConstructions.h"
+#include "construction/LoadDataChecks.h"
 #include "construction/RequestDataChecks.h"
+#include "support/TextAssertions.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +43,7 @@ TEST(DataCheckWarnings, EveryReportEndsWithTheWarningsAndTheConstructionsStillRu
     const QString reports = window.documents().document()->text().mid(before.size());
     EXPECT_EQ(reports.count(kWarning), 4);
     EXPECT_TRUE(reports.endsWith(kWarning));
-    EXPECT_TRUE(reports.contains("Accuracy of the Index = 0.5203" + kWarning));
+    EXPECT_CONTAINS(reports, "Accuracy of the Index = 0.5203" + kWarning);
     EXPECT_TRUE(engineMessages(window).empty()) << "no new message box";
 }
 
@@ -59,21 +62,53 @@ TEST(DataCheckWarnings, TheWindowsRequestIsCheckedAsTheConstructionReadsIt)
 {
     InMemoryIndexWindowModel window;
     loadThreeTraitExample(window);
-    EXPECT_TRUE(requestDataChecks(window).empty());
+    ASSERT_TRUE(requestDataChecks(window).has_value()) << "read, and no problem found";
+    EXPECT_TRUE(requestDataChecks(window)->empty());
 
     window.setCell(MatrixGridId::G, 3, 3, QStringLiteral("20"));
-    ASSERT_EQ(requestDataChecks(window).size(), 1u);
-    EXPECT_EQ(requestDataChecks(window).front().check, "heritability");
+    ASSERT_EQ(requestDataChecks(window).value().size(), 1u);
+    EXPECT_EQ(requestDataChecks(window)->front().check, "heritability");
 
     // A criterion named twice makes P11 singular.
     loadThreeTraitExample(window);
     window.setRow("txtIndex", {"1", "2", "1"});
-    ASSERT_EQ(requestDataChecks(window).size(), 1u);
-    EXPECT_EQ(requestDataChecks(window).front().check, "P11-condition");
+    ASSERT_EQ(requestDataChecks(window).value().size(), 1u);
+    EXPECT_EQ(requestDataChecks(window)->front().check, "P11-condition");
 
-    // A cell that does not read is left to the construction's own message.
+    // A cell that does not read is not checked: it is left to the
+    // construction's own message.
     window.setCell(MatrixGridId::P, 2, 2, QStringLiteral("nine"));
-    EXPECT_TRUE(requestDataChecks(window).empty());
+    EXPECT_FALSE(requestDataChecks(window).has_value());
+    // Nor is a total that does not read, or names no trait.
+    loadThreeTraitExample(window);
+    window.setText(box::txtTotal, QStringLiteral("three"));
+    EXPECT_FALSE(requestDataChecks(window).has_value());
+    window.setText(box::txtTotal, QStringLiteral("0"));
+    EXPECT_FALSE(requestDataChecks(window).has_value());
+}
+
+// Load Data's checks tell data that passed from data that could not be read.
+TEST(DataCheckWarnings, LoadDataTellsNoProblemFromUnreadData)
+{
+    DataSetTexts data;
+    data.total = QStringLiteral("2");
+    data.P = {{QStringLiteral("4"), QStringLiteral("1")}, {QStringLiteral("1"), QStringLiteral("9")}};
+    data.G = {{QStringLiteral("1"), QStringLiteral("0.5")}, {QStringLiteral("0.5"), QStringLiteral("3")}};
+    const std::optional<std::vector<DataProblem>> passed = loadDataChecks(data, QLocale::c());
+    ASSERT_TRUE(passed.has_value());
+    EXPECT_TRUE(passed->empty());
+
+    data.G[1][1] = QStringLiteral("20"); // h2 = 20/9 of trait 2
+    const std::optional<std::vector<DataProblem>> failed = loadDataChecks(data, QLocale::c());
+    ASSERT_TRUE(failed.has_value());
+    ASSERT_EQ(failed->size(), 1u);
+    EXPECT_EQ(failed->front().check, "heritability");
+
+    data.P[0][1] = QStringLiteral("one");
+    EXPECT_FALSE(loadDataChecks(data, QLocale::c()).has_value());
+    data.P[0][1] = QStringLiteral("1");
+    data.total = QStringLiteral("two");
+    EXPECT_FALSE(loadDataChecks(data, QLocale::c()).has_value());
 }
 
 // In German "1.400" would be one thousand four hundred to some and 1.4 to

@@ -2,6 +2,7 @@
 
 #include "matrix/ZevError.h"
 #include "common/InMemoryResultDocument.h"
+#include "support/TextAssertions.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,7 @@ TEST(PrintResult, AppendsEachReportToTheFirstDocument)
     EXPECT_EQ(document.text(), ResultDocument::introductoryText() + report + report);
     // The first report ends with the line break after its last parameter
     // line; the second opens with the three line breaks of its heading.
-    EXPECT_TRUE(document.text().contains(QStringLiteral("Accuracy of the Index = 0.4764\r\n\r\n\r\n\r\n*****")));
+    EXPECT_CONTAINS(document.text(), QStringLiteral("Accuracy of the Index = 0.4764\r\n\r\n\r\n\r\n*****"));
     EXPECT_TRUE(document.isDirty());
     EXPECT_EQ(window.documents().documentsOpened(), 1);
 }

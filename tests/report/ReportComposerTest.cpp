@@ -1,6 +1,7 @@
 #include "ReportTestData.h"
 
 #include "report/ProgramInfo.h"
+#include "support/TextAssertions.h"
 
 #include <gtest/gtest.h>
 
@@ -503,5 +504,5 @@ TEST(ReportComposer, GermanLocale)
           QStringLiteral("Selection Intensity : 1,40"), separated({"0,2500", "0,2828"}),
           QStringLiteral("b(1) = 0,2717"), QStringLiteral("Standard Deviation of the Index = 4,3924"),
           QStringLiteral("Variance of the Aggregate Genotype (Selection Objective) = 85,0000")})
-        EXPECT_TRUE(lines.contains(line)) << line.toStdString();
+        EXPECT_CONTAINS(lines, line) << line.toStdString();
 }

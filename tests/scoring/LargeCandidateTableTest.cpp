@@ -8,6 +8,7 @@
 #include "construction/IndexConstructions.h"
 #include "scoring/CandidateTableReader.h"
 #include "scoring/ScoreCandidates.h"
+#include "support/TextAssertions.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -111,9 +112,10 @@ TEST_F(LongRankingTest, TheWindowListsTheSelectedAndSaysHowManyAreNot)
     ASSERT_TRUE(score().completed());
     const QString text = m_window.firstResultDocument().text();
     EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("\\r\\n *\\d+  candidate-\\d+ "))), 10);
-    EXPECT_TRUE(text.contains(QStringLiteral("1490 candidates that were not selected are not listed here (the "
-                                             "section lists every candidate up to 1000 of them); Export Ranking "
-                                             "writes the whole ranking.")))
+    EXPECT_CONTAINS(text,
+                    QStringLiteral("1490 candidates that were not selected are not listed here (the "
+                                   "section lists every candidate up to 1000 of them); Export Ranking "
+                                   "writes the whole ranking."))
         << text.right(2000).toStdString();
 }
 

@@ -7,6 +7,7 @@
 #include "report/ReportBanner.h"
 #include "scoring/CandidateTableReader.h"
 #include "scoring/ScoreCandidates.h"
+#include "support/TextAssertions.h"
 
 #include <QTimeZone>
 #include <gtest/gtest.h>
@@ -96,7 +97,7 @@ TEST(ScoreCandidates, ATableGivesTheSameRankingAsAFileHoldingIt)
     EXPECT_EQ(fromTable.ranking->scores(), fromFile.ranking->scores());
     EXPECT_EQ(fromTable.ranking->ranks(), fromFile.ranking->ranks());
     EXPECT_EQ(fromTable.ranking->order(), fromFile.ranking->order());
-    EXPECT_TRUE(window.firstResultDocument().text().contains("Candidates : 4 from the trial's genotype means"));
+    EXPECT_CONTAINS(window.firstResultDocument().text(), "Candidates : 4 from the trial's genotype means");
 }
 
 TEST(ScoreCandidates, RefusalsAreShownAndNothingIsAppended)
@@ -145,12 +146,12 @@ TEST(ScoreCandidates, DefaultSelectionFollowsTheIntensity)
     // The section says the rule beside the number, and the intensity the
     // best 4 of 40 are expected to reach.
     const QString section = window.firstResultDocument().text();
-    EXPECT_TRUE(section.contains(QStringLiteral("Selected : the best 4 of 40 (10.0000 %)\r\n\r\n"
-                                                "Rule : round(p · N) of the N candidates, at least one, where "
-                                                "p = 9.9996 % is the proportion of a large population that the "
-                                                "index's selection intensity 1.7550 selects\r\n")))
-        << section.toStdString();
-    EXPECT_TRUE(section.contains(QStringLiteral("(expected with 40 candidates)")));
+    EXPECT_CONTAINS(section,
+                    QStringLiteral("Selected : the best 4 of 40 (10.0000 %)\r\n\r\n"
+                                   "Rule : round(p · N) of the N candidates, at least one, where "
+                                   "p = 9.9996 % is the proportion of a large population that the "
+                                   "index's selection intensity 1.7550 selects\r\n"));
+    EXPECT_CONTAINS(section, QStringLiteral("(expected with 40 candidates)"));
 }
 
 } // namespace

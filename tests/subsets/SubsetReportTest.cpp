@@ -7,6 +7,7 @@
 #include "construction/IndexConstructions.h"
 #include "report/ReportBanner.h"
 #include "subsets/CompareTraitSubsets.h"
+#include "support/TextAssertions.h"
 
 #include <QTimeZone>
 #include <gtest/gtest.h>
@@ -73,14 +74,14 @@ TEST(SubsetReport, NamesDecimalsAndHowManyAreListed)
     window.setTraitNames({"Milk yield", "Fat", "Protein"});
     window.setDecimalPlacesText("2");
     const QString section = appendedSection(window, 2);
-    EXPECT_TRUE(section.contains("1 Milk yield          2 Fat          3 Protein          \r\n"));
-    EXPECT_TRUE(section.contains("The 2 Best of 7 Subsets, Ranked by the Overall Response R :"));
-    EXPECT_TRUE(section.contains("   1     3  1.04  0.52      100.00         124.87  Milk yield (0.31), Fat (0.24), "
-                                 "Protein (0.02)\r\n"));
-    EXPECT_TRUE(
-        section.contains("   2     2  1.04  0.52       99.81         124.63  Milk yield (0.31), Fat (0.24)\r\n"));
+    EXPECT_CONTAINS(section, "1 Milk yield          2 Fat          3 Protein          \r\n");
+    EXPECT_CONTAINS(section, "The 2 Best of 7 Subsets, Ranked by the Overall Response R :");
+    EXPECT_CONTAINS(section,
+                    "   1     3  1.04  0.52      100.00         124.87  Milk yield (0.31), Fat (0.24), "
+                    "Protein (0.02)\r\n");
+    EXPECT_CONTAINS(section, "   2     2  1.04  0.52       99.81         124.63  Milk yield (0.31), Fat (0.24)\r\n");
     EXPECT_FALSE(section.contains("   3     2"));
-    EXPECT_TRUE(section.contains("   1  0.83  0.42       80.09         100.00  Fat\r\n"));
+    EXPECT_CONTAINS(section, "   1  0.83  0.42       80.09         100.00  Fat\r\n");
 }
 
 TEST(SubsetReport, SubsetsWithoutAnIndexAreNamedWithTheReason)
@@ -89,12 +90,14 @@ TEST(SubsetReport, SubsetsWithoutAnIndexAreNamedWithTheReason)
     loadThreeTraitExample(window);
     window.setRow("txtIndex", {"1", "2", "1"});
     const QString section = appendedSection(window, 0);
-    EXPECT_TRUE(section.contains("\r\nNo index: P of these traits cannot be inverted.\r\n"));
-    EXPECT_TRUE(section.contains("   3       -       -           -              -  "
-                                 "(no subset of this size has an index)\r\n"));
-    EXPECT_TRUE(section.contains("All the 5 Subsets with an Index, Ranked by the Overall Response R :"));
-    EXPECT_TRUE(section.contains("Subsets without an Index (2 of 7) :\r\n\r\n1, 1: P of these traits cannot be "
-                                 "inverted\r\n\r\nEvery other subset without an index contains one of these.\r\n"));
+    EXPECT_CONTAINS(section, "\r\nNo index: P of these traits cannot be inverted.\r\n");
+    EXPECT_CONTAINS(section,
+                    "   3       -       -           -              -  "
+                    "(no subset of this size has an index)\r\n");
+    EXPECT_CONTAINS(section, "All the 5 Subsets with an Index, Ranked by the Overall Response R :");
+    EXPECT_CONTAINS(section,
+                    "Subsets without an Index (2 of 7) :\r\n\r\n1, 1: P of these traits cannot be "
+                    "inverted\r\n\r\nEvery other subset without an index contains one of these.\r\n");
     // As the index reports, the section ends with the data checks' warnings.
     EXPECT_TRUE(section.endsWith("single trait (single).\r\n\r\nWarning: P11, the phenotypic matrix of the selection "
                                  "criterion (traits 1, 2 and 1), is singular: trait 1 stands in it twice\r\n"));

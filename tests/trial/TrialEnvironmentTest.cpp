@@ -4,6 +4,7 @@
 
 #include "TrialTestSupport.h"
 #include "trial/TrialMixedData.h"
+#include "support/TextAssertions.h"
 
 #include <cmath>
 
@@ -111,7 +112,7 @@ TEST(TrialEnvironmentTest, AMistypedEnvironmentAmongOthersIsPooledAndARareOneKep
     const TrialTable table = tableOf(text);
     EXPECT_EQ(table.environments(), QStringList({"Mead", "Ames", "Amse"}));
     ASSERT_EQ(table.environmentNotes().size(), 2);
-    EXPECT_TRUE(table.environmentNotes()[0].contains(QStringLiteral("\"ames\" on 1 plot (line 13)")));
+    EXPECT_CONTAINS(table.environmentNotes()[0], QStringLiteral("\"ames\" on 1 plot (line 13)"));
     EXPECT_EQ(table.environmentNotes()[1],
               QStringLiteral("The environment \"Amse\" (column \"location\") has only 1 plot (from line 14): too few "
                              "for a trial, likely a typing error. ZEV analyses it as an environment of its own; "
@@ -164,8 +165,9 @@ TEST(TrialEnvironmentTest, MissingPlotsValuesAndUnmeasuredTraitsAreCountedPerEnv
     EXPECT_EQ(data.model.plotCount(), 12);
     EXPECT_TRUE(std::isnan(data.model.value(0, 1)));
     EXPECT_EQ(data.model.value(1, 1), 20.0);
-    EXPECT_TRUE(data.notes.contains(QStringLiteral("The trait \"height\" was not measured in environment \"Y\" (no "
-                                                   "plot there has a value); ZEV leaves it out of that environment.")));
+    EXPECT_CONTAINS(data.notes,
+                    QStringLiteral("The trait \"height\" was not measured in environment \"Y\" (no "
+                                   "plot there has a value); ZEV leaves it out of that environment."));
 }
 
 TEST(TrialEnvironmentTest, ADuplicatedPlotIsRefusedByTheAnalysisOfVarianceAlone)

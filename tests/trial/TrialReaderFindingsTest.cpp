@@ -3,6 +3,7 @@
 
 #include "TrialTestSupport.h"
 #include "trial/TrialReport.h"
+#include "support/TextAssertions.h"
 
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -231,7 +232,7 @@ TEST(DesignColumnTest, DesignColumnsAreNotProposedButMayBeChosen)
     EXPECT_EQ(choice.traits, QStringList{QStringLiteral("yield")});
     const QStringList possible = table.possibleTraits(choice.genotypeColumn, choice.replicationColumn);
     for (const QString &name : design)
-        EXPECT_TRUE(possible.contains(name)) << name.toStdString();
+        EXPECT_CONTAINS(possible, name) << name.toStdString();
 
     // The breeder's choice overrides the table: Reihe (1, 2, 3, 4) is a trait
     // (and the Block column, one plot per block here, no incomplete blocks).
@@ -260,12 +261,12 @@ TEST(LeftOutColumnTest, TheAnalysisAndItsReportNameEveryColumnLeftOutAndWhy)
         EXPECT_EQ(a.columnsLeftOut[k].reason, expected[k].second);
     }
     const QString report = TrialReport::compose(a, QLocale::c());
-    EXPECT_TRUE(report.contains(QStringLiteral("\r\nColumns Left Out :\r\n"
-                                               "- traits not chosen: \"height\"\r\n"
-                                               "- text, not numbers: \"remark\"\r\n"
-                                               "- no values: \"empty\"\r\n"
-                                               "- design or identifier columns: \"plot\"\r\n")))
-        << report.toStdString();
+    EXPECT_CONTAINS(report,
+                    QStringLiteral("\r\nColumns Left Out :\r\n"
+                                   "- traits not chosen: \"height\"\r\n"
+                                   "- text, not numbers: \"remark\"\r\n"
+                                   "- no values: \"empty\"\r\n"
+                                   "- design or identifier columns: \"plot\"\r\n"));
     // A table whose every column is read says nothing of the kind.
     EXPECT_FALSE(TrialReport::compose(analysisOf(kHandWorkedTrial), QLocale::c()).contains(QStringLiteral("Left Out")));
 }

@@ -5,6 +5,7 @@
 
 #include "TrialTestSupport.h"
 #include "trial/TrialReport.h"
+#include "support/TextAssertions.h"
 
 #include <cmath>
 
@@ -53,9 +54,9 @@ TEST(TrialRemlTest, OnABalancedCompleteTrialRemlIsTheAnalysisOfVariance)
     EXPECT_EQ(reml.missingPlots, std::vector<qint64>{0});
 
     const QString report = TrialReport::compose(reml, QLocale::c());
-    EXPECT_TRUE(report.contains(QStringLiteral("Field Trial Analysis : Mixed Model (REML)"))) << report.toStdString();
-    EXPECT_TRUE(report.contains(QStringLiteral("Method : restricted maximum likelihood (REML); converged after ")));
-    EXPECT_TRUE(report.contains(QStringLiteral("Model : Each plot's value is the mean of its replication (fixed)")));
+    EXPECT_CONTAINS(report, QStringLiteral("Field Trial Analysis : Mixed Model (REML)"));
+    EXPECT_CONTAINS(report, QStringLiteral("Method : restricted maximum likelihood (REML); converged after "));
+    EXPECT_CONTAINS(report, QStringLiteral("Model : Each plot's value is the mean of its replication (fixed)"));
 }
 
 TEST(TrialRemlTest, SeveralEnvironmentsAreAnalysedJointlyWithGenotypeByEnvironment)
@@ -77,8 +78,8 @@ TEST(TrialRemlTest, SeveralEnvironmentsAreAnalysedJointlyWithGenotypeByEnvironme
     const TrialAnalysis plots = analysisOf(kTwoEnvironments, [](TrialChoice &c) { c.basis = TrialBasis::Plot; });
     EXPECT_NEAR(plots.P(1, 1), 56.0 / 9 + 5.0 / 36 + 89.0 / 36, kTolerance);
     const QString report = TrialReport::compose(a, QLocale::c());
-    EXPECT_TRUE(report.contains(QStringLiteral("Environments : env = X, Y\r\n"))) << report.toStdString();
-    EXPECT_TRUE(report.contains(QStringLiteral("P = G + GE / e + R / (e·r)")));
+    EXPECT_CONTAINS(report, QStringLiteral("Environments : env = X, Y\r\n"));
+    EXPECT_CONTAINS(report, QStringLiteral("P = G + GE / e + R / (e·r)"));
 }
 
 TEST(TrialRemlTest, MissingAndDuplicatedPlotsGoToRemlAndAreCounted)
@@ -96,9 +97,9 @@ TEST(TrialRemlTest, MissingAndDuplicatedPlotsGoToRemlAndAreCounted)
     EXPECT_EQ(twice.duplicatedPlots, 1);
     EXPECT_EQ(twice.plotCount, 10);
     const QString report = TrialReport::compose(twice, QLocale::c());
-    EXPECT_TRUE(report.contains(QStringLiteral("Duplicated plots (a genotype again in a replication, analysed as "
-                                               "plots of their own) : 1\r\n")))
-        << report.toStdString();
+    EXPECT_CONTAINS(report,
+                    QStringLiteral("Duplicated plots (a genotype again in a replication, analysed as "
+                                   "plots of their own) : 1\r\n"));
 }
 
 TEST(TrialRemlTest, EachEnvironmentOnItsOwn)
@@ -130,8 +131,9 @@ TEST(TrialRemlTest, AnEnvironmentAnalysedAloneLeavesOutATraitItDidNotMeasure)
     });
     EXPECT_EQ(y.method, TrialMethod::Reml);
     EXPECT_EQ(y.traits, QStringList{QStringLiteral("yield")});
-    EXPECT_TRUE(y.notes.contains(QStringLiteral("The trait \"height\" has no value here; ZEV analyses the other "
-                                                "traits.")));
+    EXPECT_CONTAINS(y.notes,
+                    QStringLiteral("The trait \"height\" has no value here; ZEV analyses the other "
+                                   "traits."));
     // Jointly, height stays, left out of Y alone.
     const TrialAnalysis both = analysisOf(text);
     EXPECT_EQ(both.traits, QStringList({"yield", "height"}));

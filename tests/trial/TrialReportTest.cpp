@@ -2,6 +2,7 @@
 
 #include "TrialTestSupport.h"
 #include "trial/TrialReport.h"
+#include "support/TextAssertions.h"
 
 using namespace zev;
 using namespace zev::test;
@@ -118,16 +119,17 @@ TEST(TrialReportTest, FlagsComeFirstWrappedAndUndefinedValuesAreSaidSo)
         "",
         "Trait 1 : weight",
     });
-    EXPECT_TRUE(report.contains(flags)) << report.toStdString();
+    EXPECT_CONTAINS(report, flags);
     EXPECT_LT(report.indexOf(QStringLiteral("Flagged Estimates")), report.indexOf(QStringLiteral("Trait 1 :")));
-    EXPECT_TRUE(report.contains(
-        lines({"F (genotypes)                    not defined", "p                                not defined"})));
-    EXPECT_TRUE(report.contains(lines(
-        {"Genotypic Correlations :", "", "                              1         2         3",
-         " 1 weight                     -         -         -", " 2 fresh root weight          -    1.0000    1.6330",
-         " 3 p                          -    1.6330    1.0000",
-         "-: not defined, as a variance of the trait is not positive"})))
-        << report.toStdString();
+    EXPECT_CONTAINS(
+        report,
+        lines({"F (genotypes)                    not defined", "p                                not defined"}));
+    EXPECT_CONTAINS(report,
+                    lines({"Genotypic Correlations :", "", "                              1         2         3",
+                           " 1 weight                     -         -         -",
+                           " 2 fresh root weight          -    1.0000    1.6330",
+                           " 3 p                          -    1.6330    1.0000",
+                           "-: not defined, as a variance of the trait is not positive"}));
 }
 
 TEST(TrialReportTest, PlotBasisEnvironmentAndCommaLocale)
@@ -140,11 +142,11 @@ TEST(TrialReportTest, PlotBasisEnvironmentAndCommaLocale)
         c.scope = EnvironmentScope::One;
     });
     const QString report = TrialReport::compose(a, QLocale(QLocale::German));
-    EXPECT_TRUE(report.contains(lines({"Source : test.csv", "Environment : TRIAL_INSTANCE = Ibadan",
-                                       "Genotypes : 2     Replications : 2     Plots : 4     Traits : 1",
-                                       "Phenotypic (co)variances on the basis of single plots: P = G + E"})))
-        << report.toStdString();
-    EXPECT_TRUE(report.contains(QStringLiteral("Mean") + QString(36, QLatin1Char(' ')) + QStringLiteral("2,75\r\n")));
+    EXPECT_CONTAINS(report,
+                    lines({"Source : test.csv", "Environment : TRIAL_INSTANCE = Ibadan",
+                           "Genotypes : 2     Replications : 2     Plots : 4     Traits : 1",
+                           "Phenotypic (co)variances on the basis of single plots: P = G + E"}));
+    EXPECT_CONTAINS(report, QStringLiteral("Mean") + QString(36, QLatin1Char(' ')) + QStringLiteral("2,75\r\n"));
     EXPECT_FALSE(report.contains(QStringLiteral("Correlations")));
 }
 

@@ -12,7 +12,7 @@ constexpr int kMostDecimals = 6;
 
 } // namespace
 
-ChartNumberFormat::ChartNumberFormat(const std::vector<double> &values, const QLocale &locale) : m_locale(locale)
+ChartNumberFormat::ChartNumberFormat(const std::vector<double> &values, const QLocale &locale) : m_format(locale)
 {
     double largest = 0.0;
     for (double value : values) {
@@ -34,14 +34,14 @@ QString ChartNumberFormat::text(double value) const
     double rounded = std::round(value * scale) / scale;
     if (rounded == 0.0)
         rounded = 0.0;
-    return m_locale.toString(rounded, 'f', m_decimals);
+    return m_format.fixed(rounded, m_decimals);
 }
 
 QString ChartNumberFormat::fullText(double value) const
 {
     if (!std::isfinite(value))
         return QStringLiteral("n/a");
-    return m_locale.toString(value, 'g', 6);
+    return m_format.significant(value);
 }
 
 } // namespace zev

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/EstimateNumberFormat.h"
+
 #include <QLocale>
 #include <QString>
 #include <vector>
@@ -11,7 +13,8 @@ namespace zev {
 /// digits of the largest, in the user's locale. So a restricted response of
 /// 1e-17, which is zero but for rounding, reads "0.00" beside a response of
 /// 5.80, never "1e-17", and no value reads "-0.00". Tool-tips give six
-/// significant digits (fullText).
+/// significant digits (fullText). The text itself is EstimateNumberFormat's:
+/// the locale's decimal mark and no group separator.
 class ChartNumberFormat {
 public:
     /// For values of about the size of the largest magnitude among `values`
@@ -25,7 +28,7 @@ public:
     QString fullText(double value) const;
 
 private:
-    QLocale m_locale;
+    EstimateNumberFormat m_format;
     int m_decimals = 2;
 };
 

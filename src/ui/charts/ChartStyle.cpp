@@ -1,5 +1,7 @@
 #include "ChartStyle.h"
 
+#include "common/EstimateNumberFormat.h"
+
 #include <QAbstractAxis>
 #include <QBarCategoryAxis>
 #include <QFontMetricsF>
@@ -59,7 +61,10 @@ QChart *newChart(const QString &title)
     titleFont.setPointSizeF(std::max(titleFont.pointSizeF(), 10.5));
     chart->setTitleFont(titleFont);
     chart->setTitle(title);
+    // The axes number in the user's locale, as every estimate is written:
+    // its decimal mark and never a group separator (12000, not 12,000).
     chart->setLocalizeNumbers(true);
+    chart->setLocale(EstimateNumberFormat(QLocale()).locale());
     chart->legend()->setAlignment(Qt::AlignBottom);
     QFont legendFont = chart->legend()->font();
     legendFont.setPointSizeF(8.5);

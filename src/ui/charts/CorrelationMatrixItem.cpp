@@ -1,5 +1,7 @@
 #include "CorrelationMatrixItem.h"
 
+#include "common/EstimateNumberFormat.h"
+
 #include <QFontMetricsF>
 #include <QGraphicsSceneHoverEvent>
 #include <QLinearGradient>
@@ -189,7 +191,7 @@ void CorrelationMatrixItem::paintKey(QPainter &painter, const Layout &at) const
         qreal y;
     } ticks[] = {{1.0, at.key.top()}, {0.0, at.key.center().y()}, {-1.0, at.key.bottom()}};
     for (const auto &tick : ticks) {
-        const QString text = QLocale().toString(tick.value, 'f', 0);
+        const QString text = EstimateNumberFormat(QLocale()).fixed(tick.value, 0);
         painter.drawText(QRectF(at.key.right() + 4, tick.y - metrics.height() / 2, kKeyLabels, metrics.height()),
                          Qt::AlignLeft | Qt::AlignVCenter, text);
     }

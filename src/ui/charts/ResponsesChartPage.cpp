@@ -65,7 +65,7 @@ QChart *ResponsesChartPage::createResponsesChart()
 {
     QChart *chart = ChartStyle::newChart(ChartStyle::titleWithNote(
         QStringLiteral("Response of each objective trait per round of selection"),
-        QStringLiteral("at selection intensity ") + QLocale().toString(m_data.intensity, 'g', 6)));
+        QStringLiteral("at selection intensity ") + EstimateNumberFormat(QLocale()).significant(m_data.intensity)));
 
     std::vector<double> all;
     for (const IndexResponses &index : m_data.indices)
@@ -183,7 +183,7 @@ QString ResponsesChartPage::summary() const
     const ChartNumberFormat numbers(all);
     QStringList sentences;
     sentences << QStringLiteral("Response of each objective trait per round of selection, at selection intensity ")
-            + QLocale().toString(m_data.intensity, 'g', 6);
+            + EstimateNumberFormat(QLocale()).significant(m_data.intensity);
     for (int trait = 0; trait < static_cast<int>(m_data.traits.size()); ++trait) {
         QStringList parts;
         for (const IndexResponses &index : m_data.indices)

@@ -82,10 +82,10 @@ SourcesChartPage::SourcesChartPage(SourcesChartData data, QGraphicsItem *parent)
 
 QString SourcesChartPage::note() const
 {
-    const QLocale locale;
-    QString text = QStringLiteral("accuracy ") + locale.toString(m_data.accuracy, 'f', 3);
+    const EstimateNumberFormat format{QLocale()};
+    QString text = QStringLiteral("accuracy ") + format.fixed(m_data.accuracy, 3);
     if (m_data.ownRecordsAccuracy)
-        text += QStringLiteral(", with own records alone ") + locale.toString(*m_data.ownRecordsAccuracy, 'f', 3);
+        text += QStringLiteral(", with own records alone ") + format.fixed(*m_data.ownRecordsAccuracy, 3);
     return text;
 }
 

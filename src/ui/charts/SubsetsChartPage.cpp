@@ -29,7 +29,7 @@ constexpr double kLeastSpan = 0.1;
 
 QString percentText(double value)
 {
-    return QLocale().toString(value, 'f', 1) + QStringLiteral(" %");
+    return EstimateNumberFormat(QLocale()).fixed(value, 1) + QStringLiteral(" %");
 }
 
 QString traitsWord(int count)
@@ -78,7 +78,7 @@ SubsetsChartPage::SubsetsChartPage(SubsetsChartData data, QGraphicsItem *parent)
 QString SubsetsChartPage::subtitle() const
 {
     QString note = QStringLiteral("General index on subsets of the ") + traitsWord(m_data.criterionSize)
-        + QStringLiteral(" of the criterion, at selection intensity ") + QLocale().toString(m_data.intensity, 'g', 6);
+        + QStringLiteral(" of the criterion, at selection intensity ") + EstimateNumberFormat(QLocale()).significant(m_data.intensity);
     if (!m_data.allTraitsR)
         note += QStringLiteral("; all of them together give no index");
     return note;
@@ -180,7 +180,7 @@ QString SubsetsChartPage::pointToolTip(size_t k) const
     QString text = QStringLiteral("Best ") + traitsWord(best.size) + QStringLiteral(": ")
         + best.traits.join(QStringLiteral(", ")) + QStringLiteral("\nR ") + numbers.fullText(best.R);
     if (best.relativeEfficiency)
-        text += QStringLiteral(" (") + QLocale().toString(*best.relativeEfficiency, 'g', 6)
+        text += QStringLiteral(" (") + EstimateNumberFormat(QLocale()).significant(*best.relativeEfficiency)
             + QStringLiteral(" % of all traits' R)");
     return text + QStringLiteral(", accuracy ") + numbers.fullText(best.accuracy);
 }

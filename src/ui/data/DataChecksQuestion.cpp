@@ -9,8 +9,10 @@ namespace zev {
 bool dataChecksAllow(QWidget *parent, DialogService &dialogs, const DataSetTexts &data, const QLocale &locale,
                      const DataChecksQuestion &question)
 {
-    const std::vector<DataProblem> problems = loadDataChecks(data, locale);
-    return problems.empty() || dialogs.message(parent, question(problems)) == MessageAnswer::Yes;
+    // Data that do not read as numbers are not checked: they go on, and the
+    // construction names what does not read.
+    const std::optional<std::vector<DataProblem>> problems = loadDataChecks(data, locale);
+    return !problems || problems->empty() || dialogs.message(parent, question(*problems)) == MessageAnswer::Yes;
 }
 
 Message enterParametersAnywayQuestion(const std::vector<DataProblem> &problems)

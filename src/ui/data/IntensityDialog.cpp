@@ -1,5 +1,6 @@
 #include "IntensityDialog.h"
 
+#include "common/EstimateNumberFormat.h"
 #include "common/NumberText.h"
 #include "scoring/SelectionIntensity.h"
 #include "ui/shell/DialogService.h"
@@ -94,7 +95,7 @@ IntensityDialog::Reading IntensityDialog::read() const
 QString IntensityDialog::previewText() const
 {
     const Reading reading = read();
-    return reading.intensity ? m_locale.toString(*reading.intensity, 'f', kPreviewDecimals) : reading.refusal;
+    return reading.intensity ? EstimateNumberFormat(m_locale).fixed(*reading.intensity, kPreviewDecimals) : reading.refusal;
 }
 
 void IntensityDialog::updatePreview()

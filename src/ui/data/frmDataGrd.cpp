@@ -50,6 +50,13 @@ const QString kEnterTotal = QStringLiteral("Please enter total number of traits.
 const QString kLoadError = QStringLiteral("Error in Data entered! Please check your data.");
 const QString kSaveError = QStringLiteral("Unknown error has occured while opening file ");
 
+// A reason the core gives ("the matrix file P.zev is empty") as a sentence
+// of its own.
+QString sentence(const QString &reason)
+{
+    return reason.left(1).toUpper() + reason.mid(1) + QLatin1Char('.');
+}
+
 /// What the breeder is told after an import: the trial's size, where its
 /// numbers went, and any flagged estimate.
 QString trialLoadedNote(const TrialAnalysis &analysis)
@@ -368,8 +375,11 @@ frmDataGrd::LoadEnd frmDataGrd::loadData()
     const QString total = m_txtTotal->text();
     const DataSetTexts data = dataSetTexts();
     IndexWindowModel &index = m_indexWindow();
-    const std::vector<DataProblem> problems = loadDataChecks(data, index.locale());
-    if (!problems.empty() && m_dialogs.message(this, loadAnywayQuestion(problems)) != MessageAnswer::Yes)
+    // Data that do not read as numbers are not checked: Load Data copies
+    // them, and the total's own messages or the construction say what is wrong.
+    const std::optional<std::vector<DataProblem>> problems = loadDataChecks(data, index.locale());
+    if (problems && !problems->empty()
+        && m_dialogs.message(this, loadAnywayQuestion(*problems)) != MessageAnswer::Yes)
         return LoadEnd::KeptToCorrect;
     switch (loadDataSet(index, data)) {
     case DataSetLoad::TotalNotANumber:
@@ -452,9 +462,11 @@ void frmDataGrd::saveMatrix(MatrixGrid &grid)
         return;
     rememberFileDialogPath(path);
     grid.selectAll();
-    if (!WriteMatrixFile(path, grid.clipText())) {
+    QString reason;
+    if (!WriteMatrixFile(path, grid.clipText(), &reason)) {
         // The old file, if any, is still whole; the data area stays selected.
-        showMessage(kSaveError + path, MessageIcon::None);
+        // The program's own words, then why on a line of its own.
+        showMessage(kSaveError + path + kCrLf + reason, MessageIcon::None);
         return;
     }
     grid.setCurrentCell(row, column);
@@ -469,9 +481,13 @@ void frmDataGrd::openMatrix(MatrixGrid &grid)
     if (path.isEmpty())
         return;
     rememberFileDialogPath(path);
-    const std::optional<QString> item = ReadMatrixFile(path);
-    if (!item)
-        return; // unreadable or empty: nothing changes, no message
+    QString reason;
+    const std::optional<QString> item = ReadMatrixFile(path, &reason);
+    if (!item) {
+        // Unreadable or empty: nothing changes, and the breeder learns why.
+        showMessage(sentence(reason), MessageIcon::Critical);
+        return;
+    }
     grid.selectAll();
     grid.setClipText(*item);
     grid.setCurrentCell(1, 1);

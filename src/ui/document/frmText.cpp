@@ -244,9 +244,14 @@ bool frmText::LoadFile(const QString &newFile)
         return false;
     // Only a regular file, and one a text window can hold: a FIFO or a
     // device would leave the window waiting or filling memory for ever.
-    const std::optional<QByteArray> bytes = InputFile::read(newFile, nullptr, kMaxDocumentBytes, QStringLiteral("a result document"));
+    QString reason;
+    const std::optional<QByteArray> bytes =
+        InputFile::read(newFile, &reason, kMaxDocumentBytes, QStringLiteral("result document"));
     if (!bytes) {
-        showFileError(QStringLiteral("Error while opening file: "), newFile);
+        // The program's own words, then why as a sentence on a line of its
+        // own, as a failed save says it.
+        showFileError(QStringLiteral("Error while opening file: "),
+                      newFile + kCrLf + reason.left(1).toUpper() + reason.mid(1) + QLatin1Char('.'));
         return false;
     }
 

@@ -1,5 +1,6 @@
 #include "ScoreCandidatesDialog.h"
 
+#include "common/EstimateNumberFormat.h"
 #include "common/NumberText.h"
 #include "report/ReportKind.h"
 #include "scoring/CandidateTableReader.h"
@@ -187,14 +188,14 @@ void ScoreCandidatesDialog::updateIntensityOption()
     const auto found = m_indices.find(chosenKind());
     const double intensity = found == m_indices.end() ? 0.0 : found->second.result.intensity;
     m_optKeepIntensity->setText(
-        QStringLiteral("As many as the index's &intensity, %1, selects").arg(m_locale.toString(intensity, 'g', 6)));
+        QStringLiteral("As many as the index's &intensity, %1, selects").arg(EstimateNumberFormat(m_locale).significant(intensity)));
     if (!(intensity > 0.0) || !std::isfinite(intensity)) {
         m_lblKeepIntensity->setText(
             QStringLiteral("No proportion selected gives this intensity: say how many to keep."));
         m_optKeepIntensity->setAccessibleDescription(m_lblKeepIntensity->text());
         return;
     }
-    const QString percent = m_locale.toString(100.0 * KeepRule::proportionOfIntensity(intensity), 'g', 4);
+    const QString percent = EstimateNumberFormat(m_locale).significant(100.0 * KeepRule::proportionOfIntensity(intensity), 4);
     QString note = QStringLiteral("The best %1 % of a large population: round(%1 % × N) of the N candidates, "
                                   "at least one")
                        .arg(percent);
@@ -207,7 +208,7 @@ void ScoreCandidatesDialog::updateIntensityOption()
         note += QStringLiteral(": here %1 of %2, expected intensity %3.")
                     .arg(*kept)
                     .arg(*candidates)
-                    .arg(m_locale.toString(SelectionIntensity::forCandidates(*kept, *candidates), 'f', 3));
+                    .arg(EstimateNumberFormat(m_locale).fixed(SelectionIntensity::forCandidates(*kept, *candidates), 3));
     } else {
         note += QStringLiteral(". The report gives the intensity these candidates are expected to reach.");
     }

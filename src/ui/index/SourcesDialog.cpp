@@ -1,5 +1,6 @@
 #include "SourcesDialog.h"
 
+#include "common/EstimateNumberFormat.h"
 #include "common/IndexWindowModel.h"
 #include "common/ResultDocument.h"
 #include "common/Traits.h"
@@ -112,11 +113,11 @@ QWidget *SourcesDialog::createDataSetSummary()
     const TraitMatrixData &data = m_start.data;
     QStringList weights;
     for (int trait : m_start.objectiveTraits)
-        weights.append(m_window.locale().toString(data.economicWeights(trait, 1)));
+        weights.append(EstimateNumberFormat(m_window.locale()).significant(data.economicWeights(trait, 1)));
     auto *label = new QLabel(QStringLiteral("From the Index window — objective: %1; economic weights: %2; "
                                             "intensity: %3")
                                  .arg(numberList(m_start.objectiveTraits, data.traitNames), weights.join(QStringLiteral("; ")),
-                                      m_window.locale().toString(data.selectionIntensity)),
+                                      EstimateNumberFormat(m_window.locale()).significant(data.selectionIntensity)),
                              this);
     label->setObjectName(QStringLiteral("lblDataSet"));
     label->setWordWrap(true);

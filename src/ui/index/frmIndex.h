@@ -1,6 +1,8 @@
 #pragma once
 
 #include "IndexBoxRegistry.h"
+#include "IndexScoringState.h"
+#include "IndexWindowLayout.h"
 #include "common/IndexKind.h"
 #include "common/IndexWindowModel.h"
 #include "construction/ConstructionOutcome.h"
@@ -12,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -98,7 +101,7 @@ public:
 
     /// The last index of each kind whose construction reached its end, with
     /// the data set's trait names of that moment: what Score Candidates offers.
-    const std::map<IndexKind, ConstructedIndex> &constructedIndices() const { return m_constructed; }
+    const std::map<IndexKind, ConstructedIndex> &constructedIndices() const { return m_scoring.constructed(); }
 
     /// Where Score Candidates finds the genotype means of an imported trial:
     /// a function that gives them, or nothing when no trial was imported.
@@ -119,19 +122,8 @@ signals:
     void statusNote(const QString &text);
 
 private:
-    // Building the window.
-    void useDesignFont();
-    void createMenus(QBoxLayout *outer);
-    QWidget *createConstructionTab();
-    QGroupBox *createInfoFrame();
-    QGroupBox *createEntryFrame(const QString &frameName, const QString &caption,
-                                const std::vector<std::pair<QLabel *, QString>> &labelledRows,
-                                const QStringList &hiddenBoxes);
-    QWidget *createDataTab();
-    QTableWidget *createGrid(const QString &name);
-    QWidget *createResultTab();
-    QGroupBox *createResultFrame(const QString &frameName, const QString &caption, IndexKind kind);
-    void arrangeTabOrder();
+    // Setting the window up (its controls are built by IndexWindowLayout).
+    void connectMenus();
     void load();
     void connectEntryRules();
     void connectRequestWatch();
@@ -174,37 +166,10 @@ private:
     ResultDocumentSource &m_documents;
     IndexBoxRegistry m_boxes;
 
-    QTabWidget *m_tabs = nullptr;
-    std::array<QCheckBox *, 4> m_chkResult{};
-    QComboBox *m_cboDecimal = nullptr;
-    std::array<QRadioButton *, 5> m_optIndex{};
-    QButtonGroup *m_options = nullptr;
-    QLabel *m_lblOpt = nullptr;
-    QGroupBox *m_fraGeneral = nullptr;
-    QGroupBox *m_fraRestr = nullptr;
-    QGroupBox *m_fraPartial = nullptr;
-    QGroupBox *m_fraDesire = nullptr;
-    QLabel *m_lblRestr = nullptr;
-    QLabel *m_lblPartial = nullptr;
-    QLabel *m_lblDesire = nullptr;
-    QTableWidget *m_grdP = nullptr;
-    QTableWidget *m_grdG = nullptr;
-    QPushButton *m_cmdIndex = nullptr;
-    QPushButton *m_cmdClose = nullptr;
-    QAction *m_mnuIndexSubsets = nullptr;
-    QAction *m_mnuIndexScore = nullptr;
-    QAction *m_mnuFileExport = nullptr;
-    /// The last index of each kind whose construction reached its end.
-    std::map<IndexKind, ConstructedIndex> m_constructed;
-    IndexKind m_lastConstructed = IndexKind::General;
-    std::function<std::optional<CandidateTable>()> m_trialCandidates;
-    /// The last candidates scored, for File > Export Ranking.
-    struct ScoredCandidates {
-        CandidateTable table;
-        CandidateRanking ranking;
-        QStringList traitNames;
-    };
-    std::optional<ScoredCandidates> m_ranking;
+    /// The window's controls, built and laid out once.
+    std::unique_ptr<IndexWindowLayout> m_ui;
+    /// The indices constructed, the trial's means and the last ranking.
+    IndexScoringState m_scoring;
     QStringList m_traitNames;
 };
 

@@ -22,6 +22,7 @@
 #include "ui/shell/frmAbout.h"
 #include "ui/shell/frmBegin.h"
 #include "ui/shell/frmMain.h"
+#include "support/TextAssertions.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -215,10 +216,10 @@ TEST_F(AccessibleNames, ChartWindowOnEveryTab)
         names << control.name;
     for (const char *name : {"Export the chart as a file", "Print the chart", "Copy the chart as a picture",
                              "Responses chart", "Trait subsets chart", "Field trial chart", "Ranking chart"})
-        EXPECT_TRUE(names.contains(QString::fromLatin1(name))) << name << " in " << names.join(", ").toStdString();
+        EXPECT_CONTAINS(names, QString::fromLatin1(name)) << name << " in " << names.join(", ").toStdString();
     QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(tabs->widget(0));
     EXPECT_EQ(chart->role(), QAccessible::Chart);
-    EXPECT_TRUE(chart->text(QAccessible::Description).contains(QStringLiteral("Trait 1: General")));
+    EXPECT_CONTAINS(chart->text(QAccessible::Description), QStringLiteral("Trait 1: General"));
 }
 
 TEST_F(AccessibleNames, AboutWindow)

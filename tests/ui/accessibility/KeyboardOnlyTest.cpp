@@ -13,6 +13,7 @@
 #include "ui/shell/ZevApplication.h"
 #include "ui/shell/frmBegin.h"
 #include "ui/shell/frmMain.h"
+#include "support/TextAssertions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -198,7 +199,7 @@ TEST_F(KeyboardOnly, TheTypicalRequestFromDataToPrintedReport)
     const QString report = TextFileCodec::decode(file.readAll());
     for (const char *line : {"GENERAL SELECTION INDEX", "b(1) = 0.3147\r\n", "b(2) = 0.2410\r\n",
                              "Response(2) = 0.6223\r\n", "Accuracy of the Index = 0.5203\r\n"})
-        EXPECT_TRUE(report.contains(QLatin1String(line))) << line;
+        EXPECT_CONTAINS(report, QLatin1String(line)) << line;
 
     main->printer().setOutputFormat(QPrinter::PdfFormat);
     main->printer().setOutputFileName(QString()); // what Qt makes of "no printer"
@@ -208,7 +209,7 @@ TEST_F(KeyboardOnly, TheTypicalRequestFromDataToPrintedReport)
     QProcess reader;
     reader.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     ASSERT_TRUE(reader.waitForFinished());
-    EXPECT_TRUE(reader.readAllStandardOutput().contains("b(1) = 0.3147"));
+    EXPECT_CONTAINS(reader.readAllStandardOutput(), "b(1) = 0.3147");
     EXPECT_TRUE(m_dialogs->exhausted());
 
     for (frmText *document : main->resultDocuments())

@@ -5,14 +5,17 @@
 #include "ChartTestData.h"
 
 #include "ui/charts/ChartNumberFormat.h"
+#include "ui/charts/ChartStyle.h"
 #include "ui/charts/RankingChartData.h"
 #include "ui/charts/ResponsesChartData.h"
 #include "ui/charts/SubsetsChartData.h"
 #include "ui/charts/TrialChartData.h"
 
+#include <QChart>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 
 namespace zev::test {
@@ -295,12 +298,38 @@ TEST(ChartNumberFormat, WritesEveryValueWithTheDecimalsOfTheLargest)
         {"not a number", {1.0}, std::nan(""), QLocale::c(), "n/a"},
         {"nothing but zeros", {0.0, 0.0}, 0.0, QLocale::c(), "0.00"},
         {"German decimal comma", {5.85, 0.94}, 0.94, QLocale(QLocale::German, QLocale::Germany), "0,94"},
+        // Scores in the thousands, in locales that group thousands: no
+        // separator, as everywhere ZEV writes a number.
+        {"thousands", {12345.6, 1234.5}, 12345.6, QLocale(QLocale::English, QLocale::UnitedStates), "12346"},
+        {"thousands, German", {1234.5, 12.0}, 1234.5, QLocale(QLocale::German, QLocale::Germany), "1235"},
+        {"a negative thousand", {-1234.56, 999.0}, -1234.56, QLocale(QLocale::English, QLocale::UnitedStates),
+         "-1235"},
+        {"a million", {1e6}, 1e6, QLocale(QLocale::English, QLocale::UnitedStates), "1000000"},
     };
     for (const auto &c : cases) {
         const ChartNumberFormat format(c.values, c.locale);
         EXPECT_EQ(format.text(c.value).toStdString(), c.text) << c.name;
     }
     EXPECT_EQ(ChartNumberFormat({1.0}, QLocale::c()).fullText(0.123456789).toStdString(), "0.123457");
+    EXPECT_EQ(ChartNumberFormat({1.0}, QLocale(QLocale::English, QLocale::UnitedStates)).fullText(12345.6).toStdString(),
+              "12345.6");
+}
+
+// The axes' numbers follow the same rule: QtCharts writes them in the
+// chart's locale, which keeps the decimal mark and drops the grouping.
+TEST(ChartNumberFormat, AxesNeverGroupThousands)
+{
+    const QLocale before;
+    for (const QLocale &locale :
+         {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany)}) {
+        QLocale::setDefault(locale);
+        const std::unique_ptr<QChart> chart(ChartStyle::newChart(QStringLiteral("scores")));
+        EXPECT_TRUE(chart->localizeNumbers());
+        EXPECT_EQ(chart->locale().decimalPoint(), locale.decimalPoint());
+        EXPECT_EQ(chart->locale().toString(12345.6, 'g', 6).toStdString(),
+                  locale.decimalPoint() == QStringLiteral(",") ? "12345,6" : "12345.6");
+    }
+    QLocale::setDefault(before);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "ui/charts/SubsetsChartPage.h"
 #include "ui/charts/TrialChartData.h"
 #include "ui/charts/TrialChartPage.h"
+#include "support/TextAssertions.h"
 
 #include <QFile>
 #include <QImage>
@@ -142,8 +143,8 @@ TEST_F(ChartPictures, SvgParsesAndHasTheSize)
     ASSERT_FALSE(svg.isEmpty());
     expectSvgOfSize(svg, QSize(900, 560));
     // Lines and letters stay drawings: the trait names are text in the file.
-    EXPECT_TRUE(svg.contains("yield"));
-    EXPECT_TRUE(svg.contains("<title>Field trial chart</title>"));
+    EXPECT_CONTAINS(svg, "yield");
+    EXPECT_CONTAINS(svg, "<title>Field trial chart</title>");
 }
 
 TEST_F(ChartPictures, PdfHasOnePageOfThePicturesSize)
@@ -208,8 +209,8 @@ TEST_F(ChartPictures, WhatCannotBeWrittenIsSaidAndLeavesTheOldFile)
     for (const auto &c : cases) {
         QString error;
         EXPECT_FALSE(picture.save(c.file, 2.0, &error)) << c.name;
-        EXPECT_TRUE(error.contains(c.file)) << error.toStdString();
-        EXPECT_TRUE(error.contains(QString::fromLatin1(c.reason))) << error.toStdString();
+        EXPECT_CONTAINS(error, c.file);
+        EXPECT_CONTAINS(error, QString::fromLatin1(c.reason));
     }
     EXPECT_EQ(bytesOf(kept), QByteArray("an old picture"));
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("no-such-folder"))));

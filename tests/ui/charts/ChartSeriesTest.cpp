@@ -9,6 +9,7 @@
 #include "ui/charts/PointValueLabels.h"
 #include "ui/charts/RankingChartPage.h"
 #include "ui/charts/SubsetsChartPage.h"
+#include "support/TextAssertions.h"
 
 #include <QAreaSeries>
 #include <QCategoryAxis>
@@ -114,7 +115,7 @@ TEST(SubsetsChart, DrawsTheBestOfEachSizeAndTheWholeCriterion)
     ASSERT_NE(right, nullptr);
     EXPECT_EQ(chart->axes(Qt::Vertical).size(), 2);
     EXPECT_EQ(right->alignment(), Qt::AlignRight);
-    EXPECT_TRUE(right->titleText().contains(QStringLiteral("Relative efficiency")));
+    EXPECT_CONTAINS(right->titleText(), QStringLiteral("Relative efficiency"));
     // The best single trait gives 80 % of the whole: the axis starts below
     // its point, not at zero, so the steps of the curve show.
     EXPECT_GT(left->min(), 0.0);
@@ -140,7 +141,7 @@ TEST(SubsetsChart, DrawsTheBestOfEachSizeAndTheWholeCriterion)
     const QString summary = page->summary();
     for (const char *part : {"at selection intensity 1", "1 trait (height): R 0.83, 80.1 % of all traits' R",
                              "3 traits (yield, height, weight): R 1.04, 100.0 %", "All 3 traits: R 1.04"})
-        EXPECT_TRUE(summary.contains(QString::fromUtf8(part))) << part << " in " << summary.toStdString();
+        EXPECT_CONTAINS(summary, QString::fromUtf8(part)) << part << " in " << summary.toStdString();
 }
 
 TEST(SubsetsChart, WithoutAnIndexOnAllTraitsThereIsNoReferenceNorSecondAxis)
@@ -154,7 +155,7 @@ TEST(SubsetsChart, WithoutAnIndexOnAllTraitsThereIsNoReferenceNorSecondAxis)
     QLineSeries *curve = lineNamed(chart, QStringLiteral("Best subset of each size"));
     ASSERT_NE(curve, nullptr);
     EXPECT_EQ(curve->count(), 3);
-    EXPECT_TRUE(chart->title().contains(QStringLiteral("all of them together give no index")));
+    EXPECT_CONTAINS(chart->title(), QStringLiteral("all of them together give no index"));
     EXPECT_FALSE(page->pointToolTip(0).contains(QStringLiteral("%")));
 }
 
@@ -224,10 +225,10 @@ TEST(RankingChart, DrawsEachScoreOnceTheSelectedApartAndTheCutOff)
                            QStringLiteral("A")}));
     EXPECT_EQ(page->candidateToolTip(2), QStringLiteral("Rank 2: E, score 0.188849 (not selected)"));
     EXPECT_EQ(page->candidateToolTip(0), QStringLiteral("Rank 1: C, score 0.192446 (selected)"));
-    EXPECT_TRUE(chart->title().contains(QStringLiteral("Candidates ranked by the General index")));
-    EXPECT_TRUE(page->summary().contains(QStringLiteral("Best first: C 0.192 selected, D 0.189 selected, E 0.189, "
-                                                        "B -0.203, A -0.367")))
-        << page->summary().toStdString();
+    EXPECT_CONTAINS(chart->title(), QStringLiteral("Candidates ranked by the General index"));
+    EXPECT_CONTAINS(page->summary(),
+                    QStringLiteral("Best first: C 0.192 selected, D 0.189 selected, E 0.189, "
+                                   "B -0.203, A -0.367"));
 }
 
 TEST(RankingChart, WhenEveryCandidateIsSelectedThereIsNoSecondArea)

@@ -15,6 +15,7 @@
 #include "ui/shell/ZevApplication.h"
 #include "ui/shell/frmBegin.h"
 #include "ui/shell/frmMain.h"
+#include "support/TextAssertions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -117,7 +118,7 @@ TEST_F(ChartsEndToEnd, TheChartWindowFollowsTheTrialAndTheIndices)
 
     importTrial();
     EXPECT_EQ(charts->shownCharts(), std::vector<ChartKind>{ChartKind::Trial});
-    EXPECT_TRUE(charts->view(ChartKind::Trial)->accessibleDescription().contains(QStringLiteral("yield: h² 0.885")));
+    EXPECT_CONTAINS(charts->view(ChartKind::Trial)->accessibleDescription(), QStringLiteral("yield: h² 0.885"));
 
     loadData();
     constructGeneralIndex();

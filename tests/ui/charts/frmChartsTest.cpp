@@ -15,6 +15,7 @@
 #include "ui/charts/SubsetsChartPage.h"
 #include "ui/charts/frmCharts.h"
 #include "ui/shell/ResultPrinter.h"
+#include "support/TextAssertions.h"
 
 #include <QApplication>
 #include <QAreaSeries>
@@ -121,7 +122,7 @@ TEST_F(ChartWindow, WithoutResultsItSaysWhereChartsComeFrom)
     auto *note = window().findChild<QLabel *>(QStringLiteral("lblNoChart"));
     ASSERT_NE(note, nullptr);
     EXPECT_TRUE(note->isVisible());
-    EXPECT_TRUE(note->text().contains(QStringLiteral("Index window")));
+    EXPECT_CONTAINS(note->text(), QStringLiteral("Index window"));
     for (const char *name : {"cmdExport", "cmdPrint", "cmdCopy"})
         EXPECT_FALSE(button(name)->isEnabled()) << name;
 }
@@ -139,7 +140,7 @@ TEST_F(ChartWindow, HasATabForEachChartWithResultsAndFollowsThem)
     EXPECT_EQ(tabs()->tabText(0), QStringLiteral("Responses"));
     EXPECT_TRUE(button("cmdExport")->isEnabled());
     const QString before = window().view(ChartKind::Responses)->accessibleDescription();
-    EXPECT_TRUE(before.contains(QStringLiteral("Completely restricted")));
+    EXPECT_CONTAINS(before, QStringLiteral("Completely restricted"));
 
     // A new construction for another objective: the chart draws it alone.
     ConstructionOutcome other = completedOutcome(IndexKind::General);
@@ -148,7 +149,7 @@ TEST_F(ChartWindow, HasATabForEachChartWithResultsAndFollowsThem)
     m_results.addConstructions({other}, QStringList());
     const QString after = window().view(ChartKind::Responses)->accessibleDescription();
     EXPECT_FALSE(after.contains(QStringLiteral("Completely restricted"))) << after.toStdString();
-    EXPECT_TRUE(after.contains(QStringLiteral("Trait 2: General"))) << after.toStdString();
+    EXPECT_CONTAINS(after, QStringLiteral("Trait 2: General"));
 
     m_results.setTrial(nullptr);
     EXPECT_EQ(window().shownCharts(), std::vector<ChartKind>{ChartKind::Responses});
@@ -167,7 +168,7 @@ TEST_F(ChartWindow, ScreenReadersHearEveryValue)
     const QString summary = view->accessibleDescription();
     for (const char *part : {"at selection intensity 1", "grain yield (t/ha): General 0.418",
                              "Completely restricted 0.000", "Accuracy: General 0.520"})
-        EXPECT_TRUE(summary.contains(QString::fromUtf8(part))) << part << " in " << summary.toStdString();
+        EXPECT_CONTAINS(summary, QString::fromUtf8(part)) << part << " in " << summary.toStdString();
 }
 
 // At the default size the trait names wrap instead of being cut off, and
@@ -190,7 +191,7 @@ TEST_F(ChartWindow, StaysReadableWhenResized)
     window().resize(520, 360);
     QCoreApplication::processEvents();
     EXPECT_FALSE(labels->valuesShown());
-    EXPECT_TRUE(axis->categories().join(QString()).contains(QStringLiteral("<br>")));
+    EXPECT_CONTAINS(axis->categories().join(QString()), QStringLiteral("<br>"));
 
     window().resize(1400, 800);
     QCoreApplication::processEvents();
@@ -246,7 +247,7 @@ TEST_F(ChartWindow, ExportWritesTheChartAsShown)
     button("cmdExport")->click();
     ASSERT_EQ(m_dialogs.messages().size(), 1u);
     EXPECT_EQ(m_dialogs.messages()[0].icon, MessageIcon::Critical);
-    EXPECT_TRUE(m_dialogs.messages()[0].text.contains(gif));
+    EXPECT_CONTAINS(m_dialogs.messages()[0].text, gif);
     EXPECT_FALSE(QFile::exists(gif));
 }
 
@@ -286,7 +287,7 @@ TEST_F(ChartWindow, ChartsSayWhichDataSetTheyComeFrom)
     button("cmdExport")->click();
     QFile file(svg);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.readAll().contains("as entered in the Data window"));
+    EXPECT_CONTAINS(file.readAll(), "as entered in the Data window");
 }
 
 // The trait subsets and ranking tabs come and go with their results, in
@@ -310,15 +311,13 @@ TEST_F(ChartWindow, TraitSubsetsAndRankingTabsAppearWithTheirResults)
               (QStringList{QStringLiteral("Responses"), QStringLiteral("Trait subsets"), QStringLiteral("Field trial"),
                            QStringLiteral("Ranking")}));
     EXPECT_EQ(window().view(ChartKind::Subsets)->accessibleName(), QStringLiteral("Trait subsets chart"));
-    EXPECT_TRUE(
-        window().view(ChartKind::Ranking)->accessibleDescription().contains(QStringLiteral("C 0.192 selected")));
+    EXPECT_CONTAINS(window().view(ChartKind::Ranking)->accessibleDescription(), QStringLiteral("C 0.192 selected"));
 
     // A new scoring of all five: the tab draws it in place.
     window().showChart(ChartKind::Ranking);
     m_results.setRanking(table, workedRanking(table, 5), IndexKind::General);
     EXPECT_EQ(window().currentChart(), ChartKind::Ranking);
-    EXPECT_TRUE(
-        window().view(ChartKind::Ranking)->accessibleDescription().contains(QStringLiteral("the best 5 selected")));
+    EXPECT_CONTAINS(window().view(ChartKind::Ranking)->accessibleDescription(), QStringLiteral("the best 5 selected"));
     m_results.setTrial(nullptr);
     m_results.forgetConstructions();
     EXPECT_EQ(window().shownCharts(), (std::vector<ChartKind>{ChartKind::Subsets, ChartKind::Ranking}));

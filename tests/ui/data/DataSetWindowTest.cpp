@@ -10,6 +10,7 @@
 #include "support/ScriptedDialogService.h"
 #include "ui/data/frmDataGrd.h"
 #include "ui/index/frmIndex.h"
+#include "support/TextAssertions.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -214,8 +215,7 @@ TEST_F(DataSetWindowTest, ADataSetThatFailsTheDataChecksIsOpenedOnlyWhenTheBreed
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].buttons, MessageButtons::YesNo);
     EXPECT_TRUE(dialogs.messages()[0].text.startsWith(QStringLiteral("These data cannot all be right:")));
-    EXPECT_TRUE(dialogs.messages()[0].text.contains(QStringLiteral("Heritability of trait 2 (Fat)")))
-        << dialogs.messages()[0].text.toStdString();
+    EXPECT_CONTAINS(dialogs.messages()[0].text, QStringLiteral("Heritability of trait 2 (Fat)"));
     EXPECT_EQ(dataWindowState(), dataBefore);
     EXPECT_EQ(indexWindowState(), indexBefore);
 

@@ -9,6 +9,7 @@
 #include "ui/document/frmText.h"
 #include "ui/index/frmIndex.h"
 #include "ui/shell/frmMain.h"
+#include "support/TextAssertions.h"
 
 #include <QApplication>
 #include <QFile>
@@ -127,14 +128,14 @@ TEST_F(DataToIndexEndToEndTest, TypedDataGiveTheGeneralIndexReport)
     ASSERT_NE(document, nullptr);
     const QString report = document->text();
     const QString note = QStringLiteral("\r\n\r\nData on 3 traits are loaded successfully");
-    ASSERT_TRUE(report.contains(note));
+    ASSERT_CONTAINS(report, note);
     const QString afterNote = report.mid(report.indexOf(note) + note.size());
     for (const char *line :
          {"GENERAL SELECTION INDEX", "Selection Intensity : 1.40", "b(1) = 0.3147\r\n", "b(2) = 0.2410\r\n",
           "b(3) = 0.0162\r\n", "Contribution(1) = 0.1973\r\n", "Response(1) = 0.5856\r\n", "Response(2) = 0.8712\r\n",
           "Variance of the Index (Selection Criterion) = 1.0827\r\n",
           "Overall Response in the Aggregate Genotype = 1.4568\r\n", "Accuracy of the Index = 0.5203\r\n"})
-        EXPECT_TRUE(afterNote.contains(QLatin1String(line))) << line;
+        EXPECT_CONTAINS(afterNote, QLatin1String(line)) << line;
 
     // Save the document and read the file back: the text and one more line break.
     index.hide();

@@ -93,9 +93,11 @@ TEST_F(DataWindowFileTest, FailedSaveReportsTheNameAndKeepsTheAreaSelected)
     window.mnuFileSaveP_Click();
 
     ASSERT_EQ(dialogs.messages().size(), 1u);
-    EXPECT_EQ(
-        dialogs.messages().front(),
-        zevMessage(QStringLiteral("Unknown error has occured while opening file ") + m_dir.path(), MessageIcon::None));
+    // The program's own words, then why.
+    EXPECT_EQ(dialogs.messages().front(),
+              zevMessage(QStringLiteral("Unknown error has occured while opening file ") + m_dir.path()
+                             + QStringLiteral("\r\n") + m_dir.path() + QStringLiteral(" is not a regular file"),
+                         MessageIcon::None));
     EXPECT_TRUE(wholeAreaSelected(window.gridP()));
 }
 
@@ -108,7 +110,9 @@ TEST_F(DataWindowFileTest, ASaveOntoAFifoIsRefusedAndLeavesIt)
 
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages().front(),
-              zevMessage(QStringLiteral("Unknown error has occured while opening file ") + fifo, MessageIcon::None));
+              zevMessage(QStringLiteral("Unknown error has occured while opening file ") + fifo
+                             + QStringLiteral("\r\n") + fifo + QStringLiteral(" is not a regular file"),
+                         MessageIcon::None));
     struct stat info {};
     ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
@@ -131,16 +135,44 @@ TEST_F(DataWindowFileTest, SavingOverAFileReplacesItWhole)
     EXPECT_TRUE(bytes.startsWith("\"7\t"));
 }
 
-TEST_F(DataWindowFileTest, CancelledOrFailedOpenLeavesTheCellsAndSelectsTheArea)
+TEST_F(DataWindowFileTest, CancelledOpenLeavesTheCellsAndSelectsTheArea)
 {
     fillGrid(window.gridP(), QStringLiteral("p"));
-    for (const QString &choice : {QString(), path("absent.zev")}) {
-        window.gridP().setCurrentCell(4, 4);
-        dialogs.chooseFile(choice);
-        window.mnuFileOpenP_Click();
-        EXPECT_TRUE(dialogs.messages().empty());
-        EXPECT_TRUE(wholeAreaSelected(window.gridP()));
-        EXPECT_EQ(window.gridP().cell(4, 4), QStringLiteral("p4.4"));
+    window.gridP().setCurrentCell(4, 4);
+    dialogs.chooseFile(QString());
+    window.mnuFileOpenP_Click();
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_TRUE(wholeAreaSelected(window.gridP()));
+    EXPECT_EQ(window.gridP().cell(4, 4), QStringLiteral("p4.4"));
+}
+
+// A file that cannot be read, or holds nothing, changes no cell; the
+// message says why, naming the file.
+TEST_F(DataWindowFileTest, FailedOpenLeavesTheCellsAndSaysWhy)
+{
+    {
+        QFile empty(path("empty.zev"));
+        ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+        empty.write("\r\n  \r\n");
+    }
+    const struct {
+        QString file;
+        QString text;
+    } cases[] = {
+        {path("absent.zev"), QStringLiteral("The matrix file %1 cannot be read: no such file.").arg(path("absent.zev"))},
+        {m_dir.path(), QStringLiteral("The matrix file %1 cannot be read: not a regular file.").arg(m_dir.path())},
+        {path("empty.zev"), QStringLiteral("The matrix file %1 is empty.").arg(path("empty.zev"))},
+    };
+    fillGrid(window.gridG(), QStringLiteral("g"));
+    for (const auto &c : cases) {
+        dialogs.clear();
+        window.gridG().setCurrentCell(4, 4);
+        dialogs.chooseFile(c.file);
+        window.mnuFileOpenG_Click();
+        ASSERT_EQ(dialogs.messages().size(), 1u) << c.file.toStdString();
+        EXPECT_EQ(dialogs.messages().front(), zevMessage(c.text, MessageIcon::Critical));
+        EXPECT_TRUE(wholeAreaSelected(window.gridG()));
+        EXPECT_EQ(window.gridG().cell(4, 4), QStringLiteral("g4.4"));
     }
 }
 

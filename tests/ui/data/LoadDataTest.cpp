@@ -1,4 +1,5 @@
 #include "DataWindowFixture.h"
+#include "support/TextAssertions.h"
 
 namespace zev::test {
 namespace {
@@ -250,6 +251,24 @@ TEST_F(LoadDataTest, OnlyTheLoadedTraitsAreChecked)
     EXPECT_EQ(dialogs.messages().front().text, QStringLiteral("Data on 2 traits are loaded successfully"));
 }
 
+// Data that could not be read as numbers were not checked, which is not the
+// same as passing: no question is asked of data that were never checked,
+// though G(3,3) = 20 would fail; they are loaded as typed, and the
+// construction says what does not read.
+TEST_F(LoadDataTest, DataThatDoNotReadAreLoadedUncheckedWithoutAQuestion)
+{
+    window.gridG().setCell(3, 3, QStringLiteral("20"));
+    window.gridP().setCell(2, 2, QStringLiteral("nine"));
+    setTotal(QStringLiteral("3"));
+    dialogs.setStrict(true);
+    dialogs.answer(MessageAnswer::Ok); // the note that the data are loaded, and nothing else
+    window.cmdLoad_Click();
+    expectCopied(3);
+    EXPECT_EQ(index.cell(MatrixGridId::P, 2, 2), QStringLiteral("nine"));
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages().front().text, QStringLiteral("Data on 3 traits are loaded successfully"));
+}
+
 TEST_F(LoadDataTest, CloseAnsweredYesThenNoToTheDataChecksStaysOpen)
 {
     window.gridP().setCell(1, 2, QStringLiteral("7"));
@@ -262,9 +281,10 @@ TEST_F(LoadDataTest, CloseAnsweredYesThenNoToTheDataChecksStaysOpen)
     expectCopied(0);
     EXPECT_TRUE(window.isVisible());
     ASSERT_EQ(dialogs.messages().size(), 2u);
-    EXPECT_TRUE(dialogs.messages().back().text.contains(
+    EXPECT_CONTAINS(
+        dialogs.messages().back().text,
         QStringLiteral("\u2022 Phenotypic correlation of traits 1 and 2 is 1.16667 (|P(1,2)| = 7 is larger than "
-                       "\u221a(P(1,1)\u00b7P(2,2)) = 6).")));
+                       "\u221a(P(1,1)\u00b7P(2,2)) = 6)."));
 }
 
 } // namespace

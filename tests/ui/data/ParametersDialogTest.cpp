@@ -4,6 +4,7 @@
 #include "DataWindowFixture.h"
 #include "GridCells.h"
 #include "support/TestFolder.h"
+#include "support/TextAssertions.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -434,12 +435,10 @@ TEST_F(ParametersDialogTest, ShowParametersAppendsThemToTheResultDocument)
     const QString before = documents.document()->text();
     window.mnuEditShowParameters_Click();
     const QString appended = documents.document()->text().mid(before.size());
-    EXPECT_TRUE(appended.contains(QStringLiteral("Genetic Parameters of the Data Set")));
-    EXPECT_TRUE(
-        appended.contains(QStringLiteral(" 3 Girth                     3                   9              0.4900\r\n")))
-        << appended.toStdString();
-    EXPECT_TRUE(appended.contains(QStringLiteral(" 3 Girth     -0.5000    0.1000    1.0000\r\n")))
-        << appended.toStdString();
+    EXPECT_CONTAINS(appended, QStringLiteral("Genetic Parameters of the Data Set"));
+    EXPECT_CONTAINS(appended,
+                    QStringLiteral(" 3 Girth                     3                   9              0.4900\r\n"));
+    EXPECT_CONTAINS(appended, QStringLiteral(" 3 Girth     -0.5000    0.1000    1.0000\r\n"));
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].text,
               QStringLiteral("The genetic parameters of the 3 traits are appended to the result document."));

@@ -2,6 +2,7 @@
 // Cancel stops the fit at its next iteration.
 
 #include "ui/data/RemlProgress.h"
+#include "support/TextAssertions.h"
 
 #include <QProgressDialog>
 #include <QWidget>
@@ -28,7 +29,7 @@ TEST(RemlProgressTest, ALongFitShowsTheDialogAndCancelStopsIt)
     EXPECT_TRUE(options.progress(1));
     ASSERT_NE(progress.dialog(), nullptr);
     EXPECT_TRUE(progress.dialog()->isVisible());
-    EXPECT_TRUE(progress.dialog()->labelText().contains(QStringLiteral("iteration 1")));
+    EXPECT_CONTAINS(progress.dialog()->labelText(), QStringLiteral("iteration 1"));
     progress.dialog()->cancel();
     EXPECT_FALSE(options.progress(2));
     EXPECT_TRUE(progress.cancelled());

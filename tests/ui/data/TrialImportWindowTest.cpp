@@ -5,6 +5,7 @@
 #include "GridCells.h"
 #include "support/TestFolder.h"
 #include "ui/charts/TrialChartData.h"
+#include "support/TextAssertions.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -94,7 +95,7 @@ TEST_F(TrialImportWindowTest, ImportFillsTotalAndGridsKeepsNamesAndAppendsTheAna
     EXPECT_TRUE(appended().startsWith(QStringLiteral("\r\n\r\n\r\n") + QString(119, QLatin1Char('*'))
                                       + QStringLiteral("\r\nField Trial Analysis : Randomised Complete Blocks\r\n\r\n"
                                                        "Source : trial.csv\r\n")));
-    EXPECT_TRUE(appended().contains(QStringLiteral("Trait 2 : height\r\n")));
+    EXPECT_CONTAINS(appended(), QStringLiteral("Trait 2 : height\r\n"));
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].text,
               QStringLiteral("The trial (3 genotypes, 3 replications, 2 traits) is analysed: its P and G are in the "
@@ -268,7 +269,7 @@ TEST_F(TrialImportWindowTest, SeveralEnvironmentsOfferAChoice)
     ASSERT_NE(window.importedTrial(), nullptr);
     EXPECT_EQ(window.importedTrial()->environment, QStringLiteral("South"));
     EXPECT_DOUBLE_EQ(window.importedTrial()->means[0], 27.5);
-    EXPECT_TRUE(appended().contains(QStringLiteral("Environment : location = South\r\n")));
+    EXPECT_CONTAINS(appended(), QStringLiteral("Environment : location = South\r\n"));
 }
 
 // Two locations in two years, two replications of two incomplete blocks,
@@ -297,23 +298,22 @@ TEST_F(TrialImportWindowTest, TheDialogShowsEnvironmentsBlocksAndMethodAndAnalys
     m_adjust = [](TrialImportDialog &dialog) {
         EXPECT_EQ(dialog.findChild<QComboBox *>(QStringLiteral("cboEnvironmentColumn"))->currentText(),
                   QStringLiteral("location + year"));
-        EXPECT_TRUE(dialog.findChild<QLabel *>(QStringLiteral("lblSummary"))
-                        ->text()
-                        .contains(QStringLiteral("It holds 4 environments (North 2023, South 2023, North 2024, South "
-                                                 "2024) in columns \"location\" and \"year\".")));
+        EXPECT_CONTAINS(dialog.findChild<QLabel *>(QStringLiteral("lblSummary"))->text(),
+                        QStringLiteral("It holds 4 environments (North 2023, South 2023, North 2024, South "
+                                       "2024) in columns \"location\" and \"year\"."));
         EXPECT_EQ(dialog.findChild<QComboBox *>(QStringLiteral("cboBlock"))->currentText(), QStringLiteral("block"));
         EXPECT_EQ(dialog.findChild<QComboBox *>(QStringLiteral("cboMethod"))->currentText(),
                   QStringLiteral("Chosen by the trial"));
         auto *notes = dialog.findChild<QLabel *>(QStringLiteral("lblNotes"));
         EXPECT_FALSE(notes->isHidden());
-        EXPECT_TRUE(notes->text().contains(QStringLiteral("\"south\" on 1 plot"))) << notes->text().toStdString();
+        EXPECT_CONTAINS(notes->text(), QStringLiteral("\"south\" on 1 plot"));
     };
     importFile("multi.csv", multiEnvironment());
     ASSERT_NE(window.importedTrial(), nullptr);
     EXPECT_EQ(window.importedTrial()->method, TrialMethod::Reml);
     EXPECT_EQ(window.importedTrial()->environments.size(), 4);
     EXPECT_TRUE(window.importedTrial()->hasB);
-    EXPECT_TRUE(appended().contains(QStringLiteral("Field Trial Analysis : Mixed Model (REML)")));
+    EXPECT_CONTAINS(appended(), QStringLiteral("Field Trial Analysis : Mixed Model (REML)"));
     EXPECT_FALSE(box("txtTotal")->text().isEmpty());
 }
 
@@ -322,9 +322,8 @@ TEST_F(TrialImportWindowTest, EachEnvironmentOnItsOwnAppendsAnAnalysisPerEnviron
     m_adjust = [](TrialImportDialog &dialog) {
         auto *columns = dialog.findChild<QComboBox *>(QStringLiteral("cboEnvironmentColumn"));
         columns->setCurrentIndex(columns->findText(QStringLiteral("year")));
-        EXPECT_TRUE(dialog.findChild<QLabel *>(QStringLiteral("lblSummary"))
-                        ->text()
-                        .contains(QStringLiteral("It holds 2 environments (2023, 2024) in column \"year\".")));
+        EXPECT_CONTAINS(dialog.findChild<QLabel *>(QStringLiteral("lblSummary"))->text(),
+                        QStringLiteral("It holds 2 environments (2023, 2024) in column \"year\"."));
         auto *scope = dialog.findChild<QComboBox *>(QStringLiteral("cboScope"));
         scope->setCurrentIndex(scope->findText(QStringLiteral("Each environment on its own")));
     };
@@ -346,7 +345,7 @@ TEST_F(TrialImportWindowTest, PasteTrialDataReadsASpreadsheetBlock)
     window.mnuEditPasteTrial_Click();
     EXPECT_EQ(box("txtTotal")->text(), QStringLiteral("2"));
     EXPECT_EQ(window.gridG().cell(1, 1), QStringLiteral("4.72222222222222"));
-    EXPECT_TRUE(appended().contains(QStringLiteral("Source : the clipboard\r\n")));
+    EXPECT_CONTAINS(appended(), QStringLiteral("Source : the clipboard\r\n"));
 }
 
 TEST_F(TrialImportWindowTest, CancelChangesNothing)

@@ -2,6 +2,7 @@
 #include "support/ScriptedDialogService.h"
 #include "support/SmallFileSystem.h"
 #include "ui/document/frmText.h"
+#include "support/TextAssertions.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -204,7 +205,9 @@ TEST_F(ResultDocumentWindow, AFileThatCannotBeOpenedLeavesTheTextAndSaysSo)
 
     ASSERT_EQ(m_dialogs.messages().size(), 1u);
     EXPECT_EQ(m_dialogs.messages()[0],
-              (Message{QStringLiteral("ZEV"), QStringLiteral("Error while opening file: ") + file,
+              (Message{QStringLiteral("ZEV"),
+                       QStringLiteral("Error while opening file: ") + file
+                           + QStringLiteral("\r\nThe result document %1 cannot be read: no such file.").arg(file),
                        MessageIcon::Critical, MessageButtons::Ok}));
     EXPECT_EQ(m_doc->text(), ResultDocument::introductoryText());
     EXPECT_TRUE(m_doc->filename().isEmpty());
@@ -219,7 +222,9 @@ TEST_F(ResultDocumentWindow, OpeningAFifoOrADeviceSaysSoAtOnce)
         m_dialogs.clear();
         EXPECT_FALSE(m_doc->LoadFile(file));
         ASSERT_EQ(m_dialogs.messages().size(), 1u);
-        EXPECT_EQ(m_dialogs.messages()[0].text, QStringLiteral("Error while opening file: ") + file);
+        EXPECT_EQ(m_dialogs.messages()[0].text,
+                  QStringLiteral("Error while opening file: ") + file
+                      + QStringLiteral("\r\nThe result document %1 cannot be read: not a regular file.").arg(file));
         EXPECT_EQ(m_doc->text(), ResultDocument::introductoryText());
     }
 }
@@ -364,7 +369,7 @@ TEST_P(SavePrompt, FollowsTheAnswer)
 
     const QString target = c.savedBefore ? known : c.dialogChoice ? path(QString::fromUtf8(c.dialogChoice)) : QString();
     if (c.written)
-        EXPECT_TRUE(readBytes(target).contains("typed\r\n"));
+        EXPECT_CONTAINS(readBytes(target), "typed\r\n");
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("earlier.txt"))));
     EXPECT_EQ(m_doc->IsDirty(), !c.written);
 }

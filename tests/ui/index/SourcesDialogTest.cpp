@@ -10,6 +10,7 @@
 #include "ui/charts/ChartPage.h"
 #include "ui/charts/ChartResults.h"
 #include "ui/index/SourcesDialog.h"
+#include "support/TextAssertions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -118,7 +119,7 @@ TEST_F(SourcesDialogTest, ConstructsTheTableAsTheCoreWouldAndTellsTheCharts)
     ASSERT_EQ(told->result.b.size(), 3u);
     for (size_t i = 0; i < 3; ++i)
         EXPECT_DOUBLE_EQ(told->result.b[i], direct->result.b[i]);
-    EXPECT_TRUE(window.firstResultDocument().text().contains(QStringLiteral("INDEX ON THE INFORMATION OF RELATIVES")));
+    EXPECT_CONTAINS(window.firstResultDocument().text(), QStringLiteral("INDEX ON THE INFORMATION OF RELATIVES"));
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].icon, MessageIcon::Information);
 
@@ -127,7 +128,7 @@ TEST_F(SourcesDialogTest, ConstructsTheTableAsTheCoreWouldAndTellsTheCharts)
     ASSERT_TRUE(charts.has(ChartKind::Sources));
     const std::unique_ptr<ChartPage> page = createChartPage(ChartKind::Sources, charts);
     ASSERT_TRUE(page);
-    EXPECT_TRUE(page->summary().contains(QStringLiteral("full-sibs"))) << page->summary().toStdString();
+    EXPECT_CONTAINS(page->summary(), QStringLiteral("full-sibs"));
 }
 
 TEST_F(SourcesDialogTest, ARefusalIsToldAndNothingIsWritten)

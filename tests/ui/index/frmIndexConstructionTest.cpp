@@ -4,6 +4,7 @@
 // closing and reopening the window.
 
 #include "IndexWindowFixture.h"
+#include "support/TextAssertions.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -230,7 +231,7 @@ TEST_F(ConstructionTest, ConstructGeneralSIShowsTheResultsAndWritesTheReport)
          {"GENERAL SELECTION INDEX", "b(1) = 0.3147", "b(2) = 0.2410", "b(3) = 0.0162", "Contribution(1) = 0.1973",
           "Response(1) = 0.4183", "Response(2) = 0.6223", "Corr. Response(3) = 0.1780",
           "Standard Deviation of the Index = 1.0405", "Accuracy of the Index = 0.5203", "Selection Intensity : 1"}) {
-        EXPECT_TRUE(report.contains(kCrLf + QString::fromLatin1(line) + kCrLf)) << line;
+        EXPECT_CONTAINS(report, kCrLf + QString::fromLatin1(line) + kCrLf) << line;
     }
 }
 

@@ -76,7 +76,12 @@ TEST_F(LayoutTest, LoadsWithItsDesignTimeState)
     EXPECT_TRUE(box("txtIndex", 1)->isVisible());
 }
 
-// One line of the option rule: what choosing optIndex(k) shows.
+// One line of the option rule: what choosing optIndex(k) shows. The table
+// below holds the expected values, the captions and enabled frames the
+// breeder sees for each option. It is written out here on purpose, the same
+// words as the window's own table (kOptionLooks in frmIndex.cpp) but not
+// taken from it, so a change to the window's table fails here until it is
+// meant.
 struct OptionLine {
     int k;
     const char *command;
@@ -89,7 +94,7 @@ struct OptionLine {
     bool desireOn;
 };
 
-const OptionLine kOptionTable[] = {
+const OptionLine kExpectedOptionLines[] = {
     {0, "Construct General SI", "General Selection Index", "Completely Restricted Selection Index", false,
      "Partially Restricted Selection Index", false, "Selection Index with Desired Genetic Gain", false},
     {1, "Construct Completely Restricted SI", "Step 1: General Selection Index",
@@ -184,7 +189,7 @@ TEST_P(OptionRuleTest, CaptionsAndEnabledFramesFollowTheOption)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryOption, OptionRuleTest,
-                         ::testing::Combine(::testing::ValuesIn(kOptionTable),
+                         ::testing::Combine(::testing::ValuesIn(kExpectedOptionLines),
                                             ::testing::Values(OptionChange::MouseClick, OptionChange::SetChecked,
                                                               OptionChange::AccessibleToggle)),
                          [](const auto &info) {

@@ -4,6 +4,7 @@
 
 #include "IndexWindowFixture.h"
 #include "ui/index/ScoreCandidatesDialog.h"
+#include "support/TextAssertions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -108,8 +109,8 @@ TEST_F(ScoringWindowTest, ScoresCandidatesFromAFileAndExportsTheRanking)
     });
     ASSERT_EQ(m_dialogs.messages().size(), 1u);
     EXPECT_EQ(m_dialogs.messages().front(), completionMessage("Scoring of the candidates completed"));
-    EXPECT_TRUE(documentText().contains("\r\nCandidates : 4 from candidates.csv\r\n"));
-    EXPECT_TRUE(documentText().contains("   1  C            0.2397  yes        8.0000  25.0000  29.0000\r\n"));
+    EXPECT_CONTAINS(documentText(), "\r\nCandidates : 4 from candidates.csv\r\n");
+    EXPECT_CONTAINS(documentText(), "   1  C            0.2397  yes        8.0000  25.0000  29.0000\r\n");
 
     ASSERT_TRUE(action("mnuFileExport")->isEnabled());
     const QString exported = m_dir.filePath("ranking.csv");
@@ -179,7 +180,7 @@ TEST_F(ScoringWindowTest, ARefusedTableKeepsTheDialogOpenWithItsChoices)
     for (int k = 0; k < 2; ++k)
         EXPECT_EQ(m_dialogs.messages()[k].icon, MessageIcon::Warning);
     EXPECT_EQ(m_dialogs.messages()[2], completionMessage("Scoring of the candidates completed"));
-    EXPECT_TRUE(documentText().contains("Selected : the best 1 of 4 (25.0000 %)"));
+    EXPECT_CONTAINS(documentText(), "Selected : the best 1 of 4 (25.0000 %)");
     EXPECT_TRUE(action("mnuFileExport")->isEnabled());
 }
 
@@ -204,8 +205,8 @@ TEST_F(ScoringWindowTest, TheDefaultSelectionSaysHowManyItKeeps)
                                   "intensity 0.663."));
         press(dialog, QDialogButtonBox::Ok);
     });
-    EXPECT_TRUE(documentText().contains("Selected : the best 2 of 4 (50.0000 %)\r\n\r\nRule : round(p · N)"));
-    EXPECT_TRUE(documentText().contains(", 0.6632 (expected with 4 candidates)"));
+    EXPECT_CONTAINS(documentText(), "Selected : the best 2 of 4 (50.0000 %)\r\n\r\nRule : round(p · N)");
+    EXPECT_CONTAINS(documentText(), ", 0.6632 (expected with 4 candidates)");
 }
 
 TEST_F(ScoringWindowTest, TheTrialsGenotypeMeansAreOfferedFirst)
@@ -223,8 +224,8 @@ TEST_F(ScoringWindowTest, TheTrialsGenotypeMeansAreOfferedFirst)
         child<QLineEdit>(dialog, "txtKeepNumber")->setText("1");
         press(dialog, QDialogButtonBox::Ok);
     });
-    EXPECT_TRUE(documentText().contains("\r\nCandidates : 4 from the trial's genotype means\r\n"));
-    EXPECT_TRUE(documentText().contains("   1  C            0.2397  yes "));
+    EXPECT_CONTAINS(documentText(), "\r\nCandidates : 4 from the trial's genotype means\r\n");
+    EXPECT_CONTAINS(documentText(), "   1  C            0.2397  yes ");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // General construction stopping it (the core's tests compare every check).
 
 #include "IndexWindowFixture.h"
+#include "support/TextAssertions.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -42,9 +43,9 @@ TEST_F(SubsetsWindowTest, AppendsTheSectionWithTraitNames)
     ASSERT_EQ(m_dialogs.messages().size(), 1u);
     EXPECT_EQ(m_dialogs.messages().front(), completionMessage("Comparison of trait subsets completed"));
     const QString section = documentText().mid(before.size());
-    EXPECT_TRUE(section.contains("\r\nCOMPARISON OF TRAIT SUBSETS OF THE SELECTION CRITERION\r\n"));
-    EXPECT_TRUE(section.contains("   1  0.8333  0.4167     80.0862       100.0000  Fat\r\n"));
-    EXPECT_TRUE(section.contains("Milk yield (0.3147), Fat (0.2410), Protein (0.0162)\r\n"));
+    EXPECT_CONTAINS(section, "\r\nCOMPARISON OF TRAIT SUBSETS OF THE SELECTION CRITERION\r\n");
+    EXPECT_CONTAINS(section, "   1  0.8333  0.4167     80.0862       100.0000  Fat\r\n");
+    EXPECT_CONTAINS(section, "Milk yield (0.3147), Fat (0.2410), Protein (0.0162)\r\n");
     // No result box is written: the frames keep the last construction's values.
     EXPECT_TRUE(box("txtSI")->text().isEmpty());
 }

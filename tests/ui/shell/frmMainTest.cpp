@@ -3,6 +3,7 @@
 #include "ui/document/frmText.h"
 #include "ui/shell/ManualViewer.h"
 #include "ui/shell/frmMain.h"
+#include "support/TextAssertions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -418,7 +419,7 @@ TEST_F(MainWindow, PrintGoesToThePrinterOfPrintSetup)
     ASSERT_TRUE(document->CanPrint());
     action("mnuFilePrint")->trigger();
 
-    EXPECT_TRUE(pdfText(pdf).contains(QStringLiteral("ZEV: Zevatrix")));
+    EXPECT_CONTAINS(pdfText(pdf), QStringLiteral("ZEV: Zevatrix"));
     ASSERT_EQ(m_dialogs.messages().size(), 1u);
     EXPECT_TRUE(m_dialogs.messages()[0].text.endsWith(pdf));
     EXPECT_TRUE(m_dialogs.fileRequests().empty());
@@ -439,12 +440,12 @@ TEST_F(MainWindow, PrintWithoutAPrinterSavesAPdfAndSaysWhere)
 
     ASSERT_EQ(m_dialogs.fileRequests().size(), 1u);
     const FileDialogRequest &request = m_dialogs.fileRequests()[0];
-    EXPECT_TRUE(request.title.contains(QStringLiteral("PDF")));
+    EXPECT_CONTAINS(request.title, QStringLiteral("PDF"));
     EXPECT_EQ(request.filters, QStringList{QStringLiteral("PDF Files (*.pdf)")});
     EXPECT_EQ(request.defaultSuffix, QStringLiteral("pdf"));
     const QString text = pdfText(pdf);
-    EXPECT_TRUE(text.contains(QStringLiteral("ZEV: Zevatrix"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("b(1) = 0.3147"))) << text.toStdString();
+    EXPECT_CONTAINS(text, QStringLiteral("ZEV: Zevatrix"));
+    EXPECT_CONTAINS(text, QStringLiteral("b(1) = 0.3147"));
     ASSERT_EQ(m_dialogs.messages().size(), 1u);
     EXPECT_EQ(m_dialogs.messages()[0].icon, MessageIcon::Information);
     EXPECT_TRUE(m_dialogs.messages()[0].text.startsWith(QStringLiteral("No printer is installed")));
@@ -470,7 +471,7 @@ TEST_F(MainWindow, APdfThatCannotBeWrittenIsReported)
 
     ASSERT_EQ(m_dialogs.messages().size(), 1u);
     EXPECT_EQ(m_dialogs.messages()[0].icon, MessageIcon::Critical);
-    EXPECT_TRUE(m_dialogs.messages()[0].text.contains(unwritable + QStringLiteral("\r\n")));
+    EXPECT_CONTAINS(m_dialogs.messages()[0].text, unwritable + QStringLiteral("\r\n"));
 }
 
 // QPrinter writes into its file as it goes; on a full disk the PDF is made
@@ -561,7 +562,7 @@ TEST_F(MainWindow, HelpShowsTheManualItselfWhenTheDesktopCannot)
     ASSERT_NE(viewer, nullptr);
     EXPECT_TRUE(viewer->isVisible());
     EXPECT_EQ(viewer->windowTitle(), QStringLiteral("ZEV User Manual"));
-    EXPECT_TRUE(viewer->txtManual()->toPlainText().contains(QStringLiteral("Starting ZEV")));
+    EXPECT_CONTAINS(viewer->txtManual()->toPlainText(), QStringLiteral("Starting ZEV"));
     const QVariant shown =
         viewer->txtManual()->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("shots/main.png")));
     const QImage loaded = shown.canConvert<QImage>() ? shown.value<QImage>() : QImage::fromData(shown.toByteArray());
@@ -579,8 +580,8 @@ TEST_F(MainWindow, HelpSaysWhereItLookedWhenTheManualIsMissing)
     action("mnuHelpZEV")->trigger();
     ASSERT_NE(m_main->manualViewer(), nullptr);
     const QString text = m_main->manualViewer()->txtManual()->toPlainText();
-    EXPECT_TRUE(text.contains(QStringLiteral("not found"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(missing)) << text.toStdString();
+    EXPECT_CONTAINS(text, QStringLiteral("not found"));
+    EXPECT_CONTAINS(text, missing);
 }
 
 TEST_F(MainWindow, EditCommandsActOnTheActiveDocument)

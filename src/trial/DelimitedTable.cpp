@@ -114,8 +114,8 @@ DelimitedTable::Filled DelimitedTable::fill(TableRecords &records, qint64 byteSi
         if (!append(records, refusal))
             return Filled::Refused;
         if (recordCount() == kJudgedAfter) {
-            const qint64 judged = std::min(records.estimatedRecords(kJudgedAfter) * 33 / 32 + 16,
-                                           kMaxTableValues / columnCount + 1);
+            const qint64 judged =
+                std::min(records.estimatedRecords(kJudgedAfter) * 33 / 32 + 16, kMaxTableValues / columnCount + 1);
             lines.reserve(static_cast<size_t>(judged));
             m_recordStarts.reserve(static_cast<size_t>(judged));
             m_fieldEnds.reserve(static_cast<size_t>(judged * columnCount));

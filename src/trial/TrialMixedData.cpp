@@ -261,11 +261,10 @@ private:
             value = kNaN;
             return true;
         case TrialNumberReader::Reading::NotANumber:
-            return refuse(
-                QStringLiteral("%1: %2 (%3) is not a number; %4.")
-                    .arg(place(plot.line, column), quoted(m_cells.text(k, column)), plotOf(plot),
-                         m_table.numbers().decimalRule()),
-                plot.line, column);
+            return refuse(QStringLiteral("%1: %2 (%3) is not a number; %4.")
+                              .arg(place(plot.line, column), quoted(m_cells.text(k, column)), plotOf(plot),
+                                   m_table.numbers().decimalRule()),
+                          plot.line, column);
         case TrialNumberReader::Reading::Number:
             break;
         }
@@ -291,13 +290,13 @@ private:
             return m == TrialNumberReader::Mark::Comma ? QStringLiteral("decimal comma")
                                                        : QStringLiteral("decimal point");
         };
-        return refuse(QStringLiteral("%1: %2 has a %3, but %4 (line %5, %6) has a %7. A table writes its decimals "
-                                     "one way; ZEV does not guess which is meant.")
-                          .arg(place(line, column), quoted(m_cells.text(record, column)), name(mark),
-                               quoted(m_firstMarkField))
-                          .arg(m_firstMarkLine)
-                          .arg(m_cells.columnLabel(m_firstMarkColumn), name(m_firstMark)),
-                      line, column);
+        return refuse(
+            QStringLiteral("%1: %2 has a %3, but %4 (line %5, %6) has a %7. A table writes its decimals "
+                           "one way; ZEV does not guess which is meant.")
+                .arg(place(line, column), quoted(m_cells.text(record, column)), name(mark), quoted(m_firstMarkField))
+                .arg(m_firstMarkLine)
+                .arg(m_cells.columnLabel(m_firstMarkColumn), name(m_firstMark)),
+            line, column);
     }
 
     static qint64 cellKey(const ReadPlot &plot)

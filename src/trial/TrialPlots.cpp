@@ -226,13 +226,13 @@ private:
             return m == TrialNumberReader::Mark::Comma ? QStringLiteral("decimal comma")
                                                        : QStringLiteral("decimal point");
         };
-        return refuse(QStringLiteral("%1: %2 has a %3, but %4 (line %5, %6) has a %7. A table writes its decimals "
-                                     "one way; ZEV does not guess which is meant.")
-                          .arg(place(line, column), quoted(m_cells.text(record, column)), name(mark),
-                               quoted(m_firstMark.field))
-                          .arg(m_firstMark.line)
-                          .arg(m_cells.columnLabel(m_firstMark.column), name(m_firstMark.mark)),
-                      line, column);
+        return refuse(
+            QStringLiteral("%1: %2 has a %3, but %4 (line %5, %6) has a %7. A table writes its decimals "
+                           "one way; ZEV does not guess which is meant.")
+                .arg(place(line, column), quoted(m_cells.text(record, column)), name(mark), quoted(m_firstMark.field))
+                .arg(m_firstMark.line)
+                .arg(m_cells.columnLabel(m_firstMark.column), name(m_firstMark.mark)),
+            line, column);
     }
 
     bool readWide()

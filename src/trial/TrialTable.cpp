@@ -376,8 +376,7 @@ void TrialTable::findLongTraits()
             names.append(name);
             found = contents.insert(name, TrialColumnContent());
         }
-        found->add(m_cells.field(k, m_valueColumn), numberAt(static_cast<int>(k), m_valueColumn),
-                   static_cast<int>(k));
+        found->add(m_cells.field(k, m_valueColumn), numberAt(static_cast<int>(k), m_valueColumn), static_cast<int>(k));
     }
     // A trait of unreadable numbers, or of points that may be thousands, is
     // kept with the record at fault, for the gathering to refuse.

@@ -278,7 +278,8 @@ TEST(TrialFileTest, AFileGivesTheTableItsTextGivesInEveryEncoding)
         const std::optional<TrialAnalysis> analysis =
             analyseTrial(*table, table->proposedChoice(), QStringLiteral("trial.csv"), QLocale::c(), &refusal);
         ASSERT_TRUE(analysis) << refusal.text.toStdString();
-        EXPECT_EQ(analysis->genotypes, QStringList({QStringLiteral("M\u00fcller"), QStringLiteral("Z\u00fcrich \"S\u00fcd\"")}));
+        EXPECT_EQ(analysis->genotypes,
+                  QStringList({QStringLiteral("M\u00fcller"), QStringLiteral("Z\u00fcrich \"S\u00fcd\"")}));
         EXPECT_EQ(analysis->means[0], 12.25);
     }
 }
@@ -310,7 +311,8 @@ TEST(TrialFileTest, AFileOfMoreThanSixteenMiBIsRead)
     ASSERT_EQ(cells.recordCount(), 2 * kGenotypes);
     EXPECT_EQ(cells.lines.back(), 2 * kGenotypes + 1);
     EXPECT_EQ(cells.record(2 * kGenotypes - 1),
-              QStringList({QStringLiteral("42000"), QStringLiteral("2"), QStringLiteral("0"), QString(200, QLatin1Char('n'))}));
+              QStringList(
+                  {QStringLiteral("42000"), QStringLiteral("2"), QStringLiteral("0"), QString(200, QLatin1Char('n'))}));
     const TrialChoice choice = table->proposedChoice();
     EXPECT_EQ(choice.traits, QStringList({QStringLiteral("yield")}));
     const std::optional<TrialAnalysis> analysis =

@@ -69,9 +69,8 @@ public:
     /// importTrial for a table already read (a file's, read record by
     /// record), or the refusal that reading gave.
     static std::optional<TrialAnalysis> importTable(QWidget *parent, DialogService &dialogs,
-                                                    const std::optional<TrialTable> &table,
-                                                    const TrialRefusal &refusal, const QString &source,
-                                                    const Runner &run);
+                                                    const std::optional<TrialTable> &table, const TrialRefusal &refusal,
+                                                    const QString &source, const Runner &run);
 
 private:
     void createControls();

@@ -541,8 +541,8 @@ void frmDataGrd::mnuFileImportTrial_Click()
     rememberFileDialogPath(path);
     TrialRefusal refusal;
     const std::optional<TrialTable> table = readTrialTableFile(path, QLocale(), &refusal);
-    const std::optional<TrialAnalysis> analysis = TrialImportDialog::importTable(
-        this, m_dialogs, table, refusal, QFileInfo(path).fileName(), m_runTrialDialog);
+    const std::optional<TrialAnalysis> analysis =
+        TrialImportDialog::importTable(this, m_dialogs, table, refusal, QFileInfo(path).fileName(), m_runTrialDialog);
     if (analysis)
         applyTrial(*analysis);
 }

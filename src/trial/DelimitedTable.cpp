@@ -1,5 +1,6 @@
 #include "DelimitedTable.h"
 
+#include "common/LargePages.h"
 #include "datafile/TableRecords.h"
 
 #include <QLocale>
@@ -93,6 +94,7 @@ DelimitedTable::Filled DelimitedTable::fill(TableRecords &records, qint64 byteSi
     columns = records.columns();
     headerLine = records.headerLine();
     m_bytes.reserve(static_cast<qsizetype>(std::min(byteSize, kMaxRoom)));
+    adviseLargePages(m_bytes.constData(), static_cast<size_t>(m_bytes.capacity()));
     const qint64 columnCount = columns.size();
     qint64 values = 0;
     for (;;) {
@@ -119,6 +121,7 @@ DelimitedTable::Filled DelimitedTable::fill(TableRecords &records, qint64 byteSi
             lines.reserve(static_cast<size_t>(judged));
             m_recordStarts.reserve(static_cast<size_t>(judged));
             m_fieldEnds.reserve(static_cast<size_t>(judged * columnCount));
+            adviseLargePages(m_fieldEnds.data(), m_fieldEnds.capacity() * sizeof(quint32));
         }
     }
 }

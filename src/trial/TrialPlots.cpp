@@ -1,6 +1,7 @@
 #include "TrialPlots.h"
 
 #include "TrialTable.h"
+#include "common/LargePages.h"
 #include "common/ShortList.h"
 #include "common/Traits.h"
 
@@ -239,6 +240,10 @@ private:
     {
         const int n = static_cast<int>(m_traitColumns.size());
         QHash<qint64, int> plotLines;
+        // Room for every record's values at once, not grown by copying.
+        m_plotKeys.reserve(static_cast<size_t>(m_cells.recordCount()));
+        m_readValues.reserve(static_cast<size_t>(m_cells.recordCount()) * static_cast<size_t>(n));
+        adviseLargePages(m_readValues.data(), m_readValues.capacity() * sizeof(double));
         for (qsizetype k = 0; k < m_cells.recordCount(); ++k) {
             if (!inEnvironment(k))
                 continue;
@@ -402,6 +407,8 @@ private:
         // than the plots read.
         if (static_cast<qint64>(m_plotsRead.size()) != static_cast<qint64>(g) * r)
             return refuseMissingPlot();
+        m_plots.values.reserve(static_cast<size_t>(n) * g * r);
+        adviseLargePages(m_plots.values.data(), m_plots.values.capacity() * sizeof(double));
         m_plots.values.assign(static_cast<size_t>(n) * g * r, std::numeric_limits<double>::quiet_NaN());
         const auto at = [&](int t, int i, int j) -> double & {
             return m_plots.values[static_cast<size_t>((t * g + i) * r + j)];

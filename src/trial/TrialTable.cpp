@@ -1,5 +1,6 @@
 #include "TrialTable.h"
 
+#include "common/LargePages.h"
 #include "common/ShortList.h"
 #include "common/Traits.h"
 
@@ -87,6 +88,7 @@ void TrialTable::surveyColumns()
     m_numbers.adaptToTable(m_cells, measured);
     const qsizetype records = m_cells.recordCount();
     m_read.reserve(measured.size() * static_cast<size_t>(records));
+    adviseLargePages(m_read.data(), m_read.capacity() * sizeof(TrialNumberReader::Number));
     // The design columns are surveyed too, as one may still be chosen as a
     // trait; the genotype and environment columns are not.
     std::vector<int> surveyed;

@@ -51,10 +51,10 @@ bool blank(QString text)
 void checkCells(const DelimitedTable &cells, const QString &text)
 {
     fuzz::require(cells.columns.size() >= 2, "a table has at least two columns");
-    fuzz::require(static_cast<size_t>(cells.records.size()) == cells.lines.size(), "every record has its line");
+    fuzz::require(static_cast<size_t>(cells.recordCount()) == cells.lines.size(), "every record has its line");
     int previous = cells.headerLine;
-    for (qsizetype k = 0; k < cells.records.size(); ++k) {
-        fuzz::require(cells.records[k].size() == cells.columns.size(), "exactly one field per column");
+    for (qsizetype k = 0; k < cells.recordCount(); ++k) {
+        fuzz::require(cells.record(k).size() == cells.columns.size(), "exactly one field per column");
         const int line = cells.lines[static_cast<size_t>(k)];
         fuzz::require(line > previous && line <= fuzz::lineCount(text), "records stand on later lines of the text");
         previous = line;
@@ -159,7 +159,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     checkCells(table->cells(), text);
     fuzz::require(table->columns().size() == static_cast<size_t>(table->cells().columns.size()),
                   "one surveyed column per column");
-    for (int k = 0; k < table->cells().records.size(); ++k) {
+    for (int k = 0; k < table->cells().recordCount(); ++k) {
         for (int c = 0; c < table->cells().columns.size(); ++c) {
             const TrialNumberReader::Number number = table->numberAt(k, c);
             if (number.reading == TrialNumberReader::Reading::Number)

@@ -123,11 +123,11 @@ bool chooseEnvironmentColumns(TrialTable &table, const std::optional<QStringList
 TrialCommand::Outcome TrialCommand::analyse(const IndexCommandOptions &options)
 {
     TrialRefusal refusal;
-    const std::optional<QString> text = readTrialFile(options.trialFile, &refusal);
-    if (!text)
+    const std::unique_ptr<TableFile> file = openTrialFile(options.trialFile, &refusal);
+    if (!file)
         return failure(IndexCommand::InputUnreadable, refusal.text);
     const QString source = QFileInfo(options.trialFile).fileName();
-    std::optional<TrialTable> table = readTrialTable(*text, QLocale::c(), &refusal);
+    std::optional<TrialTable> table = TrialTable::read(*file, QLocale::c(), &refusal);
     if (!table)
         return failure(IndexCommand::InputRefused, source + QStringLiteral(": ") + refusal.text);
 

@@ -1,5 +1,6 @@
 #include "CandidateTableReader.h"
 
+#include "common/LargePages.h"
 #include "common/Traits.h"
 #include "datafile/TableRecords.h"
 #include "trial/TrialColumnContent.h"
@@ -7,9 +8,6 @@
 
 #include <QHash>
 
-#ifdef __linux__
-#include <sys/mman.h>
-#endif
 #include <algorithm>
 #include <memory>
 
@@ -50,24 +48,6 @@ QString quoted(const QString &text)
 QString markName(Mark mark)
 {
     return mark == Mark::Comma ? QStringLiteral("decimal comma") : QStringLiteral("decimal point");
-}
-
-// Room made for a million candidates is touched page by page as the
-// values arrive; on Linux the system is asked to back it with large pages,
-// which a machine that allows it on request then faults in 512 times less
-// often. Only advice: nothing changes where it is not taken.
-void adviseLargePages(const void *data, size_t bytes)
-{
-#ifdef __linux__
-    constexpr uintptr_t kLarge = 2 * 1024 * 1024;
-    const auto begin = (reinterpret_cast<uintptr_t>(data) + kLarge - 1) & ~(kLarge - 1);
-    const auto end = (reinterpret_cast<uintptr_t>(data) + bytes) & ~(kLarge - 1);
-    if (end > begin)
-        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
-#else
-    Q_UNUSED(data);
-    Q_UNUSED(bytes);
-#endif
 }
 
 // The candidates' identifiers, each to be used once: a table of indices

@@ -56,10 +56,10 @@ public:
     SourceSet read()
     {
         readHeader();
-        if (m_table.records.isEmpty())
+        if (m_table.recordCount() == 0)
             refuse(m_table.headerLine - m_offset, QStringLiteral("the file names no source after its header"));
-        for (qsizetype r = 0; r < m_table.records.size(); ++r)
-            readSource(m_table.records[r], m_table.lines[static_cast<size_t>(r)] - m_offset);
+        for (qsizetype r = 0; r < m_table.recordCount(); ++r)
+            readSource(m_table.record(r), m_table.lines[static_cast<size_t>(r)] - m_offset);
         for (const GivenRelationship &given : m_given)
             relate(given);
         requireCustomRelationships();

@@ -1,6 +1,7 @@
 #include "TrialColumnContent.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace zev {
 
@@ -21,6 +22,21 @@ void TrialColumnContent::add(const QString &field, const TrialNumberReader::Numb
     addNumber(number, record,
               number.mark == TrialNumberReader::Mark::Point
                   && TrialNumberReader::everyMarkBeforeThreeDigits(field, QLatin1Char('.')));
+}
+
+void TrialColumnContent::add(QByteArrayView field, const TrialNumberReader::Number &number, int record)
+{
+    if (number.reading == TrialNumberReader::Reading::Missing)
+        return;
+    const bool point = number.mark == TrialNumberReader::Mark::Point;
+    const auto ascii = [field] {
+        return std::all_of(field.begin(), field.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    };
+    if (number.reading != TrialNumberReader::Reading::Number || (point && !ascii())) {
+        add(QString::fromUtf8(field), number, record);
+        return;
+    }
+    addNumber(number, record, point && TrialNumberReader::everyMarkBeforeThreeDigits(field, '.'));
 }
 
 void TrialColumnContent::addNumber(const TrialNumberReader::Number &number, int record, bool pointBeforeThreeDigits)

@@ -22,6 +22,9 @@ class TrialColumnContent {
 public:
     /// One field of the column, of record `record` (0-based), as read.
     void add(const QString &field, const TrialNumberReader::Number &number, int record);
+    /// add() for a field given as its UTF-8 bytes; its text is made only
+    /// where the bytes cannot be judged.
+    void add(QByteArrayView field, const TrialNumberReader::Number &number, int record);
     /// A field that read as a number, of record `record`; pointBeforeThreeDigits:
     /// whether each of its decimal points stands before exactly three digits.
     void addNumber(const TrialNumberReader::Number &number, int record, bool pointBeforeThreeDigits);

@@ -53,6 +53,23 @@ std::optional<TrialTable> readTrialTable(const QString &text, const QLocale &loc
     return TrialTable::read(text, locale, refusal);
 }
 
+std::unique_ptr<TableFile> openTrialFile(const QString &path, TrialRefusal *refusal)
+{
+    QString error;
+    std::unique_ptr<TableFile> file = TableFile::open(path, &error);
+    if (!file)
+        *refusal = {error, 0, QString()};
+    return file;
+}
+
+std::optional<TrialTable> readTrialTableFile(const QString &path, const QLocale &locale, TrialRefusal *refusal)
+{
+    const std::unique_ptr<TableFile> file = openTrialFile(path, refusal);
+    if (!file)
+        return std::nullopt;
+    return TrialTable::read(*file, locale, refusal);
+}
+
 namespace {
 
 // *gathered tells whether the plots formed a complete, balanced trial.

@@ -10,6 +10,7 @@
 #include "TrialChoice.h"
 #include "TrialRefusal.h"
 #include "TrialTable.h"
+#include "datafile/TableFile.h"
 #include "dataset/DataSetTexts.h"
 #include <cstddef> // for mixed/MixedModelData.h
 
@@ -17,6 +18,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <memory>
 #include <optional>
 
 namespace zev {
@@ -36,6 +38,18 @@ std::optional<QString> readTrialFile(const QString &path, TrialRefusal *refusal)
 /// The table of a trial text (kMaxTableValues values at most, whether it
 /// comes from a file or was pasted); see TrialTable::read.
 std::optional<TrialTable> readTrialTable(const QString &text, const QLocale &locale, TrialRefusal *refusal);
+
+/// The table of a trial file, read record by record: its text is decoded
+/// as readTrialFile decodes it, but never held whole, so a file of any size
+/// is read whose table holds at most kMaxTableValues values (a yearly export
+/// of a breeding database is far larger than 16 MiB). Refused as
+/// readTrialFile refuses a file it cannot read, and as TrialTable::read
+/// refuses a table.
+std::optional<TrialTable> readTrialTableFile(const QString &path, const QLocale &locale, TrialRefusal *refusal);
+/// The file of readTrialTableFile opened, for a caller that tells a file it
+/// cannot read from a table it refuses; nothing, with *refusal set, when it
+/// cannot be opened or is not text.
+std::unique_ptr<TableFile> openTrialFile(const QString &path, TrialRefusal *refusal);
 
 /// Gathers and analyses what the breeder chose; source names the table for
 /// the report (a file name, or "the clipboard"); locale: for the flags'

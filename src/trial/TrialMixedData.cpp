@@ -40,6 +40,19 @@ int indexOf(QHash<QString, int> &indices, QStringList &names, const QString &nam
     return index;
 }
 
+// indexOf for a genotype found by its field's bytes (equal texts are equal
+// bytes); the text is made once per genotype.
+int indexOf(QHash<QByteArrayView, int> &indices, QStringList &names, QByteArrayView name)
+{
+    const auto found = indices.constFind(name);
+    if (found != indices.cend())
+        return *found;
+    const int index = static_cast<int>(names.size());
+    indices.insert(name, index);
+    names.append(QString::fromUtf8(name));
+    return index;
+}
+
 /// A plot as read: where it lies (indices in order of first appearance
 /// among all plots read) and the line that gave it.
 struct ReadPlot {
@@ -210,10 +223,9 @@ private:
 
     bool identify(qsizetype k, int environment, ReadPlot &plot)
     {
-        const QStringList &record = m_cells.records[k];
         const int line = m_cells.lines[static_cast<size_t>(k)];
         for (const int c : {m_choice.genotypeColumn, m_choice.replicationColumn, m_choice.blockColumn}) {
-            if (c >= 0 && TrialNumberReader::isMissing(record[c]))
+            if (c >= 0 && TrialNumberReader::isMissing(m_cells.field(k, c)))
                 return refuse(QStringLiteral("%1: the %2 is missing.")
                                   .arg(place(line, c),
                                        c == m_choice.genotypeColumn          ? QStringLiteral("genotype")
@@ -222,13 +234,13 @@ private:
                               line, c);
         }
         const QChar unit(0x1f); // between the parts of a key, never in a field
-        const QString replication = QString::number(environment) + unit + record[m_choice.replicationColumn];
+        const QString replication = QString::number(environment) + unit + m_cells.text(k, m_choice.replicationColumn);
         plot.environment = environment;
-        plot.genotype = indexOf(m_genotypeIndex, m_genotypes, record[m_choice.genotypeColumn]);
+        plot.genotype = indexOf(m_genotypeIndex, m_genotypes, m_cells.field(k, m_choice.genotypeColumn));
         plot.replication = indexOf(m_replicationIndex, m_replications, replication);
         plot.block = m_choice.blockColumn < 0
             ? -1
-            : indexOf(m_blockIndex, m_blocks, replication + unit + record[m_choice.blockColumn]);
+            : indexOf(m_blockIndex, m_blocks, replication + unit + m_cells.text(k, m_choice.blockColumn));
         plot.line = line;
         return true;
     }
@@ -244,25 +256,24 @@ private:
     bool readValue(qsizetype k, int column, const ReadPlot &plot, double &value)
     {
         const TrialNumberReader::Number number = m_table.numberAt(static_cast<int>(k), column);
-        const QString &field = m_cells.records[k][column];
         switch (number.reading) {
         case TrialNumberReader::Reading::Missing:
             value = kNaN;
             return true;
         case TrialNumberReader::Reading::NotANumber:
-            return refuse(
-                QStringLiteral("%1: %2 (%3) is not a number; %4.")
-                    .arg(place(plot.line, column), quoted(field), plotOf(plot), m_table.numbers().decimalRule()),
-                plot.line, column);
+            return refuse(QStringLiteral("%1: %2 (%3) is not a number; %4.")
+                              .arg(place(plot.line, column), quoted(m_cells.text(k, column)), plotOf(plot),
+                                   m_table.numbers().decimalRule()),
+                          plot.line, column);
         case TrialNumberReader::Reading::Number:
             break;
         }
         value = number.value;
-        return checkMark(number.mark, field, plot.line, column);
+        return checkMark(number.mark, k, plot.line, column);
     }
 
     // A table writes its decimals one way (see TrialPlots::gather).
-    bool checkMark(TrialNumberReader::Mark mark, const QString &field, int line, int column)
+    bool checkMark(TrialNumberReader::Mark mark, qsizetype record, int line, int column)
     {
         if (mark == TrialNumberReader::Mark::None)
             return true;
@@ -270,7 +281,7 @@ private:
             m_firstMark = mark;
             m_firstMarkLine = line;
             m_firstMarkColumn = column;
-            m_firstMarkField = field;
+            m_firstMarkField = m_cells.text(record, column);
             return true;
         }
         if (mark == m_firstMark)
@@ -279,12 +290,13 @@ private:
             return m == TrialNumberReader::Mark::Comma ? QStringLiteral("decimal comma")
                                                        : QStringLiteral("decimal point");
         };
-        return refuse(QStringLiteral("%1: %2 has a %3, but %4 (line %5, %6) has a %7. A table writes its decimals "
-                                     "one way; ZEV does not guess which is meant.")
-                          .arg(place(line, column), quoted(field), name(mark), quoted(m_firstMarkField))
-                          .arg(m_firstMarkLine)
-                          .arg(m_cells.columnLabel(m_firstMarkColumn), name(m_firstMark)),
-                      line, column);
+        return refuse(
+            QStringLiteral("%1: %2 has a %3, but %4 (line %5, %6) has a %7. A table writes its decimals "
+                           "one way; ZEV does not guess which is meant.")
+                .arg(place(line, column), quoted(m_cells.text(record, column)), name(mark), quoted(m_firstMarkField))
+                .arg(m_firstMarkLine)
+                .arg(m_cells.columnLabel(m_firstMarkColumn), name(m_firstMark)),
+            line, column);
     }
 
     static qint64 cellKey(const ReadPlot &plot)
@@ -296,7 +308,7 @@ private:
     {
         const int n = static_cast<int>(m_traitColumns.size());
         QSet<qint64> cells;
-        for (qsizetype k = 0; k < m_cells.records.size(); ++k) {
+        for (qsizetype k = 0; k < m_cells.recordCount(); ++k) {
             const int environment = environmentOf(k);
             if (environment < 0)
                 continue;
@@ -326,11 +338,11 @@ private:
             traitIndex.insert(m_choice.traits[t], t);
         QHash<qint64, int> plotIndex;
         std::vector<int> givenLine; // plot × trait: the line that gave it, 0 when none has
-        for (qsizetype k = 0; k < m_cells.records.size(); ++k) {
+        for (qsizetype k = 0; k < m_cells.recordCount(); ++k) {
             const int environment = environmentOf(k);
             if (environment < 0)
                 continue;
-            const auto trait = traitIndex.constFind(traitNameOfHeader(m_cells.records[k][m_table.traitLabelColumn()]));
+            const auto trait = traitIndex.constFind(traitNameOfHeader(m_cells.text(k, m_table.traitLabelColumn())));
             if (trait == traitIndex.cend())
                 continue;
             ReadPlot plot{};
@@ -485,7 +497,7 @@ private:
     TrialMixedData m_data;
     std::vector<int> m_traitColumns;
     QHash<QString, int> m_environmentIndex;
-    QHash<QString, int> m_genotypeIndex;
+    QHash<QByteArrayView, int> m_genotypeIndex; ///< by the bytes of the table's fields
     QHash<QString, int> m_replicationIndex;
     QHash<QString, int> m_blockIndex;
     QStringList m_genotypes;

@@ -35,9 +35,9 @@ void TrialNumberReader::adaptToTable(const DelimitedTable &cells, const std::vec
     if (m_separator != FieldSeparator::Tab)
         return;
     bool other = false;
-    for (const QStringList &record : cells.records) {
+    for (qsizetype k = 0; k < cells.recordCount(); ++k) {
         for (const int c : columns) {
-            const QString &field = record[c];
+            const QString field = cells.text(k, c);
             if (usesUserMark(field))
                 return;
             other = other || plainlyUsesOtherMark(field);
@@ -164,6 +164,29 @@ bool TrialNumberReader::isMissing(const QString &field)
         || field.compare(QLatin1String("N/A"), Qt::CaseInsensitive) == 0;
 }
 
+bool TrialNumberReader::isMissing(QByteArrayView field)
+{
+    // At most three characters, each of one to four bytes.
+    if (field.size() > 12)
+        return false;
+    for (const char c : field)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return isMissing(QString::fromUtf8(field));
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    switch (field.size()) {
+    case 0:
+        return true;
+    case 1:
+        return field[0] == '.';
+    case 2:
+        return lower(field[0]) == 'n' && lower(field[1]) == 'a';
+    case 3:
+        return lower(field[0]) == 'n' && field[1] == '/' && lower(field[2]) == 'a';
+    default:
+        return false;
+    }
+}
+
 bool TrialNumberReader::readWith(const NumberText &numbers, const QString &field, double &value) const
 {
     try {
@@ -181,6 +204,14 @@ TrialNumberReader::Reading TrialNumberReader::read(const QString &field, double 
     if (mark)
         *mark = number.mark;
     return number.reading;
+}
+
+TrialNumberReader::Number TrialNumberReader::readUtf8(QByteArrayView field) const
+{
+    Number number;
+    if (readPlainAscii(field, number))
+        return number;
+    return read(QString::fromUtf8(field));
 }
 
 // A text with the group separator is never a number, so "1,234" is not

@@ -43,6 +43,9 @@ public:
     /// Reads one field; on Number sets value and, when given, the mark used.
     Reading read(const QString &field, double &value, Mark *mark = nullptr) const;
     Number read(const QString &field) const;
+    /// read() for a field given as its UTF-8 bytes: a plain decimal straight
+    /// from them (readPlainAscii), anything else from its text.
+    Number readUtf8(QByteArrayView field) const;
 
     /// Fits the reader to a table whose numbers are in these columns: a
     /// TAB-separated table is read with the decimal mark of the user's
@@ -72,6 +75,8 @@ public:
 
     /// Whether a field is a missing-value token.
     static bool isMissing(const QString &field);
+    /// isMissing for a field given as its UTF-8 bytes.
+    static bool isMissing(QByteArrayView field);
 
     /// The rule for this table's decimal mark, as a clause for a refusal:
     /// "a comma-separated table writes decimals with a point".

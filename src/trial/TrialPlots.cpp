@@ -1,6 +1,7 @@
 #include "TrialPlots.h"
 
 #include "TrialTable.h"
+#include "common/LargePages.h"
 #include "common/ShortList.h"
 #include "common/Traits.h"
 
@@ -159,30 +160,32 @@ private:
     }
 
     // The index of a genotype or replication, new ones numbered in order.
-    static int indexOf(QHash<QString, int> &indices, QStringList &names, const QString &name)
+    // Found by the field's bytes, as equal texts are equal bytes; the text
+    // is made once per name.
+    static int indexOf(QHash<QByteArrayView, int> &indices, QStringList &names, QByteArrayView name)
     {
         const auto found = indices.constFind(name);
         if (found != indices.cend())
             return *found;
         const int index = static_cast<int>(names.size());
         indices.insert(name, index);
-        names.append(name);
+        names.append(QString::fromUtf8(name));
         return index;
     }
 
-    // The genotype and replication of a record, or a refusal when one is missing.
-    bool identify(const QStringList &record, int line, int &genotype, int &replication)
+    // The genotype and replication of record k, or a refusal when one is missing.
+    bool identify(qsizetype k, int line, int &genotype, int &replication)
     {
         for (const int c : {m_choice.genotypeColumn, m_choice.replicationColumn}) {
-            if (TrialNumberReader::isMissing(record[c]))
+            if (TrialNumberReader::isMissing(m_cells.field(k, c)))
                 return refuse(
                     QStringLiteral("%1: the %2 is missing.")
                         .arg(place(line, c),
                              c == m_choice.genotypeColumn ? QStringLiteral("genotype") : QStringLiteral("replication")),
                     line, c);
         }
-        genotype = indexOf(m_genotypeIndex, m_plots.genotypes, record[m_choice.genotypeColumn]);
-        replication = indexOf(m_replicationIndex, m_plots.replications, record[m_choice.replicationColumn]);
+        genotype = indexOf(m_genotypeIndex, m_plots.genotypes, m_cells.field(k, m_choice.genotypeColumn));
+        replication = indexOf(m_replicationIndex, m_plots.replications, m_cells.field(k, m_choice.replicationColumn));
         return true;
     }
 
@@ -190,7 +193,7 @@ private:
     bool readValue(qsizetype record, int line, int column, int genotype, int replication, double &value)
     {
         const TrialNumberReader::Number number = m_table.numberAt(static_cast<int>(record), column);
-        const QString &field = m_cells.records[record][column];
+        const auto field = [&] { return m_cells.text(record, column); };
         value = number.value;
         switch (number.reading) {
         case TrialNumberReader::Reading::Missing:
@@ -199,23 +202,23 @@ private:
                           line, column);
         case TrialNumberReader::Reading::NotANumber:
             return refuse(QStringLiteral("%1: %2 (%3) is not a number; %4.")
-                              .arg(place(line, column), quoted(field), plotOf(genotype, replication),
+                              .arg(place(line, column), quoted(field()), plotOf(genotype, replication),
                                    m_table.numbers().decimalRule()),
                           line, column);
         case TrialNumberReader::Reading::Number:
             break;
         }
-        return checkMark(number.mark, field, line, column);
+        return checkMark(number.mark, record, line, column);
     }
 
     // A table writes its decimals one way; in one with decimal commas a point
     // would be a group separator, so a mixture is not guessed at.
-    bool checkMark(TrialNumberReader::Mark mark, const QString &field, int line, int column)
+    bool checkMark(TrialNumberReader::Mark mark, qsizetype record, int line, int column)
     {
         if (mark == TrialNumberReader::Mark::None)
             return true;
         if (m_firstMark.mark == TrialNumberReader::Mark::None) {
-            m_firstMark = {mark, line, column, field};
+            m_firstMark = {mark, line, column, m_cells.text(record, column)};
             return true;
         }
         if (mark == m_firstMark.mark)
@@ -224,26 +227,30 @@ private:
             return m == TrialNumberReader::Mark::Comma ? QStringLiteral("decimal comma")
                                                        : QStringLiteral("decimal point");
         };
-        return refuse(QStringLiteral("%1: %2 has a %3, but %4 (line %5, %6) has a %7. A table writes its decimals "
-                                     "one way; ZEV does not guess which is meant.")
-                          .arg(place(line, column), quoted(field), name(mark), quoted(m_firstMark.field))
-                          .arg(m_firstMark.line)
-                          .arg(m_cells.columnLabel(m_firstMark.column), name(m_firstMark.mark)),
-                      line, column);
+        return refuse(
+            QStringLiteral("%1: %2 has a %3, but %4 (line %5, %6) has a %7. A table writes its decimals "
+                           "one way; ZEV does not guess which is meant.")
+                .arg(place(line, column), quoted(m_cells.text(record, column)), name(mark), quoted(m_firstMark.field))
+                .arg(m_firstMark.line)
+                .arg(m_cells.columnLabel(m_firstMark.column), name(m_firstMark.mark)),
+            line, column);
     }
 
     bool readWide()
     {
         const int n = static_cast<int>(m_traitColumns.size());
         QHash<qint64, int> plotLines;
-        for (qsizetype k = 0; k < m_cells.records.size(); ++k) {
-            const QStringList &record = m_cells.records[k];
+        // Room for every record's values at once, not grown by copying.
+        m_plotKeys.reserve(static_cast<size_t>(m_cells.recordCount()));
+        m_readValues.reserve(static_cast<size_t>(m_cells.recordCount()) * static_cast<size_t>(n));
+        adviseLargePages(m_readValues.data(), m_readValues.capacity() * sizeof(double));
+        for (qsizetype k = 0; k < m_cells.recordCount(); ++k) {
             if (!inEnvironment(k))
                 continue;
             const int line = m_cells.lines[static_cast<size_t>(k)];
             int genotype = 0;
             int replication = 0;
-            if (!identify(record, line, genotype, replication))
+            if (!identify(k, line, genotype, replication))
                 return false;
             const qint64 key = (qint64(genotype) << 32) | replication;
             const auto earlier = plotLines.constFind(key);
@@ -276,12 +283,11 @@ private:
         for (qsizetype t = 0; t < m_choice.traits.size(); ++t)
             traitIndex.insert(m_choice.traits[t], static_cast<int>(t));
         QHash<qint64, int> valueLines;
-        for (qsizetype k = 0; k < m_cells.records.size(); ++k) {
-            const QStringList &record = m_cells.records[k];
+        for (qsizetype k = 0; k < m_cells.recordCount(); ++k) {
             if (!inEnvironment(k))
                 continue;
             const int line = m_cells.lines[static_cast<size_t>(k)];
-            const QString name = traitNameOfHeader(record[labelColumn]);
+            const QString name = traitNameOfHeader(m_cells.text(k, labelColumn));
             if (name.isEmpty())
                 return refuse(QStringLiteral("%1: the trait is not named.").arg(place(line, labelColumn)), line,
                               labelColumn);
@@ -290,7 +296,7 @@ private:
                 continue; // a trait not chosen
             int genotype = 0;
             int replication = 0;
-            if (!identify(record, line, genotype, replication))
+            if (!identify(k, line, genotype, replication))
                 return false;
             const qint64 key = ((qint64(genotype) << 20 | replication) << 4) | *trait;
             const auto earlier = valueLines.constFind(key);
@@ -401,6 +407,8 @@ private:
         // than the plots read.
         if (static_cast<qint64>(m_plotsRead.size()) != static_cast<qint64>(g) * r)
             return refuseMissingPlot();
+        m_plots.values.reserve(static_cast<size_t>(n) * g * r);
+        adviseLargePages(m_plots.values.data(), m_plots.values.capacity() * sizeof(double));
         m_plots.values.assign(static_cast<size_t>(n) * g * r, std::numeric_limits<double>::quiet_NaN());
         const auto at = [&](int t, int i, int j) -> double & {
             return m_plots.values[static_cast<size_t>((t * g + i) * r + j)];
@@ -438,8 +446,8 @@ private:
     TrialRefusal *m_refusal;
     TrialPlots m_plots;
     std::vector<int> m_traitColumns;
-    QHash<QString, int> m_genotypeIndex;
-    QHash<QString, int> m_replicationIndex;
+    QHash<QByteArrayView, int> m_genotypeIndex; ///< by the bytes of the table's fields
+    QHash<QByteArrayView, int> m_replicationIndex;
     std::vector<std::pair<int, int>> m_plotKeys; ///< wide: each plot read, in order
     std::vector<double> m_readValues;            ///< wide: its values, n per plot
     std::vector<LongValue> m_longValues;         ///< long: each value read

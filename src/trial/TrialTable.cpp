@@ -1,5 +1,6 @@
 #include "TrialTable.h"
 
+#include "common/LargePages.h"
 #include "common/ShortList.h"
 #include "common/Traits.h"
 
@@ -32,10 +33,20 @@ TrialTable::TrialTable(DelimitedTable cells, const QLocale &locale)
 
 std::optional<TrialTable> TrialTable::read(const QString &text, const QLocale &locale, TrialRefusal *refusal)
 {
-    std::optional<DelimitedTable> cells = DelimitedTable::parse(text, refusal);
+    return of(DelimitedTable::parse(text, refusal), locale, refusal);
+}
+
+std::optional<TrialTable> TrialTable::read(TableFile &file, const QLocale &locale, TrialRefusal *refusal)
+{
+    return of(DelimitedTable::read(file, refusal), locale, refusal);
+}
+
+std::optional<TrialTable> TrialTable::of(std::optional<DelimitedTable> cells, const QLocale &locale,
+                                         TrialRefusal *refusal)
+{
     if (!cells)
         return std::nullopt;
-    if (cells->records.isEmpty()) {
+    if (cells->recordCount() == 0) {
         *refusal = {
             QStringLiteral("Line %1 names the columns, but no line after it holds a plot.").arg(cells->headerLine),
             cells->headerLine, QString()};
@@ -75,7 +86,9 @@ void TrialTable::surveyColumns()
         }
     }
     m_numbers.adaptToTable(m_cells, measured);
-    m_read.reserve(measured.size() * static_cast<size_t>(m_cells.records.size()));
+    const qsizetype records = m_cells.recordCount();
+    m_read.reserve(measured.size() * static_cast<size_t>(records));
+    adviseLargePages(m_read.data(), m_read.capacity() * sizeof(TrialNumberReader::Number));
     // The design columns are surveyed too, as one may still be chosen as a
     // trait; the genotype and environment columns are not.
     std::vector<int> surveyed;
@@ -83,11 +96,13 @@ void TrialTable::surveyColumns()
         if (m_columns[c].role != ColumnRole::Genotype && m_columns[c].role != ColumnRole::Environment)
             surveyed.push_back(c);
     std::vector<TrialColumnContent> contents(static_cast<size_t>(columns));
-    for (qsizetype k = 0; k < m_cells.records.size(); ++k) {
-        const QStringList &record = m_cells.records[k];
+    // Straight from the fields' bytes: a table of 100,000 genotypes holds
+    // millions of values.
+    for (qsizetype k = 0; k < records; ++k) {
         for (const int c : surveyed) {
-            TrialNumberReader::Number number = m_numbers.read(record[c]);
-            contents[static_cast<size_t>(c)].add(record[c], number, static_cast<int>(k));
+            const QByteArrayView field = m_cells.field(k, c);
+            const TrialNumberReader::Number number = m_numbers.readUtf8(field);
+            contents[static_cast<size_t>(c)].add(field, number, static_cast<int>(k));
             if (m_readSlot[static_cast<size_t>(c)] >= 0)
                 m_read.push_back(number);
         }
@@ -115,8 +130,8 @@ TrialNumberReader::Number TrialTable::numberAt(int record, int column) const
 {
     const int slot = m_readSlot[static_cast<size_t>(column)];
     if (slot < 0)
-        return m_numbers.read(m_cells.records[record][column]);
-    const size_t perRecord = m_read.size() / static_cast<size_t>(m_cells.records.size());
+        return m_numbers.readUtf8(m_cells.field(record, column));
+    const size_t perRecord = m_read.size() / static_cast<size_t>(m_cells.recordCount());
     return m_read[static_cast<size_t>(record) * perRecord + static_cast<size_t>(slot)];
 }
 
@@ -169,14 +184,16 @@ void TrialTable::joinYear(int column, const std::vector<int> &candidates)
     for (const int year : candidates) {
         if (!isYearColumnName(m_columns[year].header))
             continue;
-        QHash<QString, QString> yearOfPlace;
+        // Equal texts are equal bytes: the fields are compared as kept.
+        QHash<QByteArrayView, QByteArrayView> yearOfPlace;
         bool recurs = false;
-        for (const QStringList &record : m_cells.records) {
-            const auto seen = yearOfPlace.constFind(record[column]);
+        for (qsizetype k = 0; k < m_cells.recordCount(); ++k) {
+            const QByteArrayView place = m_cells.field(k, column);
+            const auto seen = yearOfPlace.constFind(place);
             if (seen == yearOfPlace.cend())
-                yearOfPlace.insert(record[column], record[year]);
+                yearOfPlace.insert(place, m_cells.field(k, year));
             else
-                recurs = recurs || *seen != record[year];
+                recurs = recurs || *seen != m_cells.field(k, year);
         }
         if (recurs) {
             const std::vector<int> placeOnly = m_environmentColumns;
@@ -204,22 +221,40 @@ QString TrialTable::environmentOf(int record) const
 std::vector<QString> TrialTable::pooledValues(int column, QStringList &notes) const
 {
     const auto folded = [](const QString &value) { return value.simplified().toCaseFolded(); };
+    // The values the column writes, in order of first appearance, each with
+    // how many records write it and the line of the first.
+    const qsizetype records = m_cells.recordCount();
+    QHash<QByteArrayView, int> distinct;
+    QStringList written;
+    std::vector<int> writtenCounts;
+    std::vector<int> writtenLines;
+    std::vector<int> recordValue(static_cast<size_t>(records));
+    for (qsizetype k = 0; k < records; ++k) {
+        const QByteArrayView field = m_cells.field(k, column);
+        auto found = distinct.constFind(field);
+        if (found == distinct.cend()) {
+            found = distinct.insert(field, static_cast<int>(written.size()));
+            written.append(QString::fromUtf8(field));
+            writtenCounts.push_back(0);
+            writtenLines.push_back(m_cells.lines[static_cast<size_t>(k)]);
+        }
+        ++writtenCounts[static_cast<size_t>(*found)];
+        recordValue[static_cast<size_t>(k)] = *found;
+    }
     // Each folded value's spellings and how many records write each.
     QHash<QString, QStringList> spellings;
     QHash<QString, int> spellingCounts;
     QHash<QString, int> firstLine;
     QStringList order;
-    for (qsizetype k = 0; k < m_cells.records.size(); ++k) {
-        const QString &value = m_cells.records[k][column];
+    for (qsizetype v = 0; v < written.size(); ++v) {
+        const QString &value = written[v];
         const QString key = folded(value);
         QStringList &spelt = spellings[key];
         if (spelt.isEmpty())
             order.append(key);
-        if (!spelt.contains(value)) {
-            spelt.append(value);
-            firstLine.insert(value, m_cells.lines[static_cast<size_t>(k)]);
-        }
-        ++spellingCounts[value];
+        spelt.append(value);
+        firstLine.insert(value, writtenLines[static_cast<size_t>(v)]);
+        spellingCounts.insert(value, writtenCounts[static_cast<size_t>(v)]);
     }
     QHash<QString, QString> chosen;
     for (const QString &key : order) {
@@ -240,9 +275,9 @@ std::vector<QString> TrialTable::pooledValues(int column, QStringList &notes) co
         }
     }
     std::vector<QString> values;
-    values.reserve(static_cast<size_t>(m_cells.records.size()));
-    for (const QStringList &record : m_cells.records)
-        values.push_back(chosen.value(record[column]));
+    values.reserve(static_cast<size_t>(records));
+    for (const int v : recordValue)
+        values.push_back(chosen.value(written[v]));
     return values;
 }
 
@@ -257,7 +292,7 @@ bool TrialTable::surveyEnvironments(const std::vector<int> &columns)
     std::vector<std::vector<QString>> pooled;
     for (const int c : columns)
         pooled.push_back(pooledValues(c, m_environmentNotes));
-    const qsizetype records = m_cells.records.size();
+    const qsizetype records = m_cells.recordCount();
     QHash<QString, int> index;
     std::vector<int> counts;
     std::vector<int> firstLines;
@@ -318,11 +353,11 @@ int TrialTable::proposedBlockColumn(int genotypeColumn, int replicationColumn) c
             continue;
         QSet<QString> replications;
         QSet<QString> blocks;
-        for (qsizetype k = 0; k < m_cells.records.size(); ++k) {
+        for (qsizetype k = 0; k < m_cells.recordCount(); ++k) {
             const QString replication =
-                environmentOf(static_cast<int>(k)) + QChar(0x1f) + m_cells.records[k][replicationColumn];
+                environmentOf(static_cast<int>(k)) + QChar(0x1f) + m_cells.text(k, replicationColumn);
             replications.insert(replication);
-            blocks.insert(replication + QChar(0x1f) + m_cells.records[k][c]);
+            blocks.insert(replication + QChar(0x1f) + m_cells.text(k, c));
         }
         if (blocks.size() > replications.size())
             return c;
@@ -334,8 +369,8 @@ void TrialTable::findLongTraits()
 {
     QStringList names;
     QHash<QString, TrialColumnContent> contents;
-    for (qsizetype k = 0; k < m_cells.records.size(); ++k) {
-        const QString name = traitNameOfHeader(m_cells.records[k][m_traitLabelColumn]);
+    for (qsizetype k = 0; k < m_cells.recordCount(); ++k) {
+        const QString name = traitNameOfHeader(m_cells.text(k, m_traitLabelColumn));
         if (name.isEmpty())
             continue;
         auto found = contents.find(name);
@@ -343,8 +378,7 @@ void TrialTable::findLongTraits()
             names.append(name);
             found = contents.insert(name, TrialColumnContent());
         }
-        found->add(m_cells.records[k][m_valueColumn], numberAt(static_cast<int>(k), m_valueColumn),
-                   static_cast<int>(k));
+        found->add(m_cells.field(k, m_valueColumn), numberAt(static_cast<int>(k), m_valueColumn), static_cast<int>(k));
     }
     // A trait of unreadable numbers, or of points that may be thousands, is
     // kept with the record at fault, for the gathering to refuse.
@@ -395,8 +429,8 @@ std::optional<TrialRefusal> TrialTable::checkLongTraitNames() const
             continue;
         }
         int line = 0;
-        for (qsizetype k = 0; k < m_cells.records.size() && line == 0; ++k)
-            if (traitNameOfHeader(m_cells.records[k][m_traitLabelColumn]) == name)
+        for (qsizetype k = 0; k < m_cells.recordCount() && line == 0; ++k)
+            if (traitNameOfHeader(m_cells.text(k, m_traitLabelColumn)) == name)
                 line = m_cells.lines[static_cast<size_t>(k)];
         return TrialRefusal{QStringLiteral("Line %1, %2: the traits %3 and %4 differ only in letter case; give each "
                                            "trait its own name.")
@@ -468,7 +502,7 @@ bool TrialTable::usedByChoice(int column, const TrialChoice &choice) const
 
 QString TrialTable::faultText(int column, ColumnContent content, int record) const
 {
-    const QString &field = m_cells.records[record][column];
+    const QString field = m_cells.text(record, column);
     const QString place =
         QStringLiteral("Line %1, %2").arg(m_cells.lines[static_cast<size_t>(record)]).arg(m_cells.columnLabel(column));
     if (content == ColumnContent::Ambiguous)

@@ -43,6 +43,8 @@ public:
     /// what DelimitedTable::parse refuses, a table with a header and no
     /// record, and two trait columns of the same name.
     static std::optional<TrialTable> read(const QString &text, const QLocale &locale, TrialRefusal *refusal);
+    /// As read(text), record by record from a table file (DelimitedTable::read).
+    static std::optional<TrialTable> read(TableFile &file, const QLocale &locale, TrialRefusal *refusal);
 
     const DelimitedTable &cells() const { return m_cells; }
     const std::vector<TrialColumn> &columns() const { return m_columns; }
@@ -129,6 +131,8 @@ public:
 
 private:
     TrialTable(DelimitedTable cells, const QLocale &locale);
+    static std::optional<TrialTable> of(std::optional<DelimitedTable> cells, const QLocale &locale,
+                                        TrialRefusal *refusal);
     void surveyColumns();
     void judgeColumns(const std::vector<int> &measured, const std::vector<TrialColumnContent> &contents);
     bool usedByChoice(int column, const TrialChoice &choice) const;

@@ -3,6 +3,11 @@
 
 #include "TrialTestSupport.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+
 using namespace zev;
 using namespace zev::test;
 
@@ -89,7 +94,7 @@ TEST(TrialImportTest, RWriteCsvWithRowNamesAndQuotedHeaders)
                                      "\"6\",\"G2\",3,16,29,NA\n\"7\",\"G3\",1,9,18,NA\n\"8\",\"G3\",2,10,22,NA\n"
                                      "\"9\",\"G3\",3,14,20,\"said \"\"late\"\"\"\n");
     const TrialTable table = tableOf(r);
-    EXPECT_EQ(table.cells().records[8][5], QStringLiteral("said \"late\""));
+    EXPECT_EQ(table.cells().text(8, 5), QStringLiteral("said \"late\""));
     const TrialChoice choice = table.proposedChoice();
     EXPECT_EQ(choice.genotypeColumn, 1);
     EXPECT_EQ(choice.replicationColumn, 2);
@@ -232,6 +237,88 @@ TEST(TrialImportTest, AFileIsReadWithItsBoundAndItsRefusals)
     EXPECT_TRUE(refusal.text.startsWith(QStringLiteral("/nonexistent/trial.csv cannot be opened: ")));
     EXPECT_FALSE(readTrialFile(QStringLiteral("/tmp"), &refusal));
     EXPECT_EQ(refusal.text, QStringLiteral("/tmp is not a file ZEV can read a table from."));
+}
+
+// A file is read record by record into the table: the same fields, lines
+// and names as its text gives, whatever its encoding; fields beyond ASCII
+// keep their text (blanks beyond ASCII around a plain field dropped).
+TEST(TrialFileTest, AFileGivesTheTableItsTextGivesInEveryEncoding)
+{
+    const QString text = QStringLiteral("Sorte;Wdh;Ertrag;Bemerkung\r\n"
+                                        "M\u00fcller;1;10,5;\u00a0fr\u00fch\u00a0\r\n"
+                                        "\"Z\u00fcrich \"\"S\u00fcd\"\"\";1;12,5;\r\n"
+                                        "M\u00fcller;2;11,5;sp\u00e4t\r\n"
+                                        "\"Z\u00fcrich \"\"S\u00fcd\"\"\";2;14,5;\r\n");
+    QStringEncoder utf16(QStringConverter::Utf16LE, QStringEncoder::Flag::WriteBom);
+    const struct {
+        const char *name;
+        QByteArray bytes;
+    } files[] = {{"utf8", "\xEF\xBB\xBF" + text.toUtf8()}, {"cp1252", text.toLatin1()}, {"utf16", utf16.encode(text)}};
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const TrialTable expected = tableOf(text);
+    for (const auto &file : files) {
+        SCOPED_TRACE(file.name);
+        const QString path = dir.filePath(QString::fromLatin1(file.name));
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(file.bytes);
+        out.close();
+        TrialRefusal refusal;
+        const std::optional<TrialTable> table = readTrialTableFile(path, QLocale::c(), &refusal);
+        ASSERT_TRUE(table) << refusal.text.toStdString();
+        const DelimitedTable &cells = table->cells();
+        EXPECT_EQ(cells.columns, expected.cells().columns);
+        ASSERT_EQ(cells.recordCount(), 4);
+        EXPECT_EQ(cells.lines, expected.cells().lines);
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(cells.record(k), expected.cells().record(k));
+        EXPECT_EQ(cells.text(0, 3), QStringLiteral("fr\u00fch"));
+        EXPECT_EQ(cells.text(1, 0), QStringLiteral("Z\u00fcrich \"S\u00fcd\""));
+        const std::optional<TrialAnalysis> analysis =
+            analyseTrial(*table, table->proposedChoice(), QStringLiteral("trial.csv"), QLocale::c(), &refusal);
+        ASSERT_TRUE(analysis) << refusal.text.toStdString();
+        EXPECT_EQ(analysis->genotypes,
+                  QStringList({QStringLiteral("M\u00fcller"), QStringLiteral("Z\u00fcrich \"S\u00fcd\"")}));
+        EXPECT_EQ(analysis->means[0], 12.25);
+    }
+}
+
+// The 16 MiB a trial file was once bounded by is about 37,000 plots of a
+// breeding-database export; a file is bounded by the values its table
+// holds, and read without holding its text.
+TEST(TrialFileTest, AFileOfMoreThanSixteenMiBIsRead)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("export.csv"));
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("genotype,rep,yield,note\n");
+    // A note of 200 characters on each of 2 × 42,000 plots: 17.5 MB.
+    const QByteArray note(200, 'n');
+    constexpr int kGenotypes = 42'000;
+    for (int rep = 1; rep <= 2; ++rep)
+        for (int g = 1; g <= kGenotypes; ++g)
+            out.write(QByteArray::number(g) + ',' + QByteArray::number(rep) + ','
+                      + QByteArray::number(g % 7 + rep * (g % 3)) + ",\"" + note + "\"\n");
+    out.close();
+    ASSERT_GT(QFileInfo(path).size(), 16 * 1024 * 1024);
+    TrialRefusal refusal;
+    const std::optional<TrialTable> table = readTrialTableFile(path, QLocale::c(), &refusal);
+    ASSERT_TRUE(table) << refusal.text.toStdString();
+    const DelimitedTable &cells = table->cells();
+    ASSERT_EQ(cells.recordCount(), 2 * kGenotypes);
+    EXPECT_EQ(cells.lines.back(), 2 * kGenotypes + 1);
+    EXPECT_EQ(cells.record(2 * kGenotypes - 1),
+              QStringList(
+                  {QStringLiteral("42000"), QStringLiteral("2"), QStringLiteral("0"), QString(200, QLatin1Char('n'))}));
+    const TrialChoice choice = table->proposedChoice();
+    EXPECT_EQ(choice.traits, QStringList({QStringLiteral("yield")}));
+    const std::optional<TrialAnalysis> analysis =
+        analyseTrial(*table, choice, QStringLiteral("export.csv"), QLocale::c(), &refusal);
+    ASSERT_TRUE(analysis) << refusal.text.toStdString();
+    EXPECT_EQ(analysis->genotypeCount(), kGenotypes);
 }
 
 } // namespace

@@ -235,8 +235,8 @@ void ShotSession::showReportFrom(const QString &title)
 
 zev::TrialImportDialog *ShotSession::trialImportDialog(const QString &path)
 {
-    const std::optional<QString> text = zev::readTrialFile(path, nullptr);
-    std::optional<zev::TrialTable> table = text ? zev::readTrialTable(*text, QLocale(), nullptr) : std::nullopt;
+    zev::TrialRefusal refusal;
+    std::optional<zev::TrialTable> table = zev::readTrialTableFile(path, QLocale(), &refusal);
     if (!table)
         return nullptr;
     m_trialTable = std::make_unique<zev::TrialTable>(std::move(*table));

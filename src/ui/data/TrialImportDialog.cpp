@@ -200,7 +200,7 @@ QString TrialImportDialog::summary() const
     const DelimitedTable &cells = m_table.cells();
     QString text = QStringLiteral("%1: %2 lines of data in %3 columns, %4, ")
                        .arg(m_source)
-                       .arg(cells.records.size())
+                       .arg(cells.recordCount())
                        .arg(cells.columns.size())
                        .arg(separatorName(cells.separator));
     text += m_table.layout() == TrialLayout::Long ? QStringLiteral("one line per plot and trait (trait and value "
@@ -225,7 +225,7 @@ QString TrialImportDialog::summary() const
 void TrialImportDialog::fillPreview()
 {
     const DelimitedTable &cells = m_table.cells();
-    const int rows = std::min(kPreviewRows, static_cast<int>(cells.records.size()));
+    const int rows = static_cast<int>(std::min<qsizetype>(kPreviewRows, cells.recordCount()));
     m_grdPreview->setColumnCount(static_cast<int>(cells.columns.size()));
     m_grdPreview->setRowCount(rows);
     QStringList headers;
@@ -236,7 +236,7 @@ void TrialImportDialog::fillPreview()
     for (int r = 0; r < rows; ++r) {
         lines.append(QStringLiteral("Line %1").arg(cells.lines[static_cast<size_t>(r)]));
         for (int c = 0; c < static_cast<int>(cells.columns.size()); ++c)
-            m_grdPreview->setItem(r, c, new QTableWidgetItem(cells.records[r][c]));
+            m_grdPreview->setItem(r, c, new QTableWidgetItem(cells.text(r, c)));
     }
     m_grdPreview->setVerticalHeaderLabels(lines);
     m_grdPreview->resizeColumnsToContents();
@@ -443,6 +443,14 @@ std::optional<TrialAnalysis> TrialImportDialog::importTrial(QWidget *parent, Dia
 {
     TrialRefusal refusal;
     const std::optional<TrialTable> table = readTrialTable(text, QLocale(), &refusal);
+    return importTable(parent, dialogs, table, refusal, source, run);
+}
+
+std::optional<TrialAnalysis> TrialImportDialog::importTable(QWidget *parent, DialogService &dialogs,
+                                                            const std::optional<TrialTable> &table,
+                                                            const TrialRefusal &refusal, const QString &source,
+                                                            const Runner &run)
+{
     if (!table) {
         dialogs.message(parent, Message{title(), refusal.text, MessageIcon::Critical, MessageButtons::Ok});
         return std::nullopt;

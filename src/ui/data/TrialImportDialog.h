@@ -66,6 +66,11 @@ public:
     /// shown) or the breeder cancelled.
     static std::optional<TrialAnalysis> importTrial(QWidget *parent, DialogService &dialogs, const QString &text,
                                                     const QString &source, const Runner &run);
+    /// importTrial for a table already read (a file's, read record by
+    /// record), or the refusal that reading gave.
+    static std::optional<TrialAnalysis> importTable(QWidget *parent, DialogService &dialogs,
+                                                    const std::optional<TrialTable> &table, const TrialRefusal &refusal,
+                                                    const QString &source, const Runner &run);
 
 private:
     void createControls();

@@ -556,13 +556,11 @@ void frmDataGrd::mnuFileImportTrial_Click()
         return;
     rememberFileDialogPath(path);
     TrialRefusal refusal;
-    const std::optional<QString> text = readTrialFile(path, &refusal);
-    if (!text) {
-        m_dialogs.message(this,
-                          Message{TrialImportDialog::title(), refusal.text, MessageIcon::Critical, MessageButtons::Ok});
-        return;
-    }
-    importTrial(*text, QFileInfo(path).fileName());
+    const std::optional<TrialTable> table = readTrialTableFile(path, QLocale(), &refusal);
+    const std::optional<TrialAnalysis> analysis =
+        TrialImportDialog::importTable(this, m_dialogs, table, refusal, QFileInfo(path).fileName(), m_runTrialDialog);
+    if (analysis)
+        applyTrial(*analysis);
 }
 
 void frmDataGrd::mnuEditPasteTrial_Click()

@@ -3,6 +3,7 @@
 #include "IndexCommand.h"
 #include "ScoringJson.h"
 #include "construction/InMemoryIndexWindowModel.h"
+#include "datafile/TableFile.h"
 #include "scoring/ScoreCandidates.h"
 
 #include <memory>
@@ -32,6 +33,10 @@ int ScoreCommand::run(InMemoryIndexWindowModel &window, const IndexCommandOption
     ScoringOutcome outcome = scoreCandidates(window, index, candidates, keepRule(options));
     if (!outcome.completed()) {
         stops.append(outcome.stop);
+        // A candidate file that failed while it was read is unreadable,
+        // not refused.
+        if (candidates.file && candidates.file->readFailed())
+            return IndexCommand::InputUnreadable;
         return IndexCommand::statusOf(outcome.end);
     }
     if (!json)

@@ -128,8 +128,10 @@ TrialCommand::Outcome TrialCommand::analyse(const IndexCommandOptions &options)
         return failure(IndexCommand::InputUnreadable, refusal.text);
     const QString source = QFileInfo(options.trialFile).fileName();
     std::optional<TrialTable> table = TrialTable::read(*file, QLocale::c(), &refusal);
+    // A file that failed while it was read is unreadable, not refused.
     if (!table)
-        return failure(IndexCommand::InputRefused, source + QStringLiteral(": ") + refusal.text);
+        return failure(file->readFailed() ? IndexCommand::InputUnreadable : IndexCommand::InputRefused,
+                       source + QStringLiteral(": ") + refusal.text);
 
     QString error;
     if (!chooseEnvironmentColumns(*table, options.environmentColumns, &error))

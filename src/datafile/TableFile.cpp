@@ -111,6 +111,7 @@ TableFile::Piece TableFile::readFile(QByteArray &buffer, QString *error)
     const qint64 got = m_file.read(buffer.data() + before + carried, kPiece);
     if (got < 0 || m_file.error() != QFileDevice::NoError) {
         buffer.resize(before);
+        m_readFailed = true;
         *error = QStringLiteral("%1 cannot be read: %2.").arg(m_path, m_file.errorString());
         return Piece::Error;
     }

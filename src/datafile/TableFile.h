@@ -61,6 +61,9 @@ public:
     using Progress = std::function<bool(qint64 done, qint64 total)>;
     void setProgress(Progress progress) { m_progress = std::move(progress); }
     bool cancelled() const { return m_cancelled; }
+    /// Whether a read of the file failed (a disk or network fault), as
+    /// against a text that was read and refused.
+    bool readFailed() const { return m_readFailed; }
 
     /// The size of the text in bytes (of the file as stored), for estimates.
     qint64 byteSize() const { return m_mode == Mode::Memory ? m_text.size() : m_file.size(); }
@@ -80,6 +83,7 @@ private:
     bool m_first = true;     ///< the next piece is the file's first (a byte-order mark is dropped)
     Progress m_progress;
     bool m_cancelled = false;
+    bool m_readFailed = false;
 };
 
 } // namespace zev

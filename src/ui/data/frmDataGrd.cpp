@@ -9,6 +9,7 @@
 #include "common/ResultDocument.h"
 #include "trial/TrialImport.h"
 #include "trial/TrialReport.h"
+#include "ui/shell/ReadingProgress.h"
 #include "ui/shell/WindowUtilities.h"
 
 #include <QClipboard>
@@ -556,7 +557,16 @@ void frmDataGrd::mnuFileImportTrial_Click()
         return;
     rememberFileDialogPath(path);
     TrialRefusal refusal;
-    const std::optional<TrialTable> table = readTrialTableFile(path, QLocale(), &refusal);
+    std::optional<TrialTable> table;
+    // A large trial file shows its reading after half a second, with
+    // Cancel; cancelled, nothing changes.
+    if (const std::unique_ptr<TableFile> file = openTrialFile(path, &refusal)) {
+        ReadingProgress progress(this, TrialImportDialog::title(), QFileInfo(path).fileName());
+        file->setProgress(progress.callback());
+        table = TrialTable::read(*file, QLocale(), &refusal);
+        if (progress.cancelled())
+            return;
+    }
     const std::optional<TrialAnalysis> analysis =
         TrialImportDialog::importTable(this, m_dialogs, table, refusal, QFileInfo(path).fileName(), m_runTrialDialog);
     if (analysis)

@@ -22,7 +22,7 @@ struct Message {
     /// ConstructionOutcome carries the id of the message that stopped it.
     /// Empty for the windows' own prompts, which no program reads. Not part
     /// of equality: two messages are equal when they show the same box.
-    QString id;
+    QString id = {};
 
     bool operator==(const Message &other) const
     {

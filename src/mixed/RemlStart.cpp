@@ -211,21 +211,11 @@ Eigen::VectorXd splitStart(const MixedModelLayout &layout, const RemlLikelihood 
 {
     const MixedModelData &data = layout.data();
     const int t = data.traitCount;
-    Eigen::MatrixXd sums = Eigen::MatrixXd::Zero(t, data.fixedEffectCount);
-    Eigen::MatrixXd counts = Eigen::MatrixXd::Zero(t, data.fixedEffectCount);
-    for (int p = 0; p < data.plotCount(); ++p)
-        for (int k = 0; k < t; ++k)
-            if (!std::isnan(data.value(p, k))) {
-                sums(k, data.fixedEffect[p]) += data.value(p, k);
-                counts(k, data.fixedEffect[p]) += 1.0;
-            }
+    const Eigen::MatrixXd deviations = replicationDeviations(data); // NaN where missing
     Eigen::MatrixXd products = Eigen::MatrixXd::Zero(t, t);
     Eigen::MatrixXd pairs = Eigen::MatrixXd::Zero(t, t);
-    Eigen::VectorXd deviation(t);
     for (int p = 0; p < data.plotCount(); ++p) {
-        const int f = data.fixedEffect[p];
-        for (int k = 0; k < t; ++k)
-            deviation[k] = data.value(p, k) - sums(k, f) / counts(k, f); // NaN where missing
+        const auto deviation = deviations.col(p);
         for (int a = 0; a < t; ++a)
             for (int b = 0; b < t; ++b)
                 if (!std::isnan(deviation[a]) && !std::isnan(deviation[b])) {

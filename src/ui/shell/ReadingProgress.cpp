@@ -1,27 +1,20 @@
 #include "ReadingProgress.h"
 
-#include <QCoreApplication>
-
 #include <algorithm>
 
 namespace zev {
 
 namespace {
 
-// The dialog's bar runs over thousandths of the file.
+// The bar runs over thousandths of the file; it stops short of the end,
+// where a progress dialog would close itself.
 constexpr int kSteps = 1000;
 
 } // namespace
 
 ReadingProgress::ReadingProgress(QWidget *parent, const QString &title, const QString &what, int showAfterMs)
-    : m_parent(parent), m_title(title), m_what(what), m_showAfterMs(showAfterMs)
+    : m_what(what), m_work(parent, title, QStringLiteral("frmReadingProgress"), showAfterMs)
 {
-    m_clock.start();
-}
-
-ReadingProgress::~ReadingProgress()
-{
-    delete m_dialog;
 }
 
 TableFile::Progress ReadingProgress::callback()
@@ -31,22 +24,9 @@ TableFile::Progress ReadingProgress::callback()
 
 bool ReadingProgress::step(qint64 done, qint64 total)
 {
-    if (!m_dialog && m_clock.elapsed() >= m_showAfterMs) {
-        m_dialog = new QProgressDialog(QStringLiteral("Reading %1...").arg(m_what), QStringLiteral("Cancel"), 0,
-                                       kSteps, m_parent);
-        m_dialog->setObjectName(QStringLiteral("frmReadingProgress"));
-        m_dialog->setWindowTitle(m_title);
-        m_dialog->setWindowModality(Qt::WindowModal);
-        m_dialog->setMinimumDuration(0);
-        m_dialog->show();
-    }
-    if (m_dialog) {
-        const double share = total > 0 ? static_cast<double>(done) / static_cast<double>(total) : 0.0;
-        m_dialog->setValue(static_cast<int>(std::min(1.0, share) * (kSteps - 1)));
-        QCoreApplication::processEvents();
-        m_cancelled = m_cancelled || m_dialog->wasCanceled();
-    }
-    return !m_cancelled;
+    const double share = total > 0 ? static_cast<double>(done) / static_cast<double>(total) : 0.0;
+    return m_work.step(QStringLiteral("Reading %1...").arg(m_what),
+                       static_cast<int>(std::min(1.0, share) * (kSteps - 1)), kSteps);
 }
 
 } // namespace zev

@@ -1,6 +1,7 @@
 #include "TrialMixedModelReport.h"
 
 #include "TrialAnalysis.h"
+#include "TrialCorrelationRows.h"
 #include "common/EstimateNumberFormat.h"
 #include "common/LineBreak.h"
 
@@ -221,18 +222,11 @@ private:
         line(heading);
         out += kCrLf;
         line(traitHeader(width, QString()));
-        bool undefined = false;
-        for (int i = 0; i < a.traitCount(); ++i) {
-            QString row = cut(labels[i], kMaxNameWidth).leftJustified(width);
-            for (int j = 0; j < a.traitCount(); ++j) {
-                const double r = genotypic ? a.genotypicCorrelation(i, j) : a.phenotypicCorrelation(i, j);
-                undefined = undefined || std::isnan(r);
-                row += (std::isnan(r) ? QStringLiteral("-") : format.fixed(r, 4)).rightJustified(kCellWidth);
-            }
+        QStringList rowLabels;
+        for (const QString &label : labels)
+            rowLabels.append(cut(label, kMaxNameWidth).leftJustified(width));
+        for (const QString &row : TrialCorrelationRows::of(a, genotypic, rowLabels, format, kCellWidth))
             line(row);
-        }
-        if (undefined)
-            line(QStringLiteral("-: not defined, as a variance of the trait is not positive"));
     }
 
     const TrialAnalysis &a;

@@ -1,6 +1,7 @@
 #include "TrialReport.h"
 
 #include "TrialAnalysis.h"
+#include "TrialCorrelationRows.h"
 #include "TrialMixedModelReport.h"
 #include "common/EstimateNumberFormat.h"
 #include "common/LineBreak.h"
@@ -189,18 +190,11 @@ private:
         for (int t = 0; t < a.traitCount(); ++t)
             header += QString::number(t + 1).rightJustified(kCellWidth);
         line(header);
-        bool undefined = false;
-        for (int i = 0; i < a.traitCount(); ++i) {
-            QString row = rowLabel(i, width);
-            for (int j = 0; j < a.traitCount(); ++j) {
-                const double r = genotypic ? a.genotypicCorrelation(i, j) : a.phenotypicCorrelation(i, j);
-                undefined = undefined || std::isnan(r);
-                row += (std::isnan(r) ? QStringLiteral("-") : format.fixed(r, 4)).rightJustified(kCellWidth);
-            }
+        QStringList rowLabels;
+        for (int t = 0; t < a.traitCount(); ++t)
+            rowLabels.append(rowLabel(t, width));
+        for (const QString &row : TrialCorrelationRows::of(a, genotypic, rowLabels, format, kCellWidth))
             line(row);
-        }
-        if (undefined)
-            line(QStringLiteral("-: not defined, as a variance of the trait is not positive"));
     }
 
     const TrialAnalysis &a;

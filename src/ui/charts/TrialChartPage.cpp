@@ -82,6 +82,30 @@ TrialChartPage::TrialChartPage(TrialChartData data, QGraphicsItem *parent) : Cha
     setLayout(page);
 }
 
+// The traits along the bottom and h² up the side, on its whole scale, 0 to
+// 1, while every estimate lies between 0 and `highestOnWholeScale`; an
+// estimate outside (a negative one, or one near 1) widens the scale.
+void TrialChartPage::addHeritabilityAxes(QChart *chart, QAbstractSeries *series, double low, double high,
+                                          double highestOnWholeScale) const
+{
+    auto *traits = new QBarCategoryAxis;
+    ChartStyle::setAxisTitle(traits, QStringLiteral("Trait"));
+    auto *values = new QValueAxis;
+    if (low >= 0.0 && high <= highestOnWholeScale) {
+        values->setRange(0.0, 1.0);
+        values->setTickCount(6);
+        ChartStyle::useShortLabels(values);
+    } else {
+        ChartStyle::fitValueAxis(values, low, high);
+    }
+    ChartStyle::setAxisTitle(values, QStringLiteral("Heritability h²"));
+    ChartStyle::setCategories(chart, traits, m_data.traits, Qt::Vertical);
+    chart->addAxis(traits, Qt::AlignBottom);
+    chart->addAxis(values, Qt::AlignLeft);
+    series->attachAxis(traits);
+    series->attachAxis(values);
+}
+
 // Each environment analysed on its own: a bar per environment beside the
 // others for each trait, so the heritabilities of one trait compare at a glance.
 QChart *TrialChartPage::createHeritabilityByEnvironmentChart()
@@ -104,22 +128,7 @@ QChart *TrialChartPage::createHeritabilityByEnvironmentChart()
         series->append(set);
     }
     chart->addSeries(series);
-    auto *traits = new QBarCategoryAxis;
-    ChartStyle::setAxisTitle(traits, QStringLiteral("Trait"));
-    auto *values = new QValueAxis;
-    if (low >= 0.0 && high <= 1.0) {
-        values->setRange(0.0, 1.0);
-        values->setTickCount(6);
-        ChartStyle::useShortLabels(values);
-    } else {
-        ChartStyle::fitValueAxis(values, low, high);
-    }
-    ChartStyle::setAxisTitle(values, QStringLiteral("Heritability h²"));
-    ChartStyle::setCategories(chart, traits, m_data.traits, Qt::Vertical);
-    chart->addAxis(traits, Qt::AlignBottom);
-    chart->addAxis(values, Qt::AlignLeft);
-    series->attachAxis(traits);
-    series->attachAxis(values);
+    addHeritabilityAxes(chart, series, low, high, 1.0);
     return chart;
 }
 
@@ -162,28 +171,11 @@ QChart *TrialChartPage::createHeritabilityChart()
             high = std::max(high, h2);
         }
     }
-    auto *traits = new QBarCategoryAxis;
-    ChartStyle::setAxisTitle(traits, QStringLiteral("Trait"));
-    auto *values = new QValueAxis;
-    // h² is read on its whole scale, 0 to 1, with room above the bars for
-    // their values; an estimate outside (a negative one, or one near 1)
-    // widens the scale.
-    if (low >= 0.0 && high <= 0.9) {
-        values->setRange(0.0, 1.0);
-        values->setTickCount(6);
-        ChartStyle::useShortLabels(values);
-    } else {
-        ChartStyle::fitValueAxis(values, low, high);
-    }
-    ChartStyle::setAxisTitle(values, QStringLiteral("Heritability h²"));
-    ChartStyle::setCategories(chart, traits, m_data.traits, Qt::Vertical);
-    chart->addAxis(traits, Qt::AlignBottom);
-    chart->addAxis(values, Qt::AlignLeft);
-    series->attachAxis(traits);
-    series->attachAxis(values);
+    // Room above the bars for their values.
+    addHeritabilityAxes(chart, series, low, high, 0.9);
     QLineSeries *zero = ChartStyle::zeroLine(chart, n, Qt::Vertical);
-    zero->attachAxis(traits);
-    zero->attachAxis(values);
+    for (QAbstractAxis *axis : series->attachedAxes())
+        zero->attachAxis(axis);
     new BarValueLabels(chart, series, Qt::Vertical, series->barWidth(), std::move(labels));
     return chart;
 }

@@ -3,6 +3,7 @@
 #include "ChartPage.h"
 #include "TrialChartData.h"
 
+class QAbstractSeries;
 class QChart;
 
 namespace zev {
@@ -30,6 +31,8 @@ public:
 private:
     QChart *createHeritabilityChart();
     QChart *createHeritabilityByEnvironmentChart();
+    void addHeritabilityAxes(QChart *chart, QAbstractSeries *series, double low, double high,
+                             double highestOnWholeScale) const;
     QString traitToolTip(int trait) const;
 
     TrialChartData m_data;

@@ -3,8 +3,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocale>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace zev {
 
@@ -96,23 +98,28 @@ void JsonStreamWriter::endArray()
     close(']');
 }
 
-void JsonStreamWriter::value(double number)
+qsizetype JsonStreamWriter::numberText(double number, char *text)
 {
-    beforeValue();
     // As Qt writes a double: the shortest text that reads back exactly; a
     // value that is not finite is null in JSON.
     // std::to_chars gives the same shortest text as Qt for every nonzero
     // value below 1e15 in magnitude (checked over millions of values); Qt
     // writes zero without its sign and large integers in its own digits, so
     // those go through Qt.
-    if (number != 0.0 && std::fabs(number) < 1e15) {
-        char digits[32];
-        const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-        m_sink.write(QByteArrayView(digits, end - digits));
-    } else if (std::isfinite(number))
-        m_sink.write(QByteArray::number(number, 'g', QLocale::FloatingPointShortest));
-    else
-        m_sink.write(QByteArrayView("null"));
+    if (number != 0.0 && std::fabs(number) < 1e15)
+        return std::to_chars(text, text + kNumberTextSize, number).ptr - text;
+    const QByteArray written = std::isfinite(number) ? QByteArray::number(number, 'g', QLocale::FloatingPointShortest)
+                                                     : QByteArrayLiteral("null");
+    const qsizetype size = std::min<qsizetype>(written.size(), kNumberTextSize);
+    std::memcpy(text, written.constData(), static_cast<size_t>(size));
+    return size;
+}
+
+void JsonStreamWriter::value(double number)
+{
+    beforeValue();
+    char text[kNumberTextSize];
+    m_sink.write(QByteArrayView(text, numberText(number, text)));
 }
 
 void JsonStreamWriter::value(int number)
@@ -153,6 +160,41 @@ void JsonStreamWriter::value(const QString &text)
     // Escapes and characters beyond ASCII as Qt writes them.
     const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
     m_sink.write(QByteArrayView(array).sliced(1, array.size() - 2));
+}
+
+bool JsonStreamWriter::isPlainText(QByteArrayView text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u >= 0x20 && u < 0x7F && u != '"' && u != '\\';
+    });
+}
+
+void JsonStreamWriter::appendText(std::string &out, QByteArrayView text)
+{
+    if (isPlainText(text)) {
+        out.push_back('"');
+        out.append(text.data(), static_cast<size_t>(text.size()));
+        out.push_back('"');
+        return;
+    }
+    // Escapes and characters beyond ASCII as Qt writes them.
+    const QByteArray array = QJsonDocument(QJsonArray{QString::fromUtf8(text)}).toJson(QJsonDocument::Compact);
+    out.append(array.constData() + 1, static_cast<size_t>(array.size() - 2));
+}
+
+void JsonStreamWriter::utf8Value(QByteArrayView text)
+{
+    beforeValue();
+    std::string quoted;
+    appendText(quoted, text);
+    m_sink.write(QByteArrayView(quoted.data(), static_cast<qsizetype>(quoted.size())));
+}
+
+void JsonStreamWriter::writeElements(QByteArrayView text, qsizetype count)
+{
+    m_sink.writeLarge(text);
+    m_counts.back() += count;
 }
 
 void JsonStreamWriter::null()

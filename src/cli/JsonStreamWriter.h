@@ -2,8 +2,10 @@
 
 #include "OutputSink.h"
 
+#include <QByteArrayView>
 #include <QLatin1StringView>
 #include <QString>
+#include <string>
 #include <vector>
 
 namespace zev {
@@ -32,7 +34,28 @@ public:
     void value(int number);
     void value(bool truth);
     void value(const QString &text);
+    /// A text given as valid UTF-8.
+    void utf8Value(QByteArrayView text);
     void null();
+
+    /// Puts in `count` elements of the open array made elsewhere (rows made
+    /// on another thread), their text exactly as this writer would write
+    /// them at openLevel() + 1, beginning with ",\n" unless they are the
+    /// array's first.
+    void writeElements(QByteArrayView text, qsizetype count);
+    /// The level of the innermost open array or object.
+    int openLevel() const { return m_baseLevel + static_cast<int>(m_counts.size()) - 1; }
+
+    /// The most characters numberText() writes.
+    static constexpr qsizetype kNumberTextSize = 32;
+    /// Writes a number as value() writes it into `text` (room for
+    /// kNumberTextSize characters); returns its length.
+    static qsizetype numberText(double number, char *text);
+    /// Whether a text needs no escaping: printable ASCII but the quote and
+    /// the backslash.
+    static bool isPlainText(QByteArrayView text);
+    /// A text given as valid UTF-8, quoted and escaped as value() writes it.
+    static void appendText(std::string &out, QByteArrayView text);
 
 private:
     void beforeValue();
@@ -42,7 +65,7 @@ private:
 
     OutputSink &m_sink;
     int m_baseLevel;
-    std::vector<int> m_counts; ///< values written so far in each open container
+    std::vector<qsizetype> m_counts; ///< values written so far in each open container
     bool m_afterKey = false;
 };
 

@@ -20,6 +20,21 @@ void OutputSink::writeBuffer()
     m_buffer.clear();
 }
 
+void OutputSink::writeLarge(QByteArrayView bytes)
+{
+    if (!m_stream || static_cast<size_t>(bytes.size()) < kChunk) {
+        write(bytes);
+        return;
+    }
+    // Straight to the stream, after what was gathered before it.
+    writeBuffer();
+    if (!m_failed && std::fwrite(bytes.data(), 1, static_cast<size_t>(bytes.size()), m_stream)
+            != static_cast<size_t>(bytes.size())) {
+        m_failed = true;
+        m_errno = errno;
+    }
+}
+
 bool OutputSink::flush()
 {
     if (!m_stream)

@@ -27,6 +27,8 @@ public:
         if (m_stream && m_buffer.size() >= kChunk)
             writeBuffer();
     }
+    /// Writes a large piece made elsewhere (by a writer on a collecting sink).
+    void writeLarge(QByteArrayView bytes);
     void write(char c)
     {
         m_buffer.push_back(c);
@@ -41,6 +43,10 @@ public:
 
     /// Everything written, for a sink that collects.
     QByteArray collected() const { return QByteArray(m_buffer.data(), static_cast<qsizetype>(m_buffer.size())); }
+    /// The same without a copy, valid until the next write or clear().
+    QByteArrayView written() const { return QByteArrayView(m_buffer.data(), static_cast<qsizetype>(m_buffer.size())); }
+    /// Forgets what a collecting sink holds, keeping its room.
+    void clear() { m_buffer.clear(); }
 
 private:
     // How much is gathered before it is handed to the stream.

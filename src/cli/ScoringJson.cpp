@@ -1,43 +1,147 @@
 #include "ScoringJson.h"
 
 #include "JsonStreamWriter.h"
+#include "common/RunAside.h"
 #include "scoring/CandidateRanking.h"
 #include "scoring/CandidateTable.h"
 #include "scoring/SelectionIntensity.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <vector>
+#include <string>
+
 namespace zev {
 
+namespace {
+
+// How many rows are made at a time on each thread: a few MB of text.
+constexpr qsizetype kBlockRows = 32 * 1024;
+
+// A block of rows as it is made: appending is a copy of bytes into room
+// made in large steps, which a million rows of small pieces need.
+class RowText {
+public:
+    void clear() { m_size = 0; }
+    void append(const char *bytes, size_t count)
+    {
+        if (m_size + count > m_text.size())
+            m_text.resize(std::max(2 * m_text.size(), m_size + count + 4096));
+        std::memcpy(m_text.data() + m_size, bytes, count);
+        m_size += count;
+    }
+    void append(const std::string &bytes) { append(bytes.data(), bytes.size()); }
+    QByteArrayView view() const { return QByteArrayView(m_text.data(), static_cast<qsizetype>(m_size)); }
+
+private:
+    std::vector<char> m_text;
+    size_t m_size = 0;
+};
+
+// The rows of the ranking, made straight into text: a million rows through
+// the general writer's calls cost more than all the scoring. Each row is
+// laid out as JsonStreamWriter lays out an object of four keys inside an
+// array whose bracket stands at `level`; the id and the numbers are written
+// by its own functions.
+class RankingRows {
+public:
+    RankingRows(const CandidateTable &table, const CandidateRanking &ranking, int level)
+        : m_table(table), m_ranking(ranking)
+    {
+        const std::string brace(static_cast<size_t>(4 * (level + 1)), ' ');
+        const std::string key(static_cast<size_t>(4 * (level + 2)), ' ');
+        m_beforeId = brace + "{\n" + key + "\"id\": ";
+        m_beforeRank = ",\n" + key + "\"rank\": ";
+        m_beforeScore = ",\n" + key + "\"score\": ";
+        m_beforeSelected = ",\n" + key + "\"selected\": ";
+        m_selectedEnd = "true\n" + brace + "}";
+        m_otherEnd = "false\n" + brace + "}";
+    }
+
+    // The candidates ranked from..to-1. They are visited in the order of
+    // their scores, all over the table's memory: what a row needs is fetched
+    // a few rows ahead, so the writing does not wait on memory row by row.
+    void make(RowText &text, qsizetype from, qsizetype to) const
+    {
+        text.clear();
+        const std::vector<int> &order = m_ranking.order();
+        constexpr qsizetype kAhead = 16;
+        for (qsizetype k = from; k < to; ++k) {
+            if (k + kAhead < to) {
+                const int ahead = order[static_cast<size_t>(k + kAhead)];
+                __builtin_prefetch(m_ranking.scores().data() + ahead);
+                __builtin_prefetch(m_ranking.ranks().data() + ahead);
+                m_table.ids.prefetchEnd(ahead);
+                if (ahead > 0)
+                    m_table.ids.prefetchEnd(ahead - 1);
+            }
+            if (k + kAhead / 2 < to)
+                m_table.ids.prefetchBytes(order[static_cast<size_t>(k + kAhead / 2)]);
+            if (k > 0)
+                text.append(",\n", 2);
+            row(text, order[static_cast<size_t>(k)]);
+        }
+    }
+
+private:
+    void row(RowText &text, int c) const
+    {
+        const size_t candidate = static_cast<size_t>(c);
+        char number[JsonStreamWriter::kNumberTextSize];
+        text.append(m_beforeId);
+        const QByteArrayView id = m_table.ids.utf8(c);
+        if (JsonStreamWriter::isPlainText(id)) {
+            text.append("\"", 1);
+            text.append(id.data(), static_cast<size_t>(id.size()));
+            text.append("\"", 1);
+        } else {
+            std::string quoted;
+            JsonStreamWriter::appendText(quoted, id);
+            text.append(quoted);
+        }
+        text.append(m_beforeRank);
+        const int rank = m_ranking.ranks()[candidate];
+        text.append(number, static_cast<size_t>(std::to_chars(number, number + sizeof number, rank).ptr - number));
+        text.append(m_beforeScore);
+        text.append(number, static_cast<size_t>(JsonStreamWriter::numberText(m_ranking.scores()[candidate], number)));
+        text.append(m_beforeSelected);
+        text.append(m_ranking.isSelected(c) ? m_selectedEnd : m_otherEnd);
+    }
+
+    const CandidateTable &m_table;
+    const CandidateRanking &m_ranking;
+    std::string m_beforeId;
+    std::string m_beforeRank;
+    std::string m_beforeScore;
+    std::string m_beforeSelected;
+    std::string m_selectedEnd; ///< "true" and the row's closing brace
+    std::string m_otherEnd;    ///< "false" and the row's closing brace
+};
+
+} // namespace
+
 // Every candidate from the best down, written as it goes: a ranking of a
-// million candidates is never held as JSON objects.
+// million candidates is never held as JSON objects, nor whole as text.
+// Rows are made a block at a time on two threads and written in order.
 void ScoringJson::writeRanking(JsonStreamWriter &json, const CandidateTable &table, const CandidateRanking &ranking)
 {
     json.beginArray();
-    // The candidates are visited in the order of their scores, all over the
-    // table's memory: what a row needs is fetched a few rows ahead, so the
-    // writing does not wait on memory row by row.
-    const std::vector<int> &order = ranking.order();
-    constexpr size_t kAhead = 16;
-    for (size_t k = 0; k < order.size(); ++k) {
-        if (k + kAhead < order.size()) {
-            const size_t ahead = static_cast<size_t>(order[k + kAhead]);
-            __builtin_prefetch(table.ids.constData() + ahead);
-            __builtin_prefetch(ranking.scores().data() + ahead);
-            __builtin_prefetch(ranking.ranks().data() + ahead);
+    const RankingRows rows(table, ranking, json.openLevel());
+    const qsizetype n = static_cast<qsizetype>(ranking.order().size());
+    RowText blocks[2];
+    for (qsizetype from = 0; from < n; from += 2 * kBlockRows) {
+        const qsizetype middle = std::min(n, from + kBlockRows);
+        const qsizetype to = std::min(n, middle + kBlockRows);
+        std::future<void> second;
+        if (middle < to)
+            second = runAside([&] { rows.make(blocks[1], middle, to); });
+        rows.make(blocks[0], from, middle);
+        json.writeElements(blocks[0].view(), middle - from);
+        if (middle < to) {
+            second.get();
+            json.writeElements(blocks[1].view(), to - middle);
         }
-        if (k + kAhead / 2 < order.size())
-            __builtin_prefetch(table.ids[order[k + kAhead / 2]].constData());
-        const int c = order[k];
-        const size_t candidate = static_cast<size_t>(c);
-        json.beginObject();
-        json.key(QLatin1StringView("id"));
-        json.value(table.ids[c]);
-        json.key(QLatin1StringView("rank"));
-        json.value(ranking.ranks()[candidate]);
-        json.key(QLatin1StringView("score"));
-        json.value(ranking.scores()[candidate]);
-        json.key(QLatin1StringView("selected"));
-        json.value(ranking.isSelected(c));
-        json.endObject();
     }
     json.endArray();
 }

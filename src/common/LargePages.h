@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #ifdef __linux__
 #include <sys/mman.h>
@@ -25,6 +26,17 @@ inline void adviseLargePages(const void *data, std::size_t bytes)
     (void)data;
     (void)bytes;
 #endif
+}
+
+/// A vector of `count` copies of `value`, its room advised as above before
+/// it is first touched.
+template <typename T>
+void assignLarge(std::vector<T> &values, std::size_t count, const T &value)
+{
+    values.clear();
+    values.reserve(count);
+    adviseLargePages(values.data(), count * sizeof(T));
+    values.assign(count, value);
 }
 
 } // namespace zev

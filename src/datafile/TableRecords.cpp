@@ -1,6 +1,8 @@
 #include "TableRecords.h"
 
 #include <algorithm>
+#include <cstring>
+#include <utility>
 #include <vector>
 
 namespace zev {
@@ -229,8 +231,12 @@ TableRecords::Next TableRecords::step()
                 break;
             }
         }
-        // The record runs on in the next piece: keep only its beginning.
-        m_buffer.remove(0, m_position);
+        // The record runs on in the next piece: keep only its beginning,
+        // moved to the front of the buffer's room, so that every piece is
+        // read into the same memory.
+        const qsizetype rest = m_buffer.size() - m_position;
+        std::memmove(m_buffer.data(), m_buffer.constData() + m_position, static_cast<size_t>(rest));
+        m_buffer.resize(rest);
         m_dropped += m_position;
         m_position = 0;
         QString error;
@@ -273,6 +279,15 @@ qint64 TableRecords::estimatedRecords(qint64 recordsRead) const
         return recordsRead;
     return static_cast<qint64>(static_cast<double>(m_file.byteSize()) / static_cast<double>(consumed)
                                * static_cast<double>(recordsRead));
+}
+
+QByteArray TableRecords::takeUnread(bool *ended)
+{
+    m_buffer.remove(0, m_position);
+    m_dropped += m_position;
+    m_position = 0;
+    *ended = m_final;
+    return std::exchange(m_buffer, QByteArray());
 }
 
 bool TableRecords::rewind()

@@ -48,6 +48,13 @@ public:
     /// `recordsRead` records read so far and the bytes they took: for
     /// reserving room, never for a decision.
     qint64 estimatedRecords(qint64 recordsRead) const;
+    /// For a reader that splits the rest of the table itself: the text read
+    /// past the header (or the last record) and not split yet, and whether
+    /// the table ends with it. Nothing more is read through this object.
+    QByteArray takeUnread(bool *ended);
+    /// The line the text after the last record (or the header) begins on.
+    int nextLine() const { return m_reader.line(); }
+    TableFile &file() { return m_file; }
     /// See TableFile::rereadAsCp1252: before a reader refuses a record.
     bool rereadAsCp1252() { return m_file.rereadAsCp1252(); }
 

@@ -1,5 +1,7 @@
 #include "CandidateRanking.h"
 
+#include "common/LargePages.h"
+#include "common/RunAside.h"
 #include "common/NumberText.h"
 #include "common/Traits.h"
 
@@ -28,6 +30,9 @@ double mean(const std::vector<double> &values)
         scaled += value / n;
     return scaled;
 }
+
+// From how many candidates the scores are sorted on two threads.
+constexpr size_t kSplitSort = 64 * 1024;
 
 bool finite(double x)
 {
@@ -80,7 +85,7 @@ std::optional<CandidateRanking> CandidateRanking::rank(const CandidateTable &tab
 // listed twice in the criterion contributes with each of its coefficients.
 void CandidateRanking::score(const CandidateTable &table, const IndexResult &index)
 {
-    m_scores.assign(static_cast<size_t>(table.size()), 0.0);
+    assignLarge(m_scores, static_cast<size_t>(table.size()), 0.0);
     for (size_t k = 0; k < index.criterionTraits.size() && k < index.b.size(); ++k) {
         const std::vector<double> &x = *table.column(index.criterionTraits[k]);
         const double b = index.b[k];
@@ -128,24 +133,46 @@ void CandidateRanking::rankScores()
     const size_t n = m_scores.size();
     // Sorted as (score, candidate) pairs side by side in memory, not as
     // indices that send every comparison to the scores: for a million
-    // candidates the difference is the cache's. Stable, so candidates of
-    // equal score stay in the table's order.
-    std::vector<std::pair<double, int>> sorted(n);
+    // candidates the difference is the cache's. Candidates of equal score
+    // stay in the table's order: the candidate decides between them, which
+    // makes the order total, so a sort in place gives what a stable sort
+    // would. A score that is not a number (refused afterwards) sorts last.
+    using Pair = std::pair<double, int>;
+    std::vector<Pair> sorted;
+    sorted.reserve(n);
+    adviseLargePages(sorted.data(), n * sizeof(Pair));
     for (size_t c = 0; c < n; ++c)
-        sorted[c] = {m_scores[c], static_cast<int>(c)};
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const std::pair<double, int> &x, const std::pair<double, int> &y) { return x.first > y.first; });
-    m_order.resize(n);
-    m_ranks.assign(n, 0);
+        sorted.emplace_back(std::isnan(m_scores[c]) ? -HUGE_VAL : m_scores[c], static_cast<int>(c));
+    const auto before = [](const Pair &x, const Pair &y) {
+        return x.first > y.first || (x.first == y.first && x.second < y.second);
+    };
+    // A large table is sorted in two halves, one on each core, which are
+    // then walked together: with a total order that is the order of the
+    // whole.
+    const size_t half = n >= kSplitSort ? n / 2 : n;
+    std::future<void> second;
+    if (half < n)
+        second = runAside([&] { std::sort(sorted.begin() + static_cast<std::ptrdiff_t>(half), sorted.end(), before); });
+    std::sort(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(half), before);
+    if (half < n)
+        second.get();
+    assignLarge(m_order, n, 0);
+    assignLarge(m_ranks, n, 0);
     m_selected.assign(n, false);
+    size_t first = 0;
+    size_t other = half;
+    const Pair *previous = nullptr;
     int rank = 0;
     for (size_t position = 0; position < n; ++position) {
-        const size_t c = static_cast<size_t>(sorted[position].second);
+        const bool fromFirst = other == n || (first < half && before(sorted[first], sorted[other]));
+        const Pair &next = sorted[fromFirst ? first++ : other++];
+        const size_t c = static_cast<size_t>(next.second);
         m_order[position] = static_cast<int>(c);
-        const bool tied = position > 0 && sorted[position].first == sorted[position - 1].first;
+        const bool tied = previous && next.first == previous->first;
         rank = tied ? rank : static_cast<int>(position) + 1;
         m_ranks[c] = rank;
         m_selected[c] = position < static_cast<size_t>(m_kept);
+        previous = &next;
     }
 }
 

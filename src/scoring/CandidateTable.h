@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CandidateIds.h"
+
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -14,7 +16,7 @@ struct CandidateTable {
     /// Where the candidates came from, for the section: a file name, "the
     /// clipboard" or the trial.
     QString source;
-    QStringList ids;
+    CandidateIds ids;
     /// The line of the source each candidate stood on (1-based), for messages;
     /// empty for candidates that came from no text.
     std::vector<int> lines;

@@ -1,6 +1,8 @@
 #include "CandidateTableReader.h"
 
+#include "PlainCandidateReader.h"
 #include "common/LargePages.h"
+#include "common/RunAside.h"
 #include "common/Traits.h"
 #include "datafile/TableRecords.h"
 #include "trial/TrialColumnContent.h"
@@ -54,18 +56,10 @@ QString markName(Mark mark)
 // into the identifiers read so far, by hash, open addressing. A slot holds
 // the candidate and its identifier's hash (eight bytes, where a hash of
 // strings would hold a copy of each), so identifiers are compared only when
-// their hashes agree.
+// their hashes agree. Identifiers are compared as UTF-8, which is the same
+// as comparing them as text.
 class IdentifierIndex {
 public:
-    /// The candidate that already has the identifier, or -1; adds `candidate`
-    /// when the identifier is new.
-    int insert(const QStringList &ids, const QString &id, int candidate)
-    {
-        return insert(ids, id, hashOf(id), candidate);
-    }
-
-    static quint32 hashOf(const QString &id) { return static_cast<quint32>(qHash(id)); }
-
     /// Asks for the slot an identifier of this hash is looked for first, so
     /// that a table larger than the cache is not waited on: the values of
     /// the record are read meanwhile.
@@ -75,7 +69,9 @@ public:
             __builtin_prefetch(m_slots.data() + (hash & (m_slots.size() - 1)));
     }
 
-    int insert(const QStringList &ids, const QString &id, quint32 hash, int candidate)
+    /// The candidate that already has the identifier, or -1; adds `candidate`
+    /// when the identifier is new.
+    int insert(const CandidateIds &ids, QByteArrayView id, quint32 hash, int candidate)
     {
         if (2 * (m_count + 1) > static_cast<qsizetype>(m_slots.size()))
             grow(2 * (m_count + 1));
@@ -87,7 +83,7 @@ public:
                 ++m_count;
                 return -1;
             }
-            if (slot.hash == hash && ids[slot.candidate] == id)
+            if (slot.hash == hash && ids.utf8(slot.candidate) == id)
                 return slot.candidate;
         }
     }
@@ -111,6 +107,8 @@ private:
         while (static_cast<qint64>(size) < atLeast)
             size *= 2;
         std::vector<Slot> old = std::move(m_slots);
+        m_slots.reserve(size);
+        adviseLargePages(m_slots.data(), size * sizeof(Slot));
         m_slots.assign(size, Slot());
         const size_t mask = m_slots.size() - 1;
         for (const Slot &slot : old) {
@@ -131,11 +129,18 @@ private:
 // numbers are kept.
 class Reader {
 public:
-    enum class Result { Read, Refused, Restart };
+    enum class Result {
+        Read,
+        Refused,
+        Restart,    ///< read the file again from its start (now as Windows-1252)
+        ReadSlowly, ///< not every line is plain: read the file again, a record at a time
+    };
 
-    Reader(TableRecords &records, const QStringList &names, const QLocale &locale, QString *error)
+    /// plainFirst: the lines are read as plain lines (PlainCandidateLines)
+    /// as long as they are.
+    Reader(TableRecords &records, const QStringList &names, const QLocale &locale, bool plainFirst, QString *error)
         : m_records(records), m_names(names), m_locale(locale), m_numbers(FieldSeparator::Comma, locale),
-          m_error(error)
+          m_plainFirst(plainFirst), m_error(error)
     {}
 
     Result read(const QString &source, std::optional<CandidateTable> &table)
@@ -147,6 +152,8 @@ public:
         m_numbers = TrialNumberReader(m_records.separator(), m_locale);
         if (!readHeadings())
             return refused();
+        if (m_plainFirst)
+            return readPlain(table);
         if (m_records.separator() == FieldSeparator::Tab) {
             const Result surveyed = survey();
             if (surveyed != Result::Read)
@@ -158,7 +165,7 @@ public:
         int record = 0;
         while ((next = m_records.next()) == TableRecords::Next::Record) {
             if (record == kRecordsBeforeEstimate)
-                reserve(m_records.estimatedRecords(record));
+                reserve(m_records.estimatedRecords(record), m_table.ids.utf8(record - 1).size());
             if (!readCandidate(record++))
                 return refused();
         }
@@ -181,7 +188,9 @@ private:
     // they took, to make room for all at once instead of growing by doubling.
     static constexpr int kRecordsBeforeEstimate = 256;
 
-    void reserve(qint64 estimate)
+    // Room for about `estimate` candidates whose identifiers take about
+    // `idBytes` bytes each.
+    void reserve(qint64 estimate, qint64 idBytes)
     {
         const qint64 columns = std::max<qint64>(1, static_cast<qint64>(m_valueColumns.size()));
         const qint64 count = std::min(estimate + estimate / 32 + 16, kMaxTableValues / columns + 1);
@@ -189,10 +198,89 @@ private:
             column.reserve(static_cast<size_t>(count));
             adviseLargePages(column.data(), column.capacity() * sizeof(double));
         }
-        m_table.ids.reserve(count);
-        adviseLargePages(m_table.ids.constData(), static_cast<size_t>(m_table.ids.capacity()) * sizeof(QString));
+        m_table.ids.reserve(count, count * (idBytes + 1));
         m_table.lines.reserve(static_cast<size_t>(count));
+        adviseLargePages(m_table.lines.data(), m_table.lines.capacity() * sizeof(int));
         m_ids.reserve(count);
+    }
+
+    // The records below the header as plain lines, two threads at once.
+    // Whatever is not plain, or would be refused (an identifier used twice,
+    // decimals written two ways, points that may be thousands, too many
+    // values, no candidates), is left to the record-by-record reading,
+    // which says why. A TAB-separated table needs no survey of its decimal
+    // mark here: plain numbers in it use the user's mark or none.
+    Result readPlain(std::optional<CandidateTable> &table)
+    {
+        std::vector<int> roles(static_cast<size_t>(m_records.columns().size()), -1);
+        for (size_t v = 0; v < m_valueColumns.size(); ++v)
+            roles[static_cast<size_t>(m_valueColumns[v])] = static_cast<int>(v);
+        const PlainCandidateLines lines(m_records.separator(), std::move(roles),
+                                        static_cast<int>(m_valueColumns.size()), m_numbers);
+        PlainCandidateReader reader(m_records.file(), lines);
+        bool ended = false;
+        QByteArray unread = m_records.takeUnread(&ended);
+        const int firstLine = m_records.nextLine();
+        const qint64 unreadBytes = unread.size();
+        const auto take = [this, unreadBytes](const PlainCandidateLines::Batch &batch, int line) {
+            return takeBatch(batch, line, unreadBytes);
+        };
+        switch (reader.read(std::move(unread), ended, firstLine, take)) {
+        case PlainCandidateReader::Result::Read:
+            break;
+        case PlainCandidateReader::Result::NotPlain:
+            return Result::ReadSlowly;
+        case PlainCandidateReader::Result::Restart:
+            return Result::Restart;
+        case PlainCandidateReader::Result::Failed:
+            fail(reader.error());
+            return Result::Refused;
+        }
+        const bool bothMarks = m_sawPoint && m_sawComma;
+        const bool pointsMayBeThousands = m_sawPoint && m_records.separator() == FieldSeparator::Semicolon;
+        if (m_table.ids.isEmpty() || bothMarks || pointsMayBeThousands)
+            return Result::ReadSlowly;
+        table = std::move(m_table);
+        return Result::Read;
+    }
+
+    // A part read as plain lines onto the table, its identifiers checked
+    // against all before; false when one was used before or the bound on
+    // the values held is passed.
+    bool takeBatch(const PlainCandidateLines::Batch &batch, int firstLine, qint64 textBytes)
+    {
+        const qint64 count = batch.ids.size();
+        if (m_table.ids.isEmpty() && count > 0)
+            reserve(count * std::max<qint64>(1, m_records.file().byteSize()) / std::max<qint64>(1, textBytes),
+                    batch.ids.utf8(count - 1).size());
+        const qint64 first = m_table.ids.size();
+        if ((first + count) * static_cast<qint64>(m_valueColumns.size()) > kMaxTableValues)
+            return false;
+        // The values are copied on the other core while the identifiers are
+        // checked on this one.
+        std::future<void> values = runAside([this, &batch, firstLine] {
+            for (const int line : batch.lines)
+                m_table.lines.push_back(firstLine + line);
+            for (size_t v = 0; v < m_table.columns.size(); ++v)
+                m_table.columns[v].insert(m_table.columns[v].end(), batch.columns[v].begin(),
+                                          batch.columns[v].end());
+        });
+        m_table.ids.append(batch.ids);
+        bool usedOnce = true;
+        constexpr qint64 kAhead = 8;
+        for (qint64 k = 0; k < count && usedOnce; ++k) {
+            if (k + kAhead < count)
+                m_ids.prefetch(batch.hashes[static_cast<size_t>(k + kAhead)]);
+            usedOnce = m_ids.insert(m_table.ids, batch.ids.utf8(k), batch.hashes[static_cast<size_t>(k)],
+                                    static_cast<int>(first + k))
+                < 0;
+        }
+        values.get();
+        if (!usedOnce)
+            return false;
+        m_sawPoint = m_sawPoint || batch.point;
+        m_sawComma = m_sawComma || batch.comma;
+        return true;
     }
 
     Result ended(TableRecords::Next next)
@@ -312,10 +400,11 @@ private:
             fail(QStringLiteral("%1: the candidate has no identifier.").arg(place(line, 0)));
             return false;
         }
-        const quint32 hash = IdentifierIndex::hashOf(id);
+        const QByteArray utf8 = id.toUtf8();
+        const quint32 hash = PlainCandidateLines::hashOf(utf8);
         m_ids.prefetch(hash);
         const bool valuesRead = readValues(record, line, id);
-        const int previous = m_ids.insert(m_table.ids, id, hash, static_cast<int>(m_table.ids.size()));
+        const int previous = m_ids.insert(m_table.ids, utf8, hash, static_cast<int>(m_table.ids.size()));
         if (previous >= 0) {
             fail(QStringLiteral("Line %1: the identifier %2 was already used on line %3.")
                      .arg(line)
@@ -333,7 +422,7 @@ private:
         }
         if (!valuesRead)
             return false;
-        m_table.ids.append(id);
+        m_table.ids.append(QByteArrayView(utf8));
         m_table.lines.push_back(line);
         return true;
     }
@@ -410,7 +499,10 @@ private:
     const QStringList &m_names;
     QLocale m_locale;
     TrialNumberReader m_numbers;
+    bool m_plainFirst;
     QString *m_error;
+    bool m_sawPoint = false; ///< plain lines: a number has a decimal point
+    bool m_sawComma = false; ///< plain lines: a number has a decimal comma
     std::vector<int> m_valueColumns;
     IdentifierIndex m_ids;
     Mark m_firstMark = Mark::None;
@@ -437,16 +529,22 @@ std::optional<CandidateTable> CandidateTableReader::read(TableFile &file, const 
 {
     if (!file.restart(error))
         return std::nullopt;
+    bool plainFirst = true;
     for (;;) {
         TableRecords records(file);
         std::optional<CandidateTable> table;
-        switch (Reader(records, traitNames, locale, error).read(source, table)) {
+        switch (Reader(records, traitNames, locale, plainFirst, error).read(source, table)) {
         case Reader::Result::Read:
             return table;
         case Reader::Result::Refused:
             return std::nullopt;
         case Reader::Result::Restart:
             break; // read again from the start, as Windows-1252
+        case Reader::Result::ReadSlowly:
+            plainFirst = false;
+            if (!file.restart(error))
+                return std::nullopt;
+            break;
         }
     }
 }

@@ -87,6 +87,38 @@ bool TrialNumberReader::everyMarkBeforeThreeDigits(QByteArrayView field, char ma
     return true;
 }
 
+bool TrialNumberReader::plainMark(char mark, Mark &meaning) const
+{
+    switch (m_separator) {
+    case FieldSeparator::Comma:
+        if (mark == ',')
+            return false;
+        meaning = mark ? Mark::Point : Mark::None;
+        return true;
+    case FieldSeparator::Semicolon:
+        meaning = mark == ',' ? Mark::Comma : mark == '.' ? Mark::Point : Mark::None;
+        return true;
+    case FieldSeparator::Tab:
+        if (!m_plainUser || (mark && mark != (m_userMark == Mark::Comma ? ',' : '.')))
+            return false;
+        meaning = mark ? m_userMark : Mark::None;
+        return true;
+    }
+    return false;
+}
+
+// With at most 15 digits the digits are an exact double, and so is the power
+// of ten below 10^23; IEEE division rounds their quotient correctly, which
+// makes it the nearest double to the decimal itself (Clinger's fast path),
+// as std::from_chars and NumberText read it.
+double TrialNumberReader::shortDecimal(quint64 digits, int fraction, bool negative)
+{
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const double quotient = static_cast<double>(digits) / kPowersOfTen[fraction];
+    return negative ? -quotient : quotient;
+}
+
 bool TrialNumberReader::readPlainAscii(QByteArrayView field, Number &number) const
 {
     constexpr qsizetype kMaxLength = 64;
@@ -97,11 +129,13 @@ bool TrialNumberReader::readPlainAscii(QByteArrayView field, Number &number) con
     int whole = 0;
     int fraction = 0;
     char mark = 0;
+    quint64 digits = 0; // the digits as one integer (used for up to kShortDigits of them)
     for (qsizetype k = 0; k < size; ++k) {
         const char c = field[k];
         ascii[k] = c;
         if (c >= '0' && c <= '9') {
             ++(mark ? fraction : whole);
+            digits = digits * 10 + static_cast<quint64>(c - '0');
         } else if (c == '-' && k == 0) {
             continue;
         } else if ((c == '.' || c == ',') && mark == 0 && whole > 0) {
@@ -113,23 +147,13 @@ bool TrialNumberReader::readPlainAscii(QByteArrayView field, Number &number) con
     }
     if (whole == 0 || (mark && fraction == 0))
         return false;
-    switch (m_separator) {
-    case FieldSeparator::Comma:
-        if (mark == ',')
-            return false;
-        number.mark = mark ? Mark::Point : Mark::None;
-        break;
-    case FieldSeparator::Semicolon:
-        number.mark = mark == ',' ? Mark::Comma : mark == '.' ? Mark::Point : Mark::None;
-        break;
-    case FieldSeparator::Tab:
-        if (!m_plainUser || (mark && mark != (m_userMark == Mark::Comma ? ',' : '.')))
-            return false;
-        number.mark = mark ? m_userMark : Mark::None;
-        break;
+    if (!plainMark(mark, number.mark))
+        return false;
+    if (whole + fraction <= kShortDigits) {
+        number.value = shortDecimal(digits, fraction, field[0] == '-');
+        number.reading = Reading::Number;
+        return true;
     }
-    // The shortest decimal that reads back to the same double, correctly
-    // rounded, as NumberText reads plain decimals.
     const auto result = std::from_chars(ascii, ascii + size, number.value);
     if (result.ec != std::errc() || result.ptr != ascii + size || !std::isfinite(number.value))
         return false;

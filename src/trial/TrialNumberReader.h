@@ -43,6 +43,14 @@ public:
     /// Reads one field; on Number sets value and, when given, the mark used.
     Reading read(const QString &field, double &value, Mark *mark = nullptr) const;
     Number read(const QString &field) const;
+    /// The meaning, in this table, of the decimal mark of a plain number
+    /// ('.', ',' or 0 for none); false when a plain number cannot have it.
+    bool plainMark(char mark, Mark &meaning) const;
+    /// The most digits shortDecimal() takes.
+    static constexpr int kShortDigits = 15;
+    /// The double nearest to the decimal whose digits, at most kShortDigits
+    /// of them and `fraction` after the mark, make the integer `digits`.
+    static double shortDecimal(quint64 digits, int fraction, bool negative);
     /// read() for a field given as its UTF-8 bytes: a plain decimal straight
     /// from them (readPlainAscii), anything else from its text.
     Number readUtf8(QByteArrayView field) const;

@@ -3,7 +3,10 @@
 // output see no difference.
 
 #include "cli/OutputSink.h"
+#include "cli/ScoringJson.h"
 #include "cli/StreamedJson.h"
+#include "scoring/CandidateRanking.h"
+#include "scoring/CandidateTable.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -97,6 +100,46 @@ TEST(StreamedJsonTest, WritesWhatQtWrites)
                                 {QStringLiteral("zlast"), QJsonArray{2}}};
         EXPECT_EQ(streamed.collected().toStdString(), QJsonDocument(whole).toJson(QJsonDocument::Indented).toStdString());
     }
+}
+
+// The ranking of many candidates is made in blocks on two threads, row by
+// row as text: it must still be what Qt writes for the same rows, in order,
+// across the blocks' seams, with identifiers that need escaping.
+TEST(StreamedJsonTest, ALargeRankingIsWhatQtWrites)
+{
+    CandidateTable table;
+    table.traits = {1};
+    table.columns.emplace_back();
+    const int n = 70001; // more than two blocks of rows
+    for (int c = 0; c < n; ++c) {
+        const QString id = c == 5      ? QStringLiteral("a \"quoted\" name")
+            : c == 40000               ? QStringLiteral("Zürich 7")
+            : c == 69999               ? QStringLiteral("tab\there")
+                                       : QStringLiteral("C%1").arg(c);
+        table.ids.append(id);
+        table.columns[0].push_back(static_cast<double>((c * 7919) % 1000) / 8.0); // ties among scores
+    }
+    IndexResult index;
+    index.criterionTraits = {1};
+    index.b = {1.25};
+    QString refusal;
+    const std::optional<CandidateRanking> ranking = CandidateRanking::rank(table, index, 100, QStringList(), &refusal);
+    ASSERT_TRUE(ranking) << refusal.toStdString();
+
+    StreamedJson json;
+    json.root.insert(QStringLiteral("ranking"),
+                     json.later([&](JsonStreamWriter &writer) { ScoringJson::writeRanking(writer, table, *ranking); }));
+    OutputSink streamed;
+    json.writeTo(streamed);
+
+    QJsonArray rows;
+    for (const int c : ranking->order())
+        rows.append(QJsonObject{{QStringLiteral("id"), table.ids[c]},
+                                {QStringLiteral("rank"), ranking->ranks()[static_cast<size_t>(c)]},
+                                {QStringLiteral("score"), ranking->scores()[static_cast<size_t>(c)]},
+                                {QStringLiteral("selected"), ranking->isSelected(c)}});
+    const QJsonObject whole{{QStringLiteral("ranking"), rows}};
+    EXPECT_EQ(streamed.collected().toStdString(), QJsonDocument(whole).toJson(QJsonDocument::Indented).toStdString());
 }
 
 } // namespace

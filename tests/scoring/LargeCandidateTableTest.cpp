@@ -89,6 +89,68 @@ TEST(LargeCandidateTable, NotUtf8AfterTheFirstMebibyteIsReadAsWindows1252)
     EXPECT_EQ(table->ids.back(), QStringLiteral("Ren\u00e9"));
 }
 
+std::optional<CandidateTable> readFile(const QString &path, QString *error)
+{
+    const std::unique_ptr<TableFile> file = TableFile::open(path, error);
+    if (!file)
+        return std::nullopt;
+    return CandidateTableReader::read(*file, {}, "export.csv", QLocale::c(), error);
+}
+
+// A large table is read in pieces on two threads while its lines are plain,
+// and record by record when one is not (here a quoted identifier near its
+// end): both readings give the same table, with lines counted across CR LF
+// endings, an empty line and the pieces' seams.
+TEST(LargeCandidateTable, PlainLinesAreReadAsEveryRecordIs)
+{
+    QTemporaryDir dir;
+    const int count = 700'000;
+    QByteArray plain = "id,1,2,3\r\n";
+    QByteArray quoted = plain;
+    for (int k = 0; k < count; ++k) {
+        QByteArray line = k == 400'000 ? QByteArray("Sorte \xc3\x96land") : "candidate-" + QByteArray::number(k);
+        for (int t = 1; t <= 3; ++t)
+            line += ',' + QByteArray::number(valueOf(k, t), 'f', 3);
+        line += "\r\n";
+        plain += line;
+        quoted += k == 650'000 ? "\"candidate-650000\"" + line.mid(line.indexOf(',')) : line;
+        if (k == 300'000) {
+            plain += "\r\n";
+            quoted += "\r\n";
+        }
+    }
+    ASSERT_GT(plain.size(), 16 * 1024 * 1024);
+    writeFile(dir.filePath("plain.csv"), plain);
+    writeFile(dir.filePath("quoted.csv"), quoted);
+
+    QString error;
+    const std::optional<CandidateTable> fast = readFile(dir.filePath("plain.csv"), &error);
+    ASSERT_TRUE(fast) << error.toStdString();
+    const std::optional<CandidateTable> slow = readFile(dir.filePath("quoted.csv"), &error);
+    ASSERT_TRUE(slow) << error.toStdString();
+    ASSERT_EQ(fast->size(), count);
+    EXPECT_TRUE(fast->ids == slow->ids);
+    EXPECT_EQ(fast->lines, slow->lines);
+    EXPECT_EQ(fast->columns, slow->columns);
+    EXPECT_EQ(fast->ids[400'000], QStringLiteral("Sorte \u00d6land"));
+    EXPECT_EQ(fast->lines[300'000], 300'002);
+    EXPECT_EQ(fast->lines[300'001], 300'004); // after the empty line
+    EXPECT_EQ(fast->lines.back(), count + 2);
+    EXPECT_EQ((*fast->column(2))[654'321], valueOf(654'321, 2));
+}
+
+// An identifier used twice far down a plain table is refused with both lines.
+TEST(LargeCandidateTable, AnIdentifierUsedTwiceIsNamedWithBothLines)
+{
+    QTemporaryDir dir;
+    QByteArray text = candidates(500'000);
+    text += "candidate-17,1,2,3\n";
+    writeFile(dir.filePath("twice.csv"), text);
+    QString error;
+    EXPECT_FALSE(readFile(dir.filePath("twice.csv"), &error));
+    EXPECT_EQ(error, QStringLiteral("Line 500002: the identifier \"candidate-17\" was already used on line 19."));
+}
+
 class LongRankingTest : public ::testing::Test {
 protected:
     // 1,500 candidates scored with the worked example's General index, the

@@ -281,7 +281,7 @@ TEST(RankingChart, IdentifiersTurnUprightBeforeTheyGiveWay)
 {
     CandidateTable table = numberedCandidates(40);
     for (int k = 0; k < table.size(); ++k)
-        table.ids[k] = QStringLiteral("Entry-") + QString::number(k + 1).rightJustified(4, QLatin1Char('0'));
+        table.ids.replace(k, QStringLiteral("Entry-") + QString::number(k + 1).rightJustified(4, QLatin1Char('0')));
     LaidOut<RankingChartPage> page(
         new RankingChartPage(RankingChartData::from(table, workedRanking(table, 4), IndexKind::General)),
         QSize(1400, 700));

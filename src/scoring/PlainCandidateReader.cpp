@@ -1,0 +1,127 @@
+#include "PlainCandidateReader.h"
+
+#include "common/RunAside.h"
+#include "datafile/TableFile.h"
+
+#include <array>
+#include <cstring>
+
+namespace zev {
+
+namespace {
+
+// How much text is split at once: large enough that starting a thread is
+// nothing beside it, small enough that the text held stays small beside
+// the values kept.
+constexpr qsizetype kPieceBytes = 8 * 1024 * 1024;
+
+// Below this the piece is read on one thread.
+constexpr qsizetype kSplitBytes = 256 * 1024;
+
+// At most what TableFile reads at a time.
+constexpr qsizetype kReadBytes = 1024 * 1024;
+
+// Keeps the text from `from` on, moved to the front of the room it has: the
+// same memory serves every piece. (Removing from the front would leave the
+// room behind and make the next read take fresh memory, whose first touch
+// costs more than the reading.)
+void keepFrom(QByteArray &text, qsizetype from)
+{
+    const qsizetype rest = text.size() - from;
+    std::memmove(text.data(), text.constData() + from, static_cast<size_t>(rest));
+    text.resize(rest);
+}
+
+bool isLineEnd(char c)
+{
+    return c == '\n' || c == '\r';
+}
+
+// Past the last complete line of the text: a CR at the very end may be the
+// first half of a CR LF, so it waits for the next piece.
+qsizetype completeLines(QByteArrayView text)
+{
+    qsizetype k = text.size();
+    while (k > 0) {
+        const char c = text[k - 1];
+        if (c == '\n' || (c == '\r' && k != text.size()))
+            return k;
+        --k;
+    }
+    return 0;
+}
+
+// Past the first line end at or after `from`, below `end`; `end` when none.
+qsizetype lineEndAfter(QByteArrayView text, qsizetype from, qsizetype end)
+{
+    for (qsizetype k = from; k < end; ++k) {
+        if (!isLineEnd(text[k]))
+            continue;
+        if (text[k] == '\r' && k + 1 < end && text[k + 1] == '\n')
+            ++k;
+        return k + 1;
+    }
+    return end;
+}
+
+} // namespace
+
+// Reads one more piece of the file onto the text; nothing while there is
+// more to come.
+std::optional<PlainCandidateReader::Result> PlainCandidateReader::readPiece(QByteArray &text, bool &ended)
+{
+    switch (m_file.readMore(text, &m_error)) {
+    case TableFile::Piece::Text:
+        return std::nullopt;
+    case TableFile::Piece::End:
+        ended = true;
+        return std::nullopt;
+    case TableFile::Piece::Restart:
+        return Result::Restart;
+    case TableFile::Piece::Error:
+        break;
+    }
+    return Result::Failed;
+}
+
+PlainCandidateReader::Result PlainCandidateReader::read(QByteArray unread, bool ended, int firstLine,
+                                                         const Taker &take)
+{
+    QByteArray text = std::move(unread);
+    text.reserve(kPieceBytes + 2 * kReadBytes);
+    std::array<PlainCandidateLines::Batch, 2> batches;
+    int line = firstLine;
+    for (;;) {
+        while (!ended && text.size() < kPieceBytes)
+            if (const std::optional<Result> stop = readPiece(text, ended))
+                return *stop;
+        const qsizetype cut = ended ? text.size() : completeLines(text);
+        if (cut == 0 && !ended) {
+            // A line longer than a piece: read on until it ends.
+            if (const std::optional<Result> stop = readPiece(text, ended))
+                return *stop;
+            continue;
+        }
+        // The piece in two parts, split at a line end near its middle.
+        const qsizetype middle = cut < kSplitBytes ? cut : lineEndAfter(text, cut / 2, cut);
+        const char *data = text.constData();
+        std::future<bool> second;
+        if (middle < cut)
+            second = runAside([&] { return m_lines.read(data + middle, data + cut, batches[1]); });
+        const bool firstPlain = m_lines.read(data, data + middle, batches[0]);
+        const bool secondPlain = middle == cut || second.get();
+        if (!firstPlain || !secondPlain || !take(batches[0], line))
+            return Result::NotPlain;
+        line += batches[0].lineEnds;
+        if (middle < cut) {
+            if (!take(batches[1], line))
+                return Result::NotPlain;
+            line += batches[1].lineEnds;
+        }
+        if (ended)
+            return Result::Read;
+        keepFrom(text, cut);
+    }
+}
+
+} // namespace zev

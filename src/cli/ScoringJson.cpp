@@ -59,35 +59,41 @@ public:
         m_otherEnd = "false\n" + brace + "}";
     }
 
-    // The candidates ranked from..to-1. They are visited in the order of
-    // their scores, all over the table's memory: what a row needs is fetched
-    // a few rows ahead, so the writing does not wait on memory row by row.
+    // The candidates ranked from..to-1. Their scores are read in order and
+    // their ranks follow from them (equal scores share the better rank);
+    // only the identifiers are all over the table's memory, so they are
+    // fetched a few rows ahead and the writing does not wait on memory row
+    // by row.
     void make(RowText &text, qsizetype from, qsizetype to) const
     {
         text.clear();
         const std::vector<int> &order = m_ranking.order();
+        const std::vector<double> &scores = m_ranking.orderedScores();
         constexpr qsizetype kAhead = 16;
+        int rank = 0;
         for (qsizetype k = from; k < to; ++k) {
-            if (k + kAhead < to) {
-                const int ahead = order[static_cast<size_t>(k + kAhead)];
-                __builtin_prefetch(m_ranking.scores().data() + ahead);
-                __builtin_prefetch(m_ranking.ranks().data() + ahead);
+            const size_t position = static_cast<size_t>(k);
+            if (k + 2 * kAhead < to) {
+                const int ahead = order[position + 2 * kAhead];
                 m_table.ids.prefetchEnd(ahead);
                 if (ahead > 0)
                     m_table.ids.prefetchEnd(ahead - 1);
             }
-            if (k + kAhead / 2 < to)
-                m_table.ids.prefetchBytes(order[static_cast<size_t>(k + kAhead / 2)]);
+            if (k + kAhead < to)
+                m_table.ids.prefetchBytes(order[position + kAhead]);
             if (k > 0)
                 text.append(",\n", 2);
-            row(text, order[static_cast<size_t>(k)]);
+            const int c = order[position];
+            rank = k == from ? m_ranking.ranks()[static_cast<size_t>(c)]
+                : scores[position] == scores[position - 1] ? rank
+                                                           : static_cast<int>(k) + 1;
+            row(text, c, rank, scores[position], k < m_ranking.kept());
         }
     }
 
 private:
-    void row(RowText &text, int c) const
+    void row(RowText &text, int c, int rank, double score, bool selected) const
     {
-        const size_t candidate = static_cast<size_t>(c);
         char number[JsonStreamWriter::kNumberTextSize];
         text.append(m_beforeId);
         const QByteArrayView id = m_table.ids.utf8(c);
@@ -101,12 +107,11 @@ private:
             text.append(quoted);
         }
         text.append(m_beforeRank);
-        const int rank = m_ranking.ranks()[candidate];
         text.append(number, static_cast<size_t>(std::to_chars(number, number + sizeof number, rank).ptr - number));
         text.append(m_beforeScore);
-        text.append(number, static_cast<size_t>(JsonStreamWriter::numberText(m_ranking.scores()[candidate], number)));
+        text.append(number, static_cast<size_t>(JsonStreamWriter::numberText(score, number)));
         text.append(m_beforeSelected);
-        text.append(m_ranking.isSelected(c) ? m_selectedEnd : m_otherEnd);
+        text.append(selected ? m_selectedEnd : m_otherEnd);
     }
 
     const CandidateTable &m_table;

@@ -61,11 +61,14 @@ int main(int argc, char *argv[])
     // process by a signal.
     std::signal(SIGPIPE, SIG_IGN);
 #ifdef __GLIBC__
-    // The columns of a million candidates grow by doubling; with a fixed
-    // threshold each large block is mapped on its own, grows in place
-    // (mremap) and goes back to the system when freed, instead of leaving
-    // the blocks it outgrew in the heap: the peak memory stays near the data.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    // Blocks of up to 32 MB come from the heap and stay there when freed, to
+    // be used again: scoring a million candidates frees the reading's
+    // buffers and the identifiers' index just before the ranking needs as
+    // much room, and memory a process touches for the first time costs
+    // more than most of the work done in it. Larger blocks are mapped on
+    // their own and go back to the system when freed.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 1024 * 1024 * 1024);
 #endif
     try {
         QStringList arguments;

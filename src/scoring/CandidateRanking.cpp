@@ -157,6 +157,7 @@ void CandidateRanking::rankScores()
     if (half < n)
         second.get();
     assignLarge(m_order, n, 0);
+    assignLarge(m_orderedScores, n, 0.0);
     assignLarge(m_ranks, n, 0);
     m_selected.assign(n, false);
     size_t first = 0;
@@ -168,6 +169,7 @@ void CandidateRanking::rankScores()
         const Pair &next = sorted[fromFirst ? first++ : other++];
         const size_t c = static_cast<size_t>(next.second);
         m_order[position] = static_cast<int>(c);
+        m_orderedScores[position] = next.first == -HUGE_VAL ? m_scores[c] : next.first; // the score, not its key
         const bool tied = previous && next.first == previous->first;
         rank = tied ? rank : static_cast<int>(position) + 1;
         m_ranks[c] = rank;

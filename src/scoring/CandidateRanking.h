@@ -47,6 +47,9 @@ public:
     bool isSelected(int candidate) const { return m_selected[static_cast<size_t>(candidate)]; }
     /// The candidates from the best down (indices into the table).
     const std::vector<int> &order() const { return m_order; }
+    /// Their scores, from the best down (scores()[order()[k]]): for writers
+    /// that go down a long ranking, which then read them in order.
+    const std::vector<double> &orderedScores() const { return m_orderedScores; }
     /// The index's criterion traits (first) and objective and correlated
     /// traits the table has a column for, each once.
     const std::vector<TraitDifferential> &differentials() const { return m_differentials; }
@@ -66,6 +69,7 @@ private:
     std::vector<double> m_scores;
     std::vector<int> m_ranks;
     std::vector<int> m_order;
+    std::vector<double> m_orderedScores;
     std::vector<bool> m_selected;
     std::vector<TraitDifferential> m_differentials;
 };

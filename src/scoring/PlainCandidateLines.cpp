@@ -40,7 +40,11 @@ PlainCandidateLines::PlainCandidateLines(FieldSeparator separator, std::vector<i
                                          const TrialNumberReader &numbers)
     : m_separator(separatorChar(separator)), m_roles(std::move(columnRoles)), m_traitColumns(traitColumns),
       m_numbers(numbers)
-{}
+{
+    const char marks[] = {0, '.', ','};
+    for (int k = 0; k < 3; ++k)
+        m_marks[k].allowed = numbers.plainMark(marks[k], m_marks[k].mark);
+}
 
 quint32 PlainCandidateLines::hashOf(QByteArrayView id)
 {
@@ -86,12 +90,12 @@ bool PlainCandidateLines::readShortNumber(const char *&p, const char *end, Batch
         for (; q != end && *q >= '0' && *q <= '9'; ++q, ++fraction)
             digits = digits * 10 + static_cast<quint64>(*q - '0');
     }
-    TrialNumberReader::Mark meaning = TrialNumberReader::Mark::None;
+    const MarkMeaning meaning = meaningOf(mark);
     if (whole == 0 || (mark && fraction == 0) || whole + fraction > TrialNumberReader::kShortDigits
-        || (q != end && *q != m_separator && !isLineEnd(*q)) || !m_numbers.plainMark(mark, meaning))
+        || (q != end && *q != m_separator && !isLineEnd(*q)) || !meaning.allowed)
         return false;
-    batch.point = batch.point || meaning == TrialNumberReader::Mark::Point;
-    batch.comma = batch.comma || meaning == TrialNumberReader::Mark::Comma;
+    batch.point = batch.point || meaning.mark == TrialNumberReader::Mark::Point;
+    batch.comma = batch.comma || meaning.mark == TrialNumberReader::Mark::Comma;
     batch.columns[static_cast<size_t>(role)].push_back(TrialNumberReader::shortDecimal(digits, fraction, negative));
     p = q;
     return true;

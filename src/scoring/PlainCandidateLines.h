@@ -49,7 +49,16 @@ private:
     bool readShortNumber(const char *&p, const char *end, Batch &batch, int role) const;
     bool readField(const char *&p, const char *end, Batch &batch, int column, int role) const;
 
+    /// What a plain number's decimal mark means in this table, looked up
+    /// once: for none, '.' and ','.
+    struct MarkMeaning {
+        bool allowed = false;
+        TrialNumberReader::Mark mark = TrialNumberReader::Mark::None;
+    };
+    MarkMeaning meaningOf(char mark) const { return m_marks[mark == 0 ? 0 : mark == '.' ? 1 : 2]; }
+
     char m_separator;
+    MarkMeaning m_marks[3];
     std::vector<int> m_roles;
     int m_traitColumns;
     const TrialNumberReader &m_numbers;

@@ -107,18 +107,6 @@ bool TrialNumberReader::plainMark(char mark, Mark &meaning) const
     return false;
 }
 
-// With at most 15 digits the digits are an exact double, and so is the power
-// of ten below 10^23; IEEE division rounds their quotient correctly, which
-// makes it the nearest double to the decimal itself (Clinger's fast path),
-// as std::from_chars and NumberText read it.
-double TrialNumberReader::shortDecimal(quint64 digits, int fraction, bool negative)
-{
-    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const double quotient = static_cast<double>(digits) / kPowersOfTen[fraction];
-    return negative ? -quotient : quotient;
-}
-
 bool TrialNumberReader::readPlainAscii(QByteArrayView field, Number &number) const
 {
     constexpr qsizetype kMaxLength = 64;

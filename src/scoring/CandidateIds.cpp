@@ -1,6 +1,11 @@
 #include "CandidateIds.h"
 
 #include "common/LargePages.h"
+#include "common/RunAside.h"
+
+#include <QHashFunctions>
+
+#include <algorithm>
 
 namespace zev {
 
@@ -60,6 +65,70 @@ QStringList CandidateIds::toList() const
     for (qsizetype k = 0; k < size(); ++k)
         list.append((*this)[k]);
     return list;
+}
+
+quint32 CandidateIds::hashOf(QByteArrayView id)
+{
+    return static_cast<quint32>(qHash(id));
+}
+
+namespace {
+
+// An identifier's hash above its index, so that sorting the keys sorts by
+// hash and keeps the indices.
+using Key = quint64;
+
+Key keyOf(quint32 hash, qsizetype index)
+{
+    return (static_cast<Key>(hash) << 32) | static_cast<quint32>(index);
+}
+
+quint32 hashOfKey(Key key)
+{
+    return static_cast<quint32>(key >> 32);
+}
+
+qsizetype indexOfKey(Key key)
+{
+    return static_cast<qsizetype>(key & 0xFFFFFFFFu);
+}
+
+} // namespace
+
+bool CandidateIds::allDistinct() const
+{
+    const size_t n = m_ends.size();
+    std::vector<Key> keys;
+    keys.reserve(n);
+    adviseLargePages(keys.data(), n * sizeof(Key));
+    keys.resize(n);
+    // Each half hashed and sorted on its own thread, then walked together
+    // in the order of the whole.
+    const size_t half = n / 2;
+    const auto sortRange = [this, &keys](size_t from, size_t to) {
+        for (size_t k = from; k < to; ++k)
+            keys[k] = keyOf(hashOf(utf8(static_cast<qsizetype>(k))), static_cast<qsizetype>(k));
+        std::sort(keys.begin() + static_cast<std::ptrdiff_t>(from), keys.begin() + static_cast<std::ptrdiff_t>(to));
+    };
+    std::future<void> second = runAside([&] { sortRange(half, n); });
+    sortRange(0, half);
+    second.get();
+    // The identifiers of one hash follow one another; each is compared with
+    // those of its hash before it (rarely more than one).
+    std::vector<Key> sameHash;
+    size_t first = 0;
+    size_t other = half;
+    for (size_t k = 0; k < n; ++k) {
+        const bool fromFirst = other == n || (first < half && keys[first] < keys[other]);
+        const Key key = keys[fromFirst ? first++ : other++];
+        if (!sameHash.empty() && hashOfKey(sameHash.back()) != hashOfKey(key))
+            sameHash.clear();
+        for (const Key before : sameHash)
+            if (utf8(indexOfKey(before)) == utf8(indexOfKey(key)))
+                return false;
+        sameHash.push_back(key);
+    }
+    return true;
 }
 
 } // namespace zev

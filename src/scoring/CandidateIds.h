@@ -58,6 +58,14 @@ public:
 
     QStringList toList() const;
 
+    /// The hash of an identifier's bytes, for finding one used twice.
+    static quint32 hashOf(QByteArrayView id);
+    /// Whether no identifier is used twice. The identifiers are hashed and
+    /// sorted by hash on two threads, and only those of equal hash compared:
+    /// no table by identifier is built, which for a million of them would
+    /// take more memory than the identifiers.
+    bool allDistinct() const;
+
     friend bool operator==(const CandidateIds &a, const CandidateIds &b)
     {
         return a.m_ends == b.m_ends && a.m_bytes == b.m_bytes;

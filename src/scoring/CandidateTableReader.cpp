@@ -189,8 +189,9 @@ private:
     static constexpr int kRecordsBeforeEstimate = 256;
 
     // Room for about `estimate` candidates whose identifiers take about
-    // `idBytes` bytes each.
-    void reserve(qint64 estimate, qint64 idBytes)
+    // `idBytes` bytes each, and for the index of their identifiers when
+    // they are checked one by one.
+    void reserve(qint64 estimate, qint64 idBytes, bool index = true)
     {
         const qint64 columns = std::max<qint64>(1, static_cast<qint64>(m_valueColumns.size()));
         const qint64 count = std::min(estimate + estimate / 32 + 16, kMaxTableValues / columns + 1);
@@ -201,7 +202,8 @@ private:
         m_table.ids.reserve(count, count * (idBytes + 1));
         m_table.lines.reserve(static_cast<size_t>(count));
         adviseLargePages(m_table.lines.data(), m_table.lines.capacity() * sizeof(int));
-        m_ids.reserve(count);
+        if (index)
+            m_ids.reserve(count);
     }
 
     // The records below the header as plain lines, two threads at once.
@@ -238,26 +240,24 @@ private:
         }
         const bool bothMarks = m_sawPoint && m_sawComma;
         const bool pointsMayBeThousands = m_sawPoint && m_records.separator() == FieldSeparator::Semicolon;
-        if (m_table.ids.isEmpty() || bothMarks || pointsMayBeThousands)
+        if (m_table.ids.isEmpty() || bothMarks || pointsMayBeThousands || !m_table.ids.allDistinct())
             return Result::ReadSlowly;
         table = std::move(m_table);
         return Result::Read;
     }
 
-    // A part read as plain lines onto the table, its identifiers checked
-    // against all before; false when one was used before or the bound on
+    // A part read as plain lines onto the table; false when the bound on
     // the values held is passed.
     bool takeBatch(const PlainCandidateLines::Batch &batch, int firstLine, qint64 textBytes)
     {
         const qint64 count = batch.ids.size();
         if (m_table.ids.isEmpty() && count > 0)
             reserve(count * std::max<qint64>(1, m_records.file().byteSize()) / std::max<qint64>(1, textBytes),
-                    batch.ids.utf8(count - 1).size());
-        const qint64 first = m_table.ids.size();
-        if ((first + count) * static_cast<qint64>(m_valueColumns.size()) > kMaxTableValues)
+                    batch.ids.utf8(count - 1).size(), false);
+        if ((m_table.ids.size() + count) * static_cast<qint64>(m_valueColumns.size()) > kMaxTableValues)
             return false;
         // The values are copied on the other core while the identifiers are
-        // checked on this one.
+        // on this one.
         std::future<void> values = runAside([this, &batch, firstLine] {
             for (const int line : batch.lines)
                 m_table.lines.push_back(firstLine + line);
@@ -266,18 +266,7 @@ private:
                                           batch.columns[v].end());
         });
         m_table.ids.append(batch.ids);
-        bool usedOnce = true;
-        constexpr qint64 kAhead = 8;
-        for (qint64 k = 0; k < count && usedOnce; ++k) {
-            if (k + kAhead < count)
-                m_ids.prefetch(batch.hashes[static_cast<size_t>(k + kAhead)]);
-            usedOnce = m_ids.insert(m_table.ids, batch.ids.utf8(k), batch.hashes[static_cast<size_t>(k)],
-                                    static_cast<int>(first + k))
-                < 0;
-        }
         values.get();
-        if (!usedOnce)
-            return false;
         m_sawPoint = m_sawPoint || batch.point;
         m_sawComma = m_sawComma || batch.comma;
         return true;
@@ -401,7 +390,7 @@ private:
             return false;
         }
         const QByteArray utf8 = id.toUtf8();
-        const quint32 hash = PlainCandidateLines::hashOf(utf8);
+        const quint32 hash = CandidateIds::hashOf(utf8);
         m_ids.prefetch(hash);
         const bool valuesRead = readValues(record, line, id);
         const int previous = m_ids.insert(m_table.ids, utf8, hash, static_cast<int>(m_table.ids.size()));

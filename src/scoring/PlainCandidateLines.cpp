@@ -1,7 +1,5 @@
 #include "PlainCandidateLines.h"
 
-#include <QHashFunctions>
-
 namespace zev {
 
 namespace {
@@ -27,7 +25,6 @@ bool isLineEnd(char c)
 void PlainCandidateLines::Batch::clear()
 {
     ids.clear();
-    hashes.clear();
     lines.clear();
     for (std::vector<double> &column : columns)
         column.clear();
@@ -44,11 +41,6 @@ PlainCandidateLines::PlainCandidateLines(FieldSeparator separator, std::vector<i
     const char marks[] = {0, '.', ','};
     for (int k = 0; k < 3; ++k)
         m_marks[k].allowed = numbers.plainMark(marks[k], m_marks[k].mark);
-}
-
-quint32 PlainCandidateLines::hashOf(QByteArrayView id)
-{
-    return static_cast<quint32>(qHash(id));
 }
 
 bool PlainCandidateLines::read(const char *begin, const char *end, Batch &batch) const
@@ -150,7 +142,6 @@ bool PlainCandidateLines::readField(const char *&p, const char *end, Batch &batc
         if (field.isEmpty() || isBeyondAscii(field.front()) || isBeyondAscii(field.back()))
             return false;
         batch.ids.append(field);
-        batch.hashes.push_back(hashOf(field));
         return true;
     }
     if (role < 0)

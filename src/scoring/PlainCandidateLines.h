@@ -21,7 +21,6 @@ public:
     /// What a part of the text holds.
     struct Batch {
         CandidateIds ids;
-        std::vector<quint32> hashes;            ///< of each identifier's bytes (hashOf)
         std::vector<int> lines;                 ///< each candidate's line, counted from the part's first (0)
         std::vector<std::vector<double>> columns; ///< the values of each trait column
         int lineEnds = 0;                       ///< the line ends the part holds
@@ -40,9 +39,6 @@ public:
     /// line end (or at the table's end), onto an emptied batch; false at
     /// the first line that is not of the plain form.
     bool read(const char *begin, const char *end, Batch &batch) const;
-
-    /// The hash of an identifier's bytes, for finding one used twice.
-    static quint32 hashOf(QByteArrayView id);
 
 private:
     bool readLine(const char *&p, const char *end, Batch &batch, int line) const;

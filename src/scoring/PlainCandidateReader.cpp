@@ -13,7 +13,7 @@ namespace {
 // How much text is split at once: large enough that starting a thread is
 // nothing beside it, small enough that the text held stays small beside
 // the values kept.
-constexpr qsizetype kPieceBytes = 8 * 1024 * 1024;
+constexpr qsizetype kPieceBytes = 4 * 1024 * 1024;
 
 // Below this the piece is read on one thread.
 constexpr qsizetype kSplitBytes = 256 * 1024;

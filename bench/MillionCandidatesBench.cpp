@@ -80,7 +80,8 @@ void BM_ZevIndexScoreProcessJson(benchmark::State &state)
                                    "--score",     dir + QStringLiteral("/candidates-%1.csv").arg(candidates),
                                    "--keep",      "1000",
                                    "--json"};
-    runZevIndexProcess(state, arguments);
+    // The ranking is written to a file, as the R way writes its CSV.
+    runZevIndexProcess(state, arguments, dir + QStringLiteral("/ranking-zev.json"));
     state.counters["candidates"] = candidates;
 }
 BENCHMARK(BM_ZevIndexScoreProcessJson)

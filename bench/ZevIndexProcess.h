@@ -5,13 +5,19 @@
 // build.
 
 #include <QProcess>
+#include <QString>
 #include <QStringList>
 #include <benchmark/benchmark.h>
 
-inline void runZevIndexProcess(benchmark::State &state, const QStringList &arguments)
+/// outputFile: where the standard output goes, as a script that keeps it
+/// would write it; when empty, it is read through a pipe (small outputs).
+inline void runZevIndexProcess(benchmark::State &state, const QStringList &arguments,
+                               const QString &outputFile = QString())
 {
     for (auto _ : state) {
         QProcess process;
+        if (!outputFile.isEmpty())
+            process.setStandardOutputFile(outputFile);
         process.start(QStringLiteral(ZEV_INDEX_PATH), arguments);
         process.waitForFinished(-1);
         if (process.exitCode() != 0)

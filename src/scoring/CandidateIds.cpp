@@ -74,6 +74,9 @@ quint32 CandidateIds::hashOf(QByteArrayView id)
 
 namespace {
 
+// From how many identifiers the work is split between two threads.
+constexpr size_t kSplitAt = 64 * 1024;
+
 // An identifier's hash above its index, so that sorting the keys sorts by
 // hash and keeps the indices.
 using Key = quint64;
@@ -104,15 +107,18 @@ bool CandidateIds::allDistinct() const
     keys.resize(n);
     // Each half hashed and sorted on its own thread, then walked together
     // in the order of the whole.
-    const size_t half = n / 2;
+    const size_t half = n < kSplitAt ? n : n / 2;
     const auto sortRange = [this, &keys](size_t from, size_t to) {
         for (size_t k = from; k < to; ++k)
             keys[k] = keyOf(hashOf(utf8(static_cast<qsizetype>(k))), static_cast<qsizetype>(k));
         std::sort(keys.begin() + static_cast<std::ptrdiff_t>(from), keys.begin() + static_cast<std::ptrdiff_t>(to));
     };
-    std::future<void> second = runAside([&] { sortRange(half, n); });
+    std::future<void> second;
+    if (half < n)
+        second = runAside([&] { sortRange(half, n); });
     sortRange(0, half);
-    second.get();
+    if (half < n)
+        second.get();
     // The identifiers of one hash follow one another; each is compared with
     // those of its hash before it (rarely more than one).
     std::vector<Key> sameHash;

@@ -6,7 +6,9 @@
 // table that reads has at least one candidate, each with an identifier used
 // once, standing on its own line of the text; each trait at most once, a
 // trait of the data set; and a finite number for every candidate in every
-// trait column, so the ranking never meets a value that is not one.
+// trait column, so the ranking never meets a value that is not one. And the
+// two ways of reading (plain lines on two threads, every record one at a
+// time) give the same table or the same refusal.
 
 #include "FuzzText.h"
 #include "common/Traits.h"
@@ -15,6 +17,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <cmath>
+#include <cstring>
 
 using namespace zev;
 
@@ -55,6 +58,32 @@ void checkError(const QString &error)
                   "a refusal names a line");
 }
 
+bool sameValues(const std::vector<std::vector<double>> &a, const std::vector<std::vector<double>> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t v = 0; v < a.size(); ++v)
+        if (a[v].size() != b[v].size()
+            || (!a[v].empty() && std::memcmp(a[v].data(), b[v].data(), a[v].size() * sizeof(double)) != 0))
+            return false;
+    return true;
+}
+
+void checkSameReading(const std::optional<CandidateTable> &table, const QString &error,
+                      const std::optional<CandidateTable> &byRecord, const QString &byRecordError)
+{
+    fuzz::require(table.has_value() == byRecord.has_value(), "both ways read the table, or neither");
+    if (!table) {
+        fuzz::require(error == byRecordError, "both ways refuse it alike");
+        return;
+    }
+    fuzz::require(table->ids == byRecord->ids, "both ways read the same identifiers");
+    fuzz::require(table->lines == byRecord->lines, "both ways read the same lines");
+    fuzz::require(table->traits == byRecord->traits, "both ways read the same traits");
+    fuzz::require(sameValues(table->columns, byRecord->columns), "both ways read the same values");
+    fuzz::require(table->unusedColumns == byRecord->unusedColumns, "both ways leave out the same columns");
+}
+
 void exercise(const QString &text, const QStringList &names, int traitCount)
 {
     static const QLocale locale = QLocale::c();
@@ -65,6 +94,11 @@ void exercise(const QString &text, const QStringList &names, int traitCount)
         checkTable(*table, traitCount);
     else
         checkError(error);
+    QString byRecordError;
+    const std::optional<CandidateTable> byRecord =
+        CandidateTableReader::read(text, names, QStringLiteral("fuzz.csv"), locale, &byRecordError,
+                                   CandidateTableReader::Way::RecordByRecord);
+    checkSameReading(table, error, byRecord, byRecordError);
 }
 
 } // namespace

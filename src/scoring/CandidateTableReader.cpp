@@ -507,18 +507,20 @@ private:
 } // namespace
 
 std::optional<CandidateTable> CandidateTableReader::read(const QString &text, const QStringList &traitNames,
-                                                         const QString &source, const QLocale &locale, QString *error)
+                                                         const QString &source, const QLocale &locale, QString *error,
+                                                         Way way)
 {
     const std::unique_ptr<TableFile> table = TableFile::ofText(text);
-    return read(*table, traitNames, source, locale, error);
+    return read(*table, traitNames, source, locale, error, way);
 }
 
 std::optional<CandidateTable> CandidateTableReader::read(TableFile &file, const QStringList &traitNames,
-                                                         const QString &source, const QLocale &locale, QString *error)
+                                                         const QString &source, const QLocale &locale, QString *error,
+                                                         Way way)
 {
     if (!file.restart(error))
         return std::nullopt;
-    bool plainFirst = true;
+    bool plainFirst = way == Way::PlainLinesFirst;
     for (;;) {
         TableRecords records(file);
         std::optional<CandidateTable> table;

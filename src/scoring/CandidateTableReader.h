@@ -28,17 +28,23 @@ namespace zev {
 /// where a column mixes "947" and "1.889", which may be thousands.
 class CandidateTableReader {
 public:
+    /// How the records are read: as plain lines, on two threads, for as long
+    /// as they are plain (PlainCandidateLines), which is the usual; or every
+    /// record one at a time, which must give the same table or refusal (the
+    /// fuzz target compares the two).
+    enum class Way { PlainLinesFirst, RecordByRecord };
+
     /// traitNames: the names of the data set's traits 1..n, empty when it has
     /// none; locale: the user's, for the decimals of a TAB-separated table.
     /// Returns the table, or nothing with *error set to a sentence that names
     /// the line (and column and value) at fault.
     static std::optional<CandidateTable> read(const QString &text, const QStringList &traitNames, const QString &source,
-                                              const QLocale &locale, QString *error);
-    /// The same, read from a table file record by record: only the
+                                              const QLocale &locale, QString *error, Way way = Way::PlainLinesFirst);
+    /// The same, read from a table file piece by piece: only the
     /// identifiers and the numbers are kept, so memory grows with the
     /// candidates, never with the file. The file is read from its start.
     static std::optional<CandidateTable> read(TableFile &file, const QStringList &traitNames, const QString &source,
-                                              const QLocale &locale, QString *error);
+                                              const QLocale &locale, QString *error, Way way = Way::PlainLinesFirst);
 };
 
 } // namespace zev

@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
 #include <cstring>
 #include <vector>
 #include <string>
@@ -124,30 +127,87 @@ private:
     std::string m_otherEnd;    ///< "false" and the row's closing brace
 };
 
+// Whose turn it is to write: blocks are written in order, each by the
+// thread that made it.
+class BlockTurns {
+public:
+    /// Waits until `block` is the next to be written; false when a thread
+    /// failed and nothing more is written.
+    bool waitFor(qsizetype block)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait(lock, [&] { return m_next == block || m_failed; });
+        return !m_failed;
+    }
+    /// The block waited for is written.
+    void done()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            ++m_next;
+        }
+        m_changed.notify_all();
+    }
+    void fail()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_failed = true;
+        }
+        m_changed.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    qsizetype m_next = 0;
+    bool m_failed = false;
+};
+
 } // namespace
 
 // Every candidate from the best down, written as it goes: a ranking of a
 // million candidates is never held as JSON objects, nor whole as text.
-// Rows are made a block at a time on two threads and written in order.
+// Two threads take every other block of rows: each makes its block, waits
+// for its turn and writes it, so the blocks leave in order while the other
+// thread makes the next one.
 void ScoringJson::writeRanking(JsonStreamWriter &json, const CandidateTable &table, const CandidateRanking &ranking)
 {
     json.beginArray();
     const RankingRows rows(table, ranking, json.openLevel());
     const qsizetype n = static_cast<qsizetype>(ranking.order().size());
-    RowText blocks[2];
-    for (qsizetype from = 0; from < n; from += 2 * kBlockRows) {
-        const qsizetype middle = std::min(n, from + kBlockRows);
-        const qsizetype to = std::min(n, middle + kBlockRows);
-        std::future<void> second;
-        if (middle < to)
-            second = runAside([&] { rows.make(blocks[1], middle, to); });
-        rows.make(blocks[0], from, middle);
-        json.writeElements(blocks[0].view(), middle - from);
-        if (middle < to) {
-            second.get();
-            json.writeElements(blocks[1].view(), to - middle);
+    const qsizetype blocks = (n + kBlockRows - 1) / kBlockRows;
+    BlockTurns turns;
+    const auto writeEveryOther = [&](qsizetype first) {
+        RowText text;
+        try {
+            for (qsizetype block = first; block < blocks; block += 2) {
+                const qsizetype from = block * kBlockRows;
+                const qsizetype to = std::min(n, from + kBlockRows);
+                rows.make(text, from, to);
+                if (!turns.waitFor(block))
+                    return; // the other thread failed
+                json.writeElements(text.view(), to - from);
+                turns.done();
+            }
+        } catch (...) {
+            turns.fail();
+            throw;
         }
+    };
+    std::future<void> second;
+    if (blocks > 1)
+        second = runAside([&] { writeEveryOther(1); });
+    std::exception_ptr failure;
+    try {
+        writeEveryOther(0);
+    } catch (...) {
+        failure = std::current_exception();
     }
+    if (second.valid())
+        second.get();
+    if (failure)
+        std::rethrow_exception(failure);
     json.endArray();
 }
 

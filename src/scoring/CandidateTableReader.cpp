@@ -223,10 +223,7 @@ private:
         bool ended = false;
         QByteArray unread = m_records.takeUnread(&ended);
         const int firstLine = m_records.nextLine();
-        const qint64 unreadBytes = unread.size();
-        const auto take = [this, unreadBytes](const PlainCandidateLines::Batch &batch, int line) {
-            return takeBatch(batch, line, unreadBytes);
-        };
+        const auto take = [this](const PlainCandidateLines::Batch &batch, int line) { return takeBatch(batch, line); };
         switch (reader.read(std::move(unread), ended, firstLine, take)) {
         case PlainCandidateReader::Result::Read:
             break;
@@ -248,11 +245,11 @@ private:
 
     // A part read as plain lines onto the table; false when the bound on
     // the values held is passed.
-    bool takeBatch(const PlainCandidateLines::Batch &batch, int firstLine, qint64 textBytes)
+    bool takeBatch(const PlainCandidateLines::Batch &batch, int firstLine)
     {
         const qint64 count = batch.ids.size();
         if (m_table.ids.isEmpty() && count > 0)
-            reserve(count * std::max<qint64>(1, m_records.file().byteSize()) / std::max<qint64>(1, textBytes),
+            reserve(count * std::max<qint64>(1, m_records.file().byteSize()) / std::max<qint64>(1, batch.bytes),
                     batch.ids.utf8(count - 1).size(), false);
         if ((m_table.ids.size() + count) * static_cast<qint64>(m_valueColumns.size()) > kMaxTableValues)
             return false;

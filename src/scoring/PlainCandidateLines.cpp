@@ -29,6 +29,7 @@ void PlainCandidateLines::Batch::clear()
     for (std::vector<double> &column : columns)
         column.clear();
     lineEnds = 0;
+    bytes = 0;
     point = false;
     comma = false;
 }
@@ -47,6 +48,7 @@ bool PlainCandidateLines::read(const char *begin, const char *end, Batch &batch)
 {
     batch.clear();
     batch.columns.resize(static_cast<size_t>(m_traitColumns));
+    batch.bytes = end - begin;
     const char *p = begin;
     while (p != end) {
         // An empty line is passed over, as the record reader passes it.

@@ -24,6 +24,7 @@ public:
         std::vector<int> lines;                 ///< each candidate's line, counted from the part's first (0)
         std::vector<std::vector<double>> columns; ///< the values of each trait column
         int lineEnds = 0;                       ///< the line ends the part holds
+        qint64 bytes = 0;                       ///< the part's length in bytes
         bool point = false;                     ///< a number has a decimal point
         bool comma = false;                     ///< a number has a decimal comma
 

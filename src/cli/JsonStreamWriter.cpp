@@ -10,22 +10,6 @@
 
 namespace zev {
 
-namespace {
-
-// Whether a text needs no escaping in JSON: printable ASCII but the quote
-// and the backslash.
-bool isPlain(const QString &text)
-{
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u < 0x20 || u >= 0x7F || u == u'"' || u == u'\\')
-            return false;
-    }
-    return true;
-}
-
-} // namespace
-
 JsonStreamWriter::JsonStreamWriter(OutputSink &sink, int level) : m_sink(sink), m_baseLevel(level) {}
 
 void JsonStreamWriter::indent(int level)
@@ -139,27 +123,9 @@ void JsonStreamWriter::value(bool truth)
 void JsonStreamWriter::value(const QString &text)
 {
     beforeValue();
-    constexpr qsizetype kShort = 126;
-    if (text.size() <= kShort && isPlain(text)) {
-        // Printable ASCII is its own UTF-8: written without a copy on the heap.
-        char quoted[kShort + 2];
-        qsizetype size = 0;
-        quoted[size++] = '"';
-        for (const QChar c : text)
-            quoted[size++] = static_cast<char>(c.unicode());
-        quoted[size++] = '"';
-        m_sink.write(QByteArrayView(quoted, size));
-        return;
-    }
-    if (isPlain(text)) {
-        m_sink.write('"');
-        m_sink.write(text.toLatin1());
-        m_sink.write('"');
-        return;
-    }
-    // Escapes and characters beyond ASCII as Qt writes them.
-    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-    m_sink.write(QByteArrayView(array).sliced(1, array.size() - 2));
+    std::string quoted;
+    appendText(quoted, text.toUtf8());
+    m_sink.write(QByteArrayView(quoted.data(), static_cast<qsizetype>(quoted.size())));
 }
 
 bool JsonStreamWriter::isPlainText(QByteArrayView text)
@@ -181,14 +147,6 @@ void JsonStreamWriter::appendText(std::string &out, QByteArrayView text)
     // Escapes and characters beyond ASCII as Qt writes them.
     const QByteArray array = QJsonDocument(QJsonArray{QString::fromUtf8(text)}).toJson(QJsonDocument::Compact);
     out.append(array.constData() + 1, static_cast<size_t>(array.size() - 2));
-}
-
-void JsonStreamWriter::utf8Value(QByteArrayView text)
-{
-    beforeValue();
-    std::string quoted;
-    appendText(quoted, text);
-    m_sink.write(QByteArrayView(quoted.data(), static_cast<qsizetype>(quoted.size())));
 }
 
 void JsonStreamWriter::writeElements(QByteArrayView text, qsizetype count)

@@ -34,8 +34,6 @@ public:
     void value(int number);
     void value(bool truth);
     void value(const QString &text);
-    /// A text given as valid UTF-8.
-    void utf8Value(QByteArrayView text);
     void null();
 
     /// Puts in `count` elements of the open array made elsewhere (rows made

@@ -4,12 +4,11 @@
 
 #include <QFileInfo>
 
+#include <cstring>
+
 namespace zev {
 
 namespace {
-
-// How much of a file is read at a time.
-constexpr qint64 kPiece = 1024 * 1024;
 
 // The bytes at the end that may be the start of a character the next piece
 // completes.
@@ -107,8 +106,8 @@ TableFile::Piece TableFile::readFile(QByteArray &buffer, QString *error)
     if (m_mode == Mode::Utf8)
         buffer.append(m_incomplete);
     const qsizetype carried = buffer.size() - before;
-    buffer.resize(before + carried + kPiece);
-    const qint64 got = m_file.read(buffer.data() + before + carried, kPiece);
+    buffer.resize(before + carried + kPieceBytes);
+    const qint64 got = m_file.read(buffer.data() + before + carried, kPieceBytes);
     if (got < 0 || m_file.error() != QFileDevice::NoError) {
         buffer.resize(before);
         m_readFailed = true;
@@ -150,6 +149,13 @@ TableFile::Piece TableFile::readFile(QByteArray &buffer, QString *error)
         return restart(error) ? Piece::Restart : Piece::Error;
     }
     return Piece::Text;
+}
+
+void TableFile::dropConsumed(QByteArray &buffer, qsizetype consumed)
+{
+    const qsizetype rest = buffer.size() - consumed;
+    std::memmove(buffer.data(), buffer.constData() + consumed, static_cast<size_t>(rest));
+    buffer.resize(rest);
 }
 
 bool TableFile::restart(QString *error)

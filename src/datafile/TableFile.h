@@ -25,6 +25,8 @@ constexpr qint64 kMaxTableValues = 20'000'000;
 /// writer and a device might never end. Every read is checked for errors.
 class TableFile {
 public:
+    /// How much of a file is read at a time.
+    static constexpr qint64 kPieceBytes = 1024 * 1024;
     /// The largest UTF-16 file, which is decoded whole: 256 MiB.
     static constexpr qint64 kMaxWholeBytes = 256 * 1024 * 1024;
 
@@ -46,6 +48,12 @@ public:
 
     /// Appends the next piece of the text to buffer.
     Piece readMore(QByteArray &buffer, QString *error);
+    /// Drops the first `consumed` bytes of a reader's buffer, moving the rest
+    /// to the front of the same room: every piece is then read into the same
+    /// memory. (Removing from the front would leave the room behind, and the
+    /// next piece would take fresh memory, whose first touch costs more than
+    /// the reading.)
+    static void dropConsumed(QByteArray &buffer, qsizetype consumed);
     /// Goes back to the beginning, for a second pass.
     bool restart(QString *error);
     /// Before a refusal is given: reads the rest of the file and, when it

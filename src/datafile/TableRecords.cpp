@@ -1,7 +1,6 @@
 #include "TableRecords.h"
 
 #include <algorithm>
-#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -231,12 +230,8 @@ TableRecords::Next TableRecords::step()
                 break;
             }
         }
-        // The record runs on in the next piece: keep only its beginning,
-        // moved to the front of the buffer's room, so that every piece is
-        // read into the same memory.
-        const qsizetype rest = m_buffer.size() - m_position;
-        std::memmove(m_buffer.data(), m_buffer.constData() + m_position, static_cast<size_t>(rest));
-        m_buffer.resize(rest);
+        // The record runs on in the next piece: keep only its beginning.
+        TableFile::dropConsumed(m_buffer, m_position);
         m_dropped += m_position;
         m_position = 0;
         QString error;
@@ -283,7 +278,7 @@ qint64 TableRecords::estimatedRecords(qint64 recordsRead) const
 
 QByteArray TableRecords::takeUnread(bool *ended)
 {
-    m_buffer.remove(0, m_position);
+    TableFile::dropConsumed(m_buffer, m_position);
     m_dropped += m_position;
     m_position = 0;
     *ended = m_final;

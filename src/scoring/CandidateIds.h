@@ -26,8 +26,6 @@ public:
 
     /// Identifier k (0 ≤ k < size()); replace() changes one.
     const QString operator[](qsizetype k) const { return QString::fromUtf8(utf8(k)); }
-    QString at(qsizetype k) const { return (*this)[k]; }
-    QString front() const { return (*this)[0]; }
     QString back() const { return (*this)[size() - 1]; }
     /// Identifier k, or an empty text when there is none.
     QString value(qsizetype k) const { return k >= 0 && k < size() ? (*this)[k] : QString(); }

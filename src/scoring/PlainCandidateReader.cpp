@@ -4,7 +4,6 @@
 #include "datafile/TableFile.h"
 
 #include <array>
-#include <cstring>
 
 namespace zev {
 
@@ -13,24 +12,10 @@ namespace {
 // How much text is split at once: large enough that starting a thread is
 // nothing beside it, small enough that the text held stays small beside
 // the values kept.
-constexpr qsizetype kPieceBytes = 4 * 1024 * 1024;
+constexpr qsizetype kBytesAtOnce = 4 * 1024 * 1024;
 
 // Below this the piece is read on one thread.
 constexpr qsizetype kSplitBytes = 256 * 1024;
-
-// At most what TableFile reads at a time.
-constexpr qsizetype kReadBytes = 1024 * 1024;
-
-// Keeps the text from `from` on, moved to the front of the room it has: the
-// same memory serves every piece. (Removing from the front would leave the
-// room behind and make the next read take fresh memory, whose first touch
-// costs more than the reading.)
-void keepFrom(QByteArray &text, qsizetype from)
-{
-    const qsizetype rest = text.size() - from;
-    std::memmove(text.data(), text.constData() + from, static_cast<size_t>(rest));
-    text.resize(rest);
-}
 
 bool isLineEnd(char c)
 {
@@ -88,11 +73,11 @@ PlainCandidateReader::Result PlainCandidateReader::read(QByteArray unread, bool 
                                                          const Taker &take)
 {
     QByteArray text = std::move(unread);
-    text.reserve(kPieceBytes + 2 * kReadBytes);
+    text.reserve(kBytesAtOnce + 2 * TableFile::kPieceBytes);
     std::array<PlainCandidateLines::Batch, 2> batches;
     int line = firstLine;
     for (;;) {
-        while (!ended && text.size() < kPieceBytes)
+        while (!ended && text.size() < kBytesAtOnce)
             if (const std::optional<Result> stop = readPiece(text, ended))
                 return *stop;
         const qsizetype cut = ended ? text.size() : completeLines(text);
@@ -120,7 +105,7 @@ PlainCandidateReader::Result PlainCandidateReader::read(QByteArray unread, bool 
         }
         if (ended)
             return Result::Read;
-        keepFrom(text, cut);
+        TableFile::dropConsumed(text, cut);
     }
 }
 

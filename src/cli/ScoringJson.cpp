@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -178,10 +179,10 @@ void ScoringJson::writeRanking(JsonStreamWriter &json, const CandidateTable &tab
     const qsizetype n = static_cast<qsizetype>(ranking.order().size());
     const qsizetype blocks = (n + kBlockRows - 1) / kBlockRows;
     BlockTurns turns;
-    const auto writeEveryOther = [&](qsizetype first) {
+    const auto writeBlocks = [&](qsizetype first, qsizetype step) {
         RowText text;
         try {
-            for (qsizetype block = first; block < blocks; block += 2) {
+            for (qsizetype block = first; block < blocks; block += step) {
                 const qsizetype from = block * kBlockRows;
                 const qsizetype to = std::min(n, from + kBlockRows);
                 rows.make(text, from, to);
@@ -197,10 +198,14 @@ void ScoringJson::writeRanking(JsonStreamWriter &json, const CandidateTable &tab
     };
     std::future<void> second;
     if (blocks > 1)
-        second = runAside([&] { writeEveryOther(1); });
+        second = runAside([&] { writeBlocks(1, 2); });
+    // Where the system gave no thread, the other blocks would wait for a
+    // turn that never comes: this thread then makes and writes them all.
+    if (second.valid() && second.wait_for(std::chrono::seconds(0)) == std::future_status::deferred)
+        second = std::future<void>();
     std::exception_ptr failure;
     try {
-        writeEveryOther(0);
+        writeBlocks(0, second.valid() ? 2 : 1);
     } catch (...) {
         failure = std::current_exception();
     }

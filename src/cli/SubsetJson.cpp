@@ -142,19 +142,6 @@ QJsonObject withoutRanked(const TraitSubsetComparison &comparison, const QString
 
 } // namespace
 
-QJsonObject SubsetJson::comparison(const TraitSubsetComparison &comparison, int listed, const QStringList &traitNames)
-{
-    const SubsetWriter writer(comparison, traitNames);
-    QJsonArray ranked;
-    const int shown = shownCount(comparison, listed);
-    for (const TraitSubset &subset : comparison.ranked())
-        if (subset.hasIndex() && ranked.size() < shown)
-            ranked.append(writer.subset(subset));
-    QJsonObject object = withoutRanked(comparison, traitNames);
-    object.insert(QStringLiteral("ranked"), ranked);
-    return object;
-}
-
 QJsonObject SubsetJson::comparison(std::shared_ptr<const TraitSubsetComparison> comparison, int listed,
                                    const QStringList &traitNames, StreamedJson &json)
 {

@@ -20,13 +20,11 @@ class TraitSubsetComparison;
 /// single trait with a response) is null.
 class SubsetJson {
 public:
-    /// traitNames: the data set's names of traits 1..n, empty when it has none
-    /// (then no "names" arrays).
-    static QJsonObject comparison(const TraitSubsetComparison &comparison, int listed, const QStringList &traitNames);
-
-    /// The same object, its "ranked" list written as it goes when `json` is
-    /// written out (all 1,023 subsets of ten traits are never held as JSON
-    /// objects); the comparison is kept until then.
+    /// The comparison's object, its "ranked" list written as it goes when
+    /// `json` is written out (all 1,023 subsets of ten traits are never held
+    /// as JSON objects); the comparison is kept until then. traitNames: the
+    /// data set's names of traits 1..n, empty when it has none (then no
+    /// "names" arrays).
     static QJsonObject comparison(std::shared_ptr<const TraitSubsetComparison> comparison, int listed,
                                   const QStringList &traitNames, StreamedJson &json);
 };

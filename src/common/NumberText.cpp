@@ -38,9 +38,7 @@ namespace {
 // texts ("16", "0.5", "1.40", "0.314748201438849") take this path.
 bool parseExactly(const char *ascii, qsizetype length, int mantissaDigits, double &value)
 {
-    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    if (mantissaDigits > 15)
+    if (mantissaDigits > NumberText::kExactDigits)
         return false;
     qsizetype i = 0;
     const bool negative = ascii[0] == '-';
@@ -72,8 +70,16 @@ bool parseExactly(const char *ascii, qsizetype length, int mantissaDigits, doubl
         if (exponentNegative)
             exponent = -exponent;
     }
-    const int power = exponent - fractionDigits;
-    if (power < -22 || power > 22)
+    return NumberText::fromDigits(mantissa, mantissaDigits, exponent - fractionDigits, negative, value);
+}
+
+} // namespace
+
+bool NumberText::fromDigits(std::uint64_t mantissa, int mantissaDigits, int power, bool negative, double &value)
+{
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (mantissaDigits > kExactDigits || power < -22 || power > 22)
         return false;
     const double m = static_cast<double>(mantissa);
     value = power >= 0 ? m * kPowers[power] : m / kPowers[-power];
@@ -81,8 +87,6 @@ bool parseExactly(const char *ascii, qsizetype length, int mantissaDigits, doubl
         value = -value;
     return true;
 }
-
-} // namespace
 
 bool NumberText::parsePlainDecimal(const QString &text, double &value) const
 {

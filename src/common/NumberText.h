@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <cstdint>
 
 namespace zev {
 
@@ -36,6 +37,15 @@ public:
 
     /// The value as a box shows it and gives it back: toReal(toText(value)).
     double asShown(double value) const { return toReal(toText(value)); }
+
+    /// The most digits fromDigits() reads exactly.
+    static constexpr int kExactDigits = 15;
+    /// The double nearest to ±mantissa × 10^power, for a mantissa of at
+    /// most kExactDigits digits and a power within ±22 (Clinger's fast
+    /// path: both factors are exact doubles and one multiplication or
+    /// division rounds correctly, as a full decimal conversion would);
+    /// false, leaving value alone, outside that range.
+    static bool fromDigits(std::uint64_t mantissa, int mantissaDigits, int power, bool negative, double &value);
 
 private:
     bool parse(const QString &text, double &value) const;

@@ -161,6 +161,7 @@ void TableFile::dropConsumed(QByteArray &buffer, qsizetype consumed)
 bool TableFile::restart(QString *error)
 {
     m_cancelled = false;
+    m_readFailed = false;
     m_incomplete.clear();
     m_first = true;
     m_served = false;
@@ -175,7 +176,7 @@ bool TableFile::restart(QString *error)
 
 bool TableFile::rereadAsCp1252()
 {
-    if (m_mode != Mode::Utf8 || m_cancelled)
+    if (m_mode != Mode::Utf8 || m_cancelled || m_readFailed)
         return false;
     QString error;
     QByteArray scratch;

@@ -234,12 +234,25 @@ TableRecords::Next TableRecords::step()
         TableFile::dropConsumed(m_buffer, m_position);
         m_dropped += m_position;
         m_position = 0;
-        QString error;
-        const TableFile::Piece piece = m_file.readMore(m_buffer, &error);
-        if (piece == TableFile::Piece::Error)
-            return refuse(error, 0, QString());
-        if (pieceEnded(piece) == Next::Restart)
-            return Next::Restart;
+        if (m_buffer.size() > kMaxRecordBytes)
+            return refuse(lineText(m_reader.recordLine())
+                              + QStringLiteral(": the record runs on for more than %1 MiB; a double quote that opens "
+                                               "a field is probably not closed.")
+                                    .arg(kMaxRecordBytes / (1024 * 1024)),
+                          m_reader.recordLine(), QString());
+        // A record split again and again is read again from its start each
+        // time: its text at least doubles in between, so the work stays in
+        // proportion to the text.
+        const qsizetype wanted =
+            std::min(m_buffer.size() + std::max<qsizetype>(m_buffer.size(), 1), kMaxRecordBytes + 1);
+        while (!m_final && m_buffer.size() < wanted) {
+            QString error;
+            const TableFile::Piece piece = m_file.readMore(m_buffer, &error);
+            if (piece == TableFile::Piece::Error)
+                return refuse(error, 0, QString());
+            if (pieceEnded(piece) == Next::Restart)
+                return Next::Restart;
+        }
     }
 }
 

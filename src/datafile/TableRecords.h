@@ -34,6 +34,11 @@ public:
         Refused, ///< refusal() tells why and where
     };
 
+    /// The longest record read: a record that runs on beyond it is refused
+    /// (a field's opening quote that is not closed takes in the rest of the
+    /// file).
+    static constexpr qsizetype kMaxRecordBytes = 64 * 1024 * 1024;
+
     explicit TableRecords(TableFile &file) : m_file(file) {}
 
     /// Finds the separator and reads the header. Refused: a quoting fault,

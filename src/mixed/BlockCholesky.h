@@ -42,8 +42,6 @@ public:
     /// ones included.
     BlockCholesky(int blockCount, int blockSize, const std::vector<std::pair<int, int>> &pairs);
 
-    int size() const { return m_blockCount * m_blockSize; }
-
     /// Clears A, then setBlock() fills it pair by pair: block (a, b) of pair
     /// k as listed, the whole symmetric block for a diagonal pair.
     void setZero();

@@ -12,7 +12,7 @@ namespace zev {
 
 /// Reads a table of candidates from text (at most kMaxTableValues values), as a file or the clipboard holds
 /// it, with the readers and number rules of the trial import: the table is
-/// split by DelimitedTable (comma, semicolon or TAB separated, the first line
+/// split by TableRecords (comma, semicolon or TAB separated, the first line
 /// naming the columns, quoted fields, lines ending in CR LF, LF or CR) and its
 /// values read by TrialNumberReader (no group separators ever; decimals as
 /// the separator implies; empty, NA, N/A and "." are missing values).

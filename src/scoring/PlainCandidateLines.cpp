@@ -1,5 +1,7 @@
 #include "PlainCandidateLines.h"
 
+#include "common/NumberText.h"
+
 namespace zev {
 
 namespace {
@@ -85,12 +87,13 @@ bool PlainCandidateLines::readShortNumber(const char *&p, const char *end, Batch
             digits = digits * 10 + static_cast<quint64>(*q - '0');
     }
     const MarkMeaning meaning = meaningOf(mark);
-    if (whole == 0 || (mark && fraction == 0) || whole + fraction > TrialNumberReader::kShortDigits
-        || (q != end && *q != m_separator && !isLineEnd(*q)) || !meaning.allowed)
+    double value = 0.0;
+    if (whole == 0 || (mark && fraction == 0) || (q != end && *q != m_separator && !isLineEnd(*q))
+        || !meaning.allowed || !NumberText::fromDigits(digits, whole + fraction, -fraction, negative, value))
         return false;
     batch.point = batch.point || meaning.mark == TrialNumberReader::Mark::Point;
     batch.comma = batch.comma || meaning.mark == TrialNumberReader::Mark::Comma;
-    batch.columns[static_cast<size_t>(role)].push_back(TrialNumberReader::shortDecimal(digits, fraction, negative));
+    batch.columns[static_cast<size_t>(role)].push_back(value);
     p = q;
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "common/RunAside.h"
 #include "datafile/TableFile.h"
+#include "datafile/TableRecords.h"
 
 #include <array>
 
@@ -82,9 +83,15 @@ PlainCandidateReader::Result PlainCandidateReader::read(QByteArray unread, bool 
                 return *stop;
         const qsizetype cut = ended ? text.size() : completeLines(text);
         if (cut == 0 && !ended) {
-            // A line longer than a piece: read on until it ends.
-            if (const std::optional<Result> stop = readPiece(text, ended))
-                return *stop;
+            // A line longer than a piece: not the form of a plain table; the
+            // record reader refuses one that runs on too long. Its text at
+            // least doubles before it is looked at again.
+            if (text.size() > TableRecords::kMaxRecordBytes)
+                return Result::NotPlain;
+            const qsizetype wanted = 2 * text.size();
+            while (!ended && text.size() < wanted)
+                if (const std::optional<Result> stop = readPiece(text, ended))
+                    return *stop;
             continue;
         }
         // The piece in two parts, split at a line end near its middle.

@@ -26,37 +26,11 @@ TrialRefusal beyondBound(int line)
             line, QString()};
 }
 
-// Whether a text of `lines` lines stays within the bound: when its lines
-// could pass it, its values are counted before any is held. False, with
-// *refusal set, when they pass it; a table refused on the way is left to
-// the reading, which refuses it alike.
-bool withinBound(TableFile &file, qint64 lines, TrialRefusal *refusal)
-{
-    TableRecords records(file);
-    bool within = true;
-    if (records.start() == TableRecords::Next::Record && lines * records.columns().size() > kMaxTableValues) {
-        const qint64 columns = records.columns().size();
-        qint64 values = 0;
-        while (within && records.next() == TableRecords::Next::Record) {
-            values += columns;
-            within = values <= kMaxTableValues;
-        }
-        if (!within)
-            *refusal = beyondBound(records.line());
-    }
-    QString error;
-    return within && file.restart(&error);
-}
-
 } // namespace
 
 std::optional<DelimitedTable> DelimitedTable::parse(const QString &text, TrialRefusal *refusal)
 {
     const std::unique_ptr<TableFile> file = TableFile::ofText(text);
-    // A text of fewer lines than the bound allows cannot pass it.
-    const qint64 lines = text.count(QLatin1Char('\n')) + text.count(QLatin1Char('\r')) + 1;
-    if (lines * 2 > kMaxTableValues && !withinBound(*file, lines, refusal))
-        return std::nullopt;
     return read(*file, refusal);
 }
 

@@ -117,7 +117,7 @@ bool TrialNumberReader::readPlainAscii(QByteArrayView field, Number &number) con
     int whole = 0;
     int fraction = 0;
     char mark = 0;
-    quint64 digits = 0; // the digits as one integer (used for up to kShortDigits of them)
+    quint64 digits = 0; // the digits as one integer (used when there are few enough)
     for (qsizetype k = 0; k < size; ++k) {
         const char c = field[k];
         ascii[k] = c;
@@ -137,8 +137,7 @@ bool TrialNumberReader::readPlainAscii(QByteArrayView field, Number &number) con
         return false;
     if (!plainMark(mark, number.mark))
         return false;
-    if (whole + fraction <= kShortDigits) {
-        number.value = shortDecimal(digits, fraction, field[0] == '-');
+    if (NumberText::fromDigits(digits, whole + fraction, -fraction, field[0] == '-', number.value)) {
         number.reading = Reading::Number;
         return true;
     }

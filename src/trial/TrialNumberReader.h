@@ -46,21 +46,6 @@ public:
     /// The meaning, in this table, of the decimal mark of a plain number
     /// ('.', ',' or 0 for none); false when a plain number cannot have it.
     bool plainMark(char mark, Mark &meaning) const;
-    /// The most digits shortDecimal() takes.
-    static constexpr int kShortDigits = 15;
-    /// The double nearest to the decimal whose digits, at most kShortDigits
-    /// of them and `fraction` after the mark, make the integer `digits`.
-    static double shortDecimal(quint64 digits, int fraction, bool negative)
-    {
-        // With at most 15 digits the digits are an exact double, and so is
-        // the power of ten; IEEE division rounds their quotient correctly,
-        // which makes it the nearest double to the decimal itself (Clinger's
-        // fast path), as std::from_chars and NumberText read it.
-        static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-        const double quotient = static_cast<double>(digits) / kPowersOfTen[fraction];
-        return negative ? -quotient : quotient;
-    }
     /// read() for a field given as its UTF-8 bytes: a plain decimal straight
     /// from them (readPlainAscii), anything else from its text.
     Number readUtf8(QByteArrayView field) const;

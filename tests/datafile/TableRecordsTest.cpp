@@ -82,6 +82,32 @@ TEST(TableRecords, AQuoteLeftOpenAtTheEndOfAFileIsRefusedWithItsLine)
     EXPECT_EQ(records.refusalLine(), 1 + 2 * 30'000 + 30'000 / 7 + 1 + 1);
 }
 
+// A quote left open near the start of a large export would take in the rest
+// of the file as one field: the record is refused with its line once it
+// runs on past the longest record read.
+TEST(TableRecords, AQuoteLeftOpenEarlyIsRefusedOnceTheRecordRunsOnTooLong)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("stray.csv");
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("id;note\r\n1;fine\r\n2;\"left open\r\n");
+    const QByteArray lines = QByteArray("3;a line like any other\r\n").repeated(64 * 1024);
+    while (out.size() <= TableRecords::kMaxRecordBytes + lines.size())
+        out.write(lines);
+    out.close();
+    QString error;
+    const std::unique_ptr<TableFile> file = TableFile::open(path, &error);
+    ASSERT_TRUE(file);
+    TableRecords records(*file);
+    ASSERT_EQ(records.start(), TableRecords::Next::Record);
+    ASSERT_EQ(records.next(), TableRecords::Next::Record);
+    ASSERT_EQ(records.next(), TableRecords::Next::Refused);
+    EXPECT_EQ(records.refusal(), QStringLiteral("Line 3: the record runs on for more than 64 MiB; a double quote that "
+                                                "opens a field is probably not closed."));
+    EXPECT_EQ(records.refusalLine(), 3);
+}
+
 // A reader that words its own refusals (the parameters file) learns the kind
 // of quoting fault and the field it is in.
 TEST(DelimitedReader, AQuotingFaultNamesItsKindAndField)

@@ -7,7 +7,10 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdlib>
+#include <locale.h>
+#include <stdlib.h>
 #include <cstring>
 #include <random>
 #include <string>
@@ -16,9 +19,11 @@ using namespace zev;
 
 namespace {
 
+// glibc's strtod in the C locale, whatever the locale of the process.
 double nearestDouble(const std::string &decimal)
 {
-    return std::strtod(decimal.c_str(), nullptr); // the C locale's point
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    return strtod_l(decimal.c_str(), nullptr, c);
 }
 
 TEST(TrialNumberReaderTest, PlainDecimalsReadToTheNearestDouble)

@@ -1,6 +1,8 @@
 #include "WorkProgress.h"
 
 #include <QCoreApplication>
+#include <QProgressBar>
+#include <QPushButton>
 
 namespace zev {
 
@@ -18,8 +20,16 @@ WorkProgress::~WorkProgress()
 bool WorkProgress::step(const QString &label, int value, int maximum)
 {
     if (!m_dialog && m_clock.elapsed() >= m_showAfterMs) {
-        m_dialog = new QProgressDialog(label, QStringLiteral("Cancel"), 0, maximum, m_parent);
+        m_dialog = new QProgressDialog(label, QString(), 0, maximum, m_parent);
         m_dialog->setObjectName(m_objectName);
+        // The bar and the button by name, as every other control: a screen
+        // reader says what the bar measures, not only "progress bar".
+        auto *bar = new QProgressBar;
+        bar->setObjectName(QStringLiteral("barProgress"));
+        m_dialog->setBar(bar);
+        auto *cancel = new QPushButton(QStringLiteral("Cancel"));
+        cancel->setObjectName(QStringLiteral("cmdCancel"));
+        m_dialog->setCancelButton(cancel);
         m_dialog->setWindowTitle(m_title);
         m_dialog->setWindowModality(Qt::WindowModal);
         m_dialog->setMinimumDuration(0);
@@ -27,6 +37,7 @@ bool WorkProgress::step(const QString &label, int value, int maximum)
     }
     if (m_dialog) {
         m_dialog->setLabelText(label);
+        m_dialog->findChild<QProgressBar *>(QStringLiteral("barProgress"))->setAccessibleName(label);
         m_dialog->setMaximum(maximum);
         m_dialog->setValue(value);
         QCoreApplication::processEvents();

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QLocale>
 #include <QProgressDialog>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -53,6 +55,9 @@ TEST(ReadingProgressTest, CancelStopsTheReadingOfALargeFile)
         if (++pieces == 1) {
             EXPECT_NE(progress.dialog(), nullptr);
             EXPECT_EQ(progress.dialog()->labelText(), QStringLiteral("Reading the candidates..."));
+            const auto *bar = progress.dialog()->findChild<QProgressBar *>(QStringLiteral("barProgress"));
+            EXPECT_TRUE(bar && bar->accessibleName() == QStringLiteral("Reading the candidates..."));
+            EXPECT_NE(progress.dialog()->findChild<QPushButton *>(QStringLiteral("cmdCancel")), nullptr);
             EXPECT_GT(progress.dialog()->value(), 0);
             EXPECT_LT(progress.dialog()->value(), progress.dialog()->maximum());
             progress.dialog()->cancel();

@@ -1,26 +1,14 @@
 #include "DelimitedReader.h"
 
+#include "TableBytes.h"
+
 namespace zev {
+
+using namespace TableBytes;
 
 namespace {
 
 constexpr char kQuote = '"';
-
-bool isLineEnd(char c)
-{
-    return c == '\n' || c == '\r';
-}
-
-// The blanks QString::trimmed drops that ASCII has.
-bool isAsciiSpace(char c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-bool isBeyondAscii(char c)
-{
-    return static_cast<unsigned char>(c) >= 0x80;
-}
 
 QString lineText(int line)
 {

@@ -1,11 +1,11 @@
 #include "CandidateIds.h"
 
 #include "common/LargePages.h"
-#include "common/RunAside.h"
+#include "common/SortOnTwoCores.h"
 
 #include <QHashFunctions>
 
-#include <algorithm>
+#include <functional>
 
 namespace zev {
 
@@ -74,9 +74,6 @@ quint32 CandidateIds::hashOf(QByteArrayView id)
 
 namespace {
 
-// From how many identifiers the work is split between two threads.
-constexpr size_t kSplitAt = 64 * 1024;
-
 // An identifier's hash above its index, so that sorting the keys sorts by
 // hash and keeps the indices.
 using Key = quint64;
@@ -104,37 +101,20 @@ bool CandidateIds::allDistinct() const
     std::vector<Key> keys;
     keys.reserve(n);
     adviseLargePages(keys.data(), n * sizeof(Key));
-    keys.resize(n);
-    // Each half hashed and sorted on its own thread, then walked together
-    // in the order of the whole.
-    const size_t half = n < kSplitAt ? n : n / 2;
-    const auto sortRange = [this, &keys](size_t from, size_t to) {
-        for (size_t k = from; k < to; ++k)
-            keys[k] = keyOf(hashOf(utf8(static_cast<qsizetype>(k))), static_cast<qsizetype>(k));
-        std::sort(keys.begin() + static_cast<std::ptrdiff_t>(from), keys.begin() + static_cast<std::ptrdiff_t>(to));
-    };
-    std::future<void> second;
-    if (half < n)
-        second = runAside([&] { sortRange(half, n); });
-    sortRange(0, half);
-    if (half < n)
-        second.get();
+    for (size_t k = 0; k < n; ++k)
+        keys.push_back(keyOf(hashOf(utf8(static_cast<qsizetype>(k))), static_cast<qsizetype>(k)));
     // The identifiers of one hash follow one another; each is compared with
     // those of its hash before it (rarely more than one).
     std::vector<Key> sameHash;
-    size_t first = 0;
-    size_t other = half;
-    for (size_t k = 0; k < n; ++k) {
-        const bool fromFirst = other == n || (first < half && keys[first] < keys[other]);
-        const Key key = keys[fromFirst ? first++ : other++];
+    bool distinct = true;
+    sortOnTwoCores(keys, std::less<Key>(), [&](Key key) {
         if (!sameHash.empty() && hashOfKey(sameHash.back()) != hashOfKey(key))
             sameHash.clear();
         for (const Key before : sameHash)
-            if (utf8(indexOfKey(before)) == utf8(indexOfKey(key)))
-                return false;
+            distinct = distinct && utf8(indexOfKey(before)) != utf8(indexOfKey(key));
         sameHash.push_back(key);
-    }
-    return true;
+    });
+    return distinct;
 }
 
 } // namespace zev

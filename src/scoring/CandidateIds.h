@@ -58,8 +58,8 @@ public:
 
     /// The hash of an identifier's bytes, for finding one used twice.
     static quint32 hashOf(QByteArrayView id);
-    /// Whether no identifier is used twice. The identifiers are hashed and
-    /// sorted by hash on two threads, and only those of equal hash compared:
+    /// Whether no identifier is used twice. The identifiers' hashes are
+    /// sorted on two threads, and only those of equal hash compared:
     /// no table by identifier is built, which for a million of them would
     /// take more memory than the identifiers.
     bool allDistinct() const;

@@ -1,7 +1,7 @@
 #include "CandidateRanking.h"
 
 #include "common/LargePages.h"
-#include "common/RunAside.h"
+#include "common/SortOnTwoCores.h"
 #include "common/NumberText.h"
 #include "common/Traits.h"
 
@@ -30,9 +30,6 @@ double mean(const std::vector<double> &values)
         scaled += value / n;
     return scaled;
 }
-
-// From how many candidates the scores are sorted on two threads.
-constexpr size_t kSplitSort = 64 * 1024;
 
 bool finite(double x)
 {
@@ -146,36 +143,24 @@ void CandidateRanking::rankScores()
     const auto before = [](const Pair &x, const Pair &y) {
         return x.first > y.first || (x.first == y.first && x.second < y.second);
     };
-    // A large table is sorted in two halves, one on each core, which are
-    // then walked together: with a total order that is the order of the
-    // whole.
-    const size_t half = n >= kSplitSort ? n / 2 : n;
-    std::future<void> second;
-    if (half < n)
-        second = runAside([&] { std::sort(sorted.begin() + static_cast<std::ptrdiff_t>(half), sorted.end(), before); });
-    std::sort(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(half), before);
-    if (half < n)
-        second.get();
     assignLarge(m_order, n, 0);
     assignLarge(m_orderedScores, n, 0.0);
     assignLarge(m_ranks, n, 0);
     m_selected.assign(n, false);
-    size_t first = 0;
-    size_t other = half;
-    const Pair *previous = nullptr;
+    size_t position = 0;
+    double previous = 0.0;
     int rank = 0;
-    for (size_t position = 0; position < n; ++position) {
-        const bool fromFirst = other == n || (first < half && before(sorted[first], sorted[other]));
-        const Pair &next = sorted[fromFirst ? first++ : other++];
+    sortOnTwoCores(sorted, before, [&](const Pair &next) {
         const size_t c = static_cast<size_t>(next.second);
         m_order[position] = static_cast<int>(c);
         m_orderedScores[position] = next.first == -HUGE_VAL ? m_scores[c] : next.first; // the score, not its key
-        const bool tied = previous && next.first == previous->first;
+        const bool tied = position > 0 && next.first == previous;
         rank = tied ? rank : static_cast<int>(position) + 1;
         m_ranks[c] = rank;
         m_selected[c] = position < static_cast<size_t>(m_kept);
-        previous = &next;
-    }
+        previous = next.first;
+        ++position;
+    });
 }
 
 void CandidateRanking::summarise(const CandidateTable &table, const IndexResult &index)

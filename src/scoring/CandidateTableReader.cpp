@@ -421,11 +421,9 @@ private:
             const int column = m_valueColumns[v];
             TrialNumberReader::Number number;
             if (m_records.isAscii(column) && m_numbers.readPlainAscii(m_records.field(column), number)) {
-                const bool pointBeforeThree = number.mark == Mark::Point
-                    && TrialNumberReader::everyMarkBeforeThreeDigits(m_records.field(column), '.');
                 if (!checkMark(number.mark, column, line))
                     return false;
-                m_contents[v].addNumber(number, record, pointBeforeThree);
+                m_contents[v].add(m_records.field(column), number, record);
             } else {
                 const QString field = m_records.text(column);
                 number = m_numbers.read(field);

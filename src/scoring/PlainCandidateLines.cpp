@@ -1,28 +1,11 @@
 #include "PlainCandidateLines.h"
 
 #include "common/NumberText.h"
+#include "datafile/TableBytes.h"
 
 namespace zev {
 
-namespace {
-
-// The blanks a field loses at either end.
-bool isAsciiSpace(char c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-bool isBeyondAscii(char c)
-{
-    return static_cast<unsigned char>(c) >= 0x80;
-}
-
-bool isLineEnd(char c)
-{
-    return c == '\n' || c == '\r';
-}
-
-} // namespace
+using namespace TableBytes;
 
 void PlainCandidateLines::Batch::clear()
 {

@@ -1,12 +1,15 @@
 #include "PlainCandidateReader.h"
 
 #include "common/RunAside.h"
+#include "datafile/TableBytes.h"
 #include "datafile/TableFile.h"
 #include "datafile/TableRecords.h"
 
 #include <array>
 
 namespace zev {
+
+using namespace TableBytes;
 
 namespace {
 
@@ -17,11 +20,6 @@ constexpr qsizetype kBytesAtOnce = 4 * 1024 * 1024;
 
 // Below this the piece is read on one thread.
 constexpr qsizetype kSplitBytes = 256 * 1024;
-
-bool isLineEnd(char c)
-{
-    return c == '\n' || c == '\r';
-}
 
 // Past the last complete line of the text: a CR at the very end may be the
 // first half of a CR LF, so it waits for the next piece.

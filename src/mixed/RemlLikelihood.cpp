@@ -392,7 +392,7 @@ void RemlLikelihood::addWorkingVariateProducts()
 {
     const int t = m_traits;
     std::array<Eigen::MatrixXd, ComponentCount> scores;
-    Eigen::MatrixXd S(t, t), QLc(t, t), QLd(t, t), SLc(t, t), LdSLc(t, t), LcQLd(t, t), StLd(t, t);
+    Eigen::MatrixXd S(t, t), SLc(t, t), LdSLc(t, t), LcQLd(t, t), StLd(t, t);
     for (int pattern = 0; pattern < m_layout.patternCount(); ++pattern) {
         const std::vector<int> &plots = m_patternPlotList[static_cast<size_t>(pattern)];
         const int n = static_cast<int>(plots.size());
@@ -408,13 +408,14 @@ void RemlLikelihood::addWorkingVariateProducts()
             if (!m_present[c])
                 continue;
             const Eigen::MatrixXd &Lc = m_factors[c];
-            QLc.noalias() = Q.lazyProduct(Lc);
+            // Q L for each component, made by addWorkingVariateSums.
+            const Eigen::MatrixXd &QLc = m_patternFactors[static_cast<size_t>(pattern) * ComponentCount + c];
             for (int d = c; d < ComponentCount; ++d) {
                 if (!m_present[d])
                     continue;
                 const Eigen::MatrixXd &Ld = m_factors[d];
                 S.noalias() = scores[d] * scores[c].transpose();
-                QLd.noalias() = Q.lazyProduct(Ld);
+                const Eigen::MatrixXd &QLd = m_patternFactors[static_cast<size_t>(pattern) * ComponentCount + d];
                 SLc.noalias() = S.lazyProduct(Lc);
                 LdSLc.noalias() = Ld.transpose().lazyProduct(SLc);
                 LcQLd.noalias() = Lc.transpose().lazyProduct(QLd);

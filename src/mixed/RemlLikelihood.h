@@ -71,6 +71,7 @@ private:
     void groupPlots();
     Eigen::MatrixXd::ConstColXpr plotScore(int component, int plot) const;
     void addWorkingVariateSums();
+    /// After addWorkingVariateSums, whose Q L per pattern it uses.
     void addWorkingVariateProducts();
 
     /// The plots of one level that share a pattern of missing traits.

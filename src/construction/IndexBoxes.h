@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CheckStop.h"
 #include "common/IndexWindowModel.h"
 #include "common/NumberText.h"
 
@@ -40,6 +41,12 @@ public:
 
     /// Shows a message box and, when focusName is given, moves the focus.
     void tell(const Message &message, const QString &focusName = QString(), int focusIndex = kNoIndex);
+    /// tell(), for a check that stops the construction with the message.
+    CheckStop stop(const Message &message, const QString &focusName = QString(), int focusIndex = kNoIndex)
+    {
+        tell(message, focusName, focusIndex);
+        return {message.id};
+    }
 
 private:
     IndexWindowModel &m_window;

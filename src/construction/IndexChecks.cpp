@@ -8,13 +8,6 @@ namespace zev {
 
 namespace {
 
-CheckStop fail(IndexBoxes &boxes, const Message &message, const QString &focusName = QString(),
-               int focusIndex = kNoIndex)
-{
-    boxes.tell(message, focusName, focusIndex);
-    return {message.id};
-}
-
 void recount(IndexBoxes &boxes, const QString &row, int size, const QString &countBox)
 {
     boxes.showCount(countBox, boxes.leadingCount(row, size));
@@ -59,13 +52,13 @@ CheckStop CheckIndexInputs(IndexWindowModel &window)
     recount(boxes, box::txtCorr, box::kCorrelatedBoxes, box::txtCorrTotal);
     recount(boxes, box::txtAggre, box::kObjectiveBoxes, box::txtAggreTotal);
     if (window.cell(MatrixGridId::P, n, n).isEmpty())
-        return fail(boxes, IndexMessages::pMatrixTooSmall());
+        return boxes.stop(IndexMessages::pMatrixTooSmall());
     if (window.cell(MatrixGridId::G, n, n).isEmpty())
-        return fail(boxes, IndexMessages::gMatrixTooSmall());
+        return boxes.stop(IndexMessages::gMatrixTooSmall());
     if (boxes.isEmpty(box::txtIntensity))
-        return fail(boxes, IndexMessages::intensityMissing());
+        return boxes.stop(IndexMessages::intensityMissing());
     if (criterionAboveTraitCount(boxes, n))
-        return fail(boxes, IndexMessages::criterionTraitNotInMatrix());
+        return boxes.stop(IndexMessages::criterionTraitNotInMatrix());
     return {};
 }
 
@@ -79,9 +72,9 @@ CheckStop CheckRestrictedTraits(IndexWindowModel &window)
             continue;
         anyFilled = true;
         if (!isAmongFilledObjectiveBoxes(boxes, boxes.whole(box::txtRestr, k)))
-            return fail(boxes, IndexMessages::restrictedTraitsDoNotMatch());
+            return boxes.stop(IndexMessages::restrictedTraitsDoNotMatch());
     }
-    return anyFilled ? CheckStop() : fail(boxes, IndexMessages::restrictedTraitsDoNotMatch());
+    return anyFilled ? CheckStop() : boxes.stop(IndexMessages::restrictedTraitsDoNotMatch());
 }
 
 CheckStop CheckRestrictionDegrees(IndexWindowModel &window)
@@ -89,9 +82,9 @@ CheckStop CheckRestrictionDegrees(IndexWindowModel &window)
     IndexBoxes boxes(window);
     recount(boxes, box::txtPartial, box::kRestrictedBoxes, box::txtPartialTotal);
     if (const int k = firstUnpaired(boxes, box::txtRestr, box::txtPartial, box::kRestrictedBoxes))
-        return fail(boxes, IndexMessages::degreeMissing(boxes.text(box::txtRestr, k)), box::txtPartial, k);
+        return boxes.stop(IndexMessages::degreeMissing(boxes.text(box::txtRestr, k)), box::txtPartial, k);
     if (const int k = firstUnpaired(boxes, box::txtPartial, box::txtRestr, box::kRestrictedBoxes)) {
-        const CheckStop stop = fail(boxes, IndexMessages::degreeForBlankTrait(boxes.text(box::txtPartial, k)));
+        const CheckStop stop = boxes.stop(IndexMessages::degreeForBlankTrait(boxes.text(box::txtPartial, k)));
         boxes.clear(box::txtPartial, k);
         return stop;
     }
@@ -103,9 +96,9 @@ CheckStop CheckDesiredGains(IndexWindowModel &window)
     IndexBoxes boxes(window);
     recount(boxes, box::txtDesire, box::kDesiredGainBoxes, box::txtDesireTotal);
     if (const int j = firstUnpaired(boxes, box::txtAggre, box::txtDesire, box::kDesiredGainBoxes))
-        return fail(boxes, IndexMessages::desiredGainMissing(boxes.text(box::txtAggre, j)), box::txtDesire, j);
+        return boxes.stop(IndexMessages::desiredGainMissing(boxes.text(box::txtAggre, j)), box::txtDesire, j);
     if (const int j = firstUnpaired(boxes, box::txtDesire, box::txtAggre, box::kDesiredGainBoxes)) {
-        const CheckStop stop = fail(boxes, IndexMessages::desiredGainForBlankTrait(boxes.text(box::txtDesire, j)));
+        const CheckStop stop = boxes.stop(IndexMessages::desiredGainForBlankTrait(boxes.text(box::txtDesire, j)));
         boxes.clear(box::txtDesire, j);
         return stop;
     }

@@ -67,13 +67,6 @@ CheckStop firstStop(IndexWindowModel &window, Check... check)
     return stop;
 }
 
-// Shows the message of a bordered system that could not be inverted.
-CheckStop notInvertible(IndexBoxes &boxes, const Message &message)
-{
-    boxes.tell(message);
-    return {message.id};
-}
-
 ConstructionOutcome general(IndexWindowModel &window, bool printReport, const IndexProblem *readBefore = nullptr)
 {
     if (const CheckStop stop = CheckIndexInputs(window))
@@ -107,7 +100,7 @@ ConstructionOutcome completelyRestricted(IndexWindowModel &window, bool printRep
         result = IndexEngine::completelyRestricted(request.problem, request.sub, output);
     } catch (const SingularSystemError &) {
         return stopped(IndexKind::CompletelyRestricted,
-                       notInvertible(boxes, IndexMessages::completeRestrictionNotInvertible()));
+                       boxes.stop(IndexMessages::completeRestrictionNotInvertible()));
     }
     if (printReport)
         report(window, IndexKind::CompletelyRestricted, request);
@@ -167,7 +160,7 @@ ConstructionOutcome partiallyRestricted(IndexWindowModel &window)
             IndexEngine::partiallyRestricted(request.problem, request.sub, generalCoefficients, multipliers, output);
     } catch (const SingularSystemError &) {
         return stopped(IndexKind::PartiallyRestricted,
-                       notInvertible(boxes, IndexMessages::partialRestrictionNotInvertible()));
+                       boxes.stop(IndexMessages::partialRestrictionNotInvertible()));
     }
     report(window, IndexKind::PartiallyRestricted, request);
     return completed(std::move(result));

@@ -7,26 +7,18 @@ namespace zev {
 
 namespace {
 
-// Shows the check's message (focus on the box it names) and stops.
-CheckStop stop(IndexBoxes &boxes, const Message &message, const QString &focusName = QString(),
-               int focusIndex = kNoIndex)
-{
-    boxes.tell(message, focusName, focusIndex);
-    return {message.id};
-}
-
 CheckStop anyCountZero(IndexBoxes &boxes, const RequestCounts &c, const OpeningRules &rules)
 {
     bool zero = c.n == 0 || c.nI == 0 || c.nA == 0;
     for (const IndexMessages::CountLine &line : rules.furtherCounts)
         zero = zero || line.value == 0;
-    return zero ? stop(boxes, IndexMessages::countsZero(c.n, c.nI, c.nA, rules.furtherCounts)) : CheckStop();
+    return zero ? boxes.stop(IndexMessages::countsZero(c.n, c.nI, c.nA, rules.furtherCounts)) : CheckStop();
 }
 
 CheckStop singleObjectiveRefused(IndexBoxes &boxes, const RequestCounts &c, const OpeningRules &rules)
 {
     const bool refused = !rules.singleObjectiveIndexName.isEmpty() && c.nA == 1;
-    return refused ? stop(boxes, IndexMessages::singleObjectiveTrait(rules.singleObjectiveIndexName)) : CheckStop();
+    return refused ? boxes.stop(IndexMessages::singleObjectiveTrait(rules.singleObjectiveIndexName)) : CheckStop();
 }
 
 CheckStop anyCountAboveTraits(IndexBoxes &boxes, const RequestCounts &c, const OpeningRules &rules)
@@ -34,7 +26,7 @@ CheckStop anyCountAboveTraits(IndexBoxes &boxes, const RequestCounts &c, const O
     bool above = c.nI > c.n || c.nA > c.n || c.nC > c.n;
     for (int count : rules.furtherLimits)
         above = above || count > c.n;
-    return above ? stop(boxes, IndexMessages::countsAboveMatrixSize()) : CheckStop();
+    return above ? boxes.stop(IndexMessages::countsAboveMatrixSize()) : CheckStop();
 }
 
 // Trait 0 and traits above n are refused; a negative number passes here and
@@ -44,7 +36,7 @@ CheckStop traitUnavailable(IndexBoxes &boxes, const QString &row, int count, int
     for (int k = 1; k <= count; ++k) {
         const int trait = boxes.whole(row, k);
         if (trait == 0 || trait > n)
-            return stop(boxes, IndexMessages::traitNotAvailable(boxes.text(row, k)), row, k);
+            return boxes.stop(IndexMessages::traitNotAvailable(boxes.text(row, k)), row, k);
     }
     return {};
 }
@@ -74,7 +66,7 @@ CheckStop restrictedTraitOutsideObjective(IndexBoxes &boxes, const RequestCounts
         return {};
     for (int k = 1; k <= c.nR; ++k) {
         if (!isObjectiveTrait(boxes, boxes.whole(box::txtRestr, k), c.nA))
-            return stop(boxes, IndexMessages::restrictedTraitNotInObjective(boxes.text(box::txtRestr, k)),
+            return boxes.stop(IndexMessages::restrictedTraitNotInObjective(boxes.text(box::txtRestr, k)),
                         box::txtRestr, k);
     }
     return {};

@@ -26,6 +26,10 @@ public:
     /// a parameters file holds").
     static std::optional<QByteArray> read(const QString &path, QString *error = nullptr, qint64 maxBytes = kMaxBytes,
                                           const QString &kind = QStringLiteral("matrix file"));
+
+    /// A reason read() gives, as a sentence of its own: "The parameters file
+    /// p.csv is empty."
+    static QString sentence(const QString &reason) { return reason.left(1).toUpper() + reason.mid(1) + QLatin1Char('.'); }
 };
 
 } // namespace zev

@@ -368,7 +368,7 @@ std::optional<SavedDataSet> DataSetFile::read(const QString &path, const QLocale
     QString why;
     const std::optional<QByteArray> bytes = InputFile::read(path, &why, InputFile::kMaxBytes, QStringLiteral("data set file"));
     if (!bytes) {
-        *error = why.left(1).toUpper() + why.mid(1) + QLatin1Char('.');
+        *error = InputFile::sentence(why);
         return std::nullopt;
     }
     std::optional<SavedDataSet> set = fromJson(*bytes, locale, &why);

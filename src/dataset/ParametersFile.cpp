@@ -385,7 +385,7 @@ std::optional<GeneticParameters> ParametersFile::read(const QString &path, Param
     QString error;
     const std::optional<QByteArray> bytes = InputFile::read(path, &error, InputFile::kMaxBytes, QStringLiteral("parameters file"));
     if (!bytes) {
-        *refusal = {0, error.left(1).toUpper() + error.mid(1) + QLatin1Char('.')};
+        *refusal = {0, InputFile::sentence(error)};
         return std::nullopt;
     }
     QString why;

@@ -339,7 +339,7 @@ std::optional<SourceSet> SourcesFile::read(const QString &path, const QStringLis
     QString error;
     const std::optional<QByteArray> bytes = InputFile::read(path, &error, InputFile::kMaxBytes, QStringLiteral("sources file"));
     if (!bytes) {
-        *refusal = {0, error.left(1).toUpper() + error.mid(1) + QLatin1Char('.')};
+        *refusal = {0, InputFile::sentence(error)};
         return std::nullopt;
     }
     return parse(TextFileCodec::decode(*bytes), traitNames, refusal);

@@ -1,6 +1,7 @@
 #include "frmDataGrd.h"
 
 #include "IntensityDialog.h"
+#include "datafile/InputFile.h"
 #include "datafile/MatrixDataFile.h"
 #include "construction/LoadDataChecks.h"
 #include "common/IndexWindowModel.h"
@@ -50,13 +51,6 @@ const QString kAskLoad = QStringLiteral("Do you want to load the data before clo
 const QString kEnterTotal = QStringLiteral("Please enter total number of traits.");
 const QString kLoadError = QStringLiteral("Error in Data entered! Please check your data.");
 const QString kSaveError = QStringLiteral("Unknown error has occured while opening file ");
-
-// A reason the core gives ("the matrix file P.zev is empty") as a sentence
-// of its own.
-QString sentence(const QString &reason)
-{
-    return reason.left(1).toUpper() + reason.mid(1) + QLatin1Char('.');
-}
 
 /// What the breeder is told after an import: the trial's size, where its
 /// numbers went, and any flagged estimate.
@@ -486,7 +480,7 @@ void frmDataGrd::openMatrix(MatrixGrid &grid)
     const std::optional<QString> item = ReadMatrixFile(path, &reason);
     if (!item) {
         // Unreadable or empty: nothing changes, and the breeder learns why.
-        showMessage(sentence(reason), MessageIcon::Critical);
+        showMessage(InputFile::sentence(reason), MessageIcon::Critical);
         return;
     }
     grid.selectAll();

@@ -251,7 +251,7 @@ bool frmText::LoadFile(const QString &newFile)
         // The program's own words, then why as a sentence on a line of its
         // own, as a failed save says it.
         showFileError(QStringLiteral("Error while opening file: "),
-                      newFile + kCrLf + reason.left(1).toUpper() + reason.mid(1) + QLatin1Char('.'));
+                      newFile + kCrLf + InputFile::sentence(reason));
         return false;
     }
 

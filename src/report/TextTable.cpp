@@ -27,19 +27,19 @@ void TextTable::addRow(const QStringList &cells)
 
 QString TextTable::text() const
 {
-    std::vector<int> widths;
-    QStringList headings;
-    for (const Column &column : m_columns) {
-        widths.push_back(static_cast<int>(column.heading.size()));
-        headings.append(column.heading);
-    }
+    std::vector<int> widths = headingWidths();
     for (const QStringList &row : m_rows)
-        for (qsizetype c = 0; c < row.size(); ++c)
-            widths[static_cast<size_t>(c)] = std::max(widths[static_cast<size_t>(c)], static_cast<int>(row[c].size()));
-    QString text = line(headings, widths);
+        widen(widths, row);
+    QString text = line(headings(), widths);
     for (const QStringList &row : m_rows)
         text += line(row, widths);
     return text;
+}
+
+void TextTable::widen(std::vector<int> &widths, const QStringList &cells)
+{
+    for (qsizetype c = 0; c < cells.size(); ++c)
+        widths[static_cast<size_t>(c)] = std::max(widths[static_cast<size_t>(c)], static_cast<int>(cells[c].size()));
 }
 
 std::vector<int> TextTable::headingWidths() const

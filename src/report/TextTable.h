@@ -30,6 +30,8 @@ public:
     /// then line() for the headings and for each row.
     std::vector<int> headingWidths() const;
     QStringList headings() const;
+    /// Widens the widths to the cells of a row.
+    static void widen(std::vector<int> &widths, const QStringList &cells);
     /// One line of the table at these widths, CR LF at its end.
     QString line(const QStringList &cells, const std::vector<int> &widths) const;
 

@@ -57,11 +57,8 @@ void ScoringReport::appendTo(ResultDocument &document) const
     std::vector<const std::vector<double> *> columns;
     const TextTable table = rankingColumns(columns);
     std::vector<int> widths = table.headingWidths();
-    for (int c : m_ranking.order()) {
-        const QStringList cells = rankingRow(c, columns);
-        for (qsizetype k = 0; k < cells.size(); ++k)
-            widths[static_cast<size_t>(k)] = std::max(widths[static_cast<size_t>(k)], static_cast<int>(cells[k].size()));
-    }
+    for (int c : m_ranking.order())
+        TextTable::widen(widths, rankingRow(c, columns));
     constexpr qsizetype kPiece = 512 * 1024;
     QString piece = head() % breaks(2) % QStringLiteral("Ranking of the Candidates :") % breaks(2)
         % table.line(table.headings(), widths);

@@ -5,7 +5,7 @@
 // need many lines. Here the bytes are a recipe: how many genotypes,
 // replications and traits, which of the common names the columns carry,
 // the separator and decimal mark, and the values' seed. The table is
-// written out (up to the trial import's 16 MiB) and read and analysed as a
+// written out (up to kMaxRecipeTableBytes) and read and analysed as a
 // trial, and its genotype means scored as candidates.
 //
 // What a breeder relies on: a refusal is a sentence that names the line it
@@ -22,6 +22,11 @@
 using namespace zev;
 
 namespace {
+
+// How large a recipe's table grows: 16 MiB of UTF-8 at most (three bytes a
+// character), beyond which one input would take the fuzzer's minute under
+// the sanitizers without reaching anything new.
+constexpr qsizetype kMaxRecipeTableBytes = 16 * 1024 * 1024;
 
 // The recipe's bytes, read one by one; past the end, zeros.
 class Recipe {
@@ -122,7 +127,7 @@ QString table(Recipe &recipe, Shape &shape)
                 for (int t = 0; t < shape.traits; ++t)
                     fields << value(state, shape, extremes);
                 text += fields.join(separator) + QLatin1Char('\n');
-                if (text.size() * 3 > kMaxTrialTableBytes)
+                if (text.size() * 3 > kMaxRecipeTableBytes)
                     return text;
             }
     return text;

@@ -215,8 +215,6 @@ void SourcesDialog::addRow(const InformationSource &source)
     m_table->insertRow(r);
     Row row;
     row.kind = new QComboBox;
-    row.kind->setObjectName(QStringLiteral("cboSource_%1").arg(r + 1));
-    row.kind->setAccessibleName(QStringLiteral("Source %1").arg(r + 1));
     if (source.kind == SourceKind::Custom) {
         row.kind->addItem(QStringLiteral("custom: ") + source.name);
         row.kind->setEnabled(false);
@@ -228,27 +226,20 @@ void SourcesDialog::addRow(const InformationSource &source)
     }
     m_table->setCellWidget(r, 0, row.kind);
     row.n = new QSpinBox;
-    row.n->setObjectName(QStringLiteral("spnRelatives_%1").arg(r + 1));
-    row.n->setAccessibleName(QStringLiteral("Relatives of source %1").arg(r + 1));
     row.n->setRange(1, kMaxRelatives);
     row.n->setValue(source.n);
     m_table->setCellWidget(r, 1, row.n);
     for (int k = 1; k <= m_start.data.traitCount; ++k) {
         auto *check = new QCheckBox;
-        check->setObjectName(QStringLiteral("chkTrait_%1_%2").arg(r + 1).arg(k));
-        check->setAccessibleName(QStringLiteral("Source %1 records %2")
-                                     .arg(r + 1)
-                                     .arg(traitNameOrDefault(m_start.data.traitNames, k)));
         check->setChecked(std::find(source.traits.begin(), source.traits.end(), k) != source.traits.end());
         m_table->setCellWidget(r, 1 + k, centred(check));
         row.traits.push_back(check);
     }
     row.commonEnvironment = new QCheckBox;
-    row.commonEnvironment->setObjectName(QStringLiteral("chkCommon_%1").arg(r + 1));
-    row.commonEnvironment->setAccessibleName(QStringLiteral("Source %1 shares a common environment").arg(r + 1));
     row.commonEnvironment->setChecked(source.commonEnvironment);
     m_table->setCellWidget(r, m_start.data.traitCount + 2, centred(row.commonEnvironment));
     m_rows.push_back(row);
+    nameRow(r);
     connect(row.n, &QSpinBox::valueChanged, this, &SourcesDialog::describeCells);
     for (QCheckBox *check : row.traits)
         connect(check, &QCheckBox::toggled, this, &SourcesDialog::describeCells);
@@ -263,6 +254,25 @@ void SourcesDialog::addRow(const InformationSource &source)
     kindChanged(r);
     m_table->selectRow(r);
     describeCells();
+}
+
+// The names of row r's controls, by its number: set again when a row above
+// it is removed, so the names say the row it is.
+void SourcesDialog::nameRow(int r)
+{
+    const Row &row = m_rows[static_cast<size_t>(r)];
+    row.kind->setObjectName(QStringLiteral("cboSource_%1").arg(r + 1));
+    row.kind->setAccessibleName(QStringLiteral("Source %1").arg(r + 1));
+    row.n->setObjectName(QStringLiteral("spnRelatives_%1").arg(r + 1));
+    row.n->setAccessibleName(QStringLiteral("Relatives of source %1").arg(r + 1));
+    for (size_t t = 0; t < row.traits.size(); ++t) {
+        const int k = static_cast<int>(t) + 1;
+        row.traits[t]->setObjectName(QStringLiteral("chkTrait_%1_%2").arg(r + 1).arg(k));
+        row.traits[t]->setAccessibleName(
+            QStringLiteral("Source %1 records %2").arg(r + 1).arg(traitNameOrDefault(m_start.data.traitNames, k)));
+    }
+    row.commonEnvironment->setObjectName(QStringLiteral("chkCommon_%1").arg(r + 1));
+    row.commonEnvironment->setAccessibleName(QStringLiteral("Source %1 shares a common environment").arg(r + 1));
 }
 
 // The table's cells hold controls, which a screen reader exploring the
@@ -319,6 +329,8 @@ void SourcesDialog::removeSource()
         return;
     m_table->removeRow(r);
     m_rows.erase(m_rows.begin() + r);
+    for (int below = r; below < static_cast<int>(m_rows.size()); ++below)
+        nameRow(below);
     describeCells();
 }
 

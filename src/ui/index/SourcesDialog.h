@@ -67,6 +67,7 @@ private:
     void removeSource();
     void openSourcesFile();
     void kindChanged(int row);
+    void nameRow(int r);
     void describeCells();
     std::vector<int> checkedTraits(const Row &row) const;
     void tell(const QString &text, bool warning);

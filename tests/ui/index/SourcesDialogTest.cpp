@@ -96,6 +96,30 @@ TEST_F(SourcesDialogTest, EachCellSaysInWordsWhatItsControlHolds)
     EXPECT_EQ(said(1, 4), QStringLiteral("shared"));
 }
 
+// Removing a source renumbers the rows below it: their controls say the
+// row they are now, and a source added afterwards takes a name of its own.
+TEST_F(SourcesDialogTest, RemovingASourceRenamesTheRowsBelowIt)
+{
+    auto *table = find<QTableWidget>("tblSources");
+    click("cmdAddSource");
+    click("cmdAddSource");
+    find<QComboBox>("cboSource_3")->setCurrentIndex(find<QComboBox>("cboSource_3")->findText("full-sibs"));
+    table->setCurrentCell(1, 1);
+    click("cmdRemoveSource");
+    ASSERT_EQ(table->rowCount(), 2);
+    auto *moved = qobject_cast<QComboBox *>(table->cellWidget(1, 0));
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(moved->currentText(), QStringLiteral("full-sibs"));
+    EXPECT_EQ(moved->objectName(), QStringLiteral("cboSource_2"));
+    EXPECT_EQ(moved->accessibleName(), QStringLiteral("Source 2"));
+    EXPECT_EQ(find<QSpinBox>("spnRelatives_2")->accessibleName(), QStringLiteral("Relatives of source 2"));
+    EXPECT_EQ(find<QCheckBox>("chkTrait_2_1")->accessibleName(), QStringLiteral("Source 2 records Gain"));
+    EXPECT_EQ(find<QCheckBox>("chkCommon_2")->accessibleName(),
+              QStringLiteral("Source 2 shares a common environment"));
+    click("cmdAddSource");
+    EXPECT_EQ(dialog.findChildren<QComboBox *>(QStringLiteral("cboSource_3")).size(), 1);
+}
+
 TEST_F(SourcesDialogTest, ConstructsTheTableAsTheCoreWouldAndTellsTheCharts)
 {
     click("cmdAddSource");
